@@ -1,0 +1,15 @@
+// Inside the layer only: how window code hands a paint surface to the drawing services.
+#pragma once
+#include "pmdef.h"
+
+class QPaintDevice;
+
+// Called when a presentation space made by PsCreateOnDevice is released, so the window can
+// show what was drawn (the window's backing image is copied to the screen at its next paint).
+typedef void (*PFNPSRELEASED)(HWND hwnd);
+
+// A presentation space drawing on dev, whose height is `height` pixels (the layer flips y so the
+// origin is lower left). hwnd is the window it belongs to, or 0. Main thread only.
+HPS PsCreateOnDevice(QPaintDevice *dev, LONG height, HWND hwnd, PFNPSRELEASED released);
+// Ends drawing on a presentation space made by PsCreateOnDevice and frees it; calls `released`.
+void PsRelease(HPS hps);
