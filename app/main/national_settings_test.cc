@@ -1,0 +1,33 @@
+// Tests of the national settings' defaults by country.
+#include "national_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NationalSettings, DefaultsFollowTheCountry) {
+  struct Case {
+    COUNTRYDEFAULTS country;
+    const char *date, *time, *am, *pm;
+    LONG order;
+  } cases[] = {
+      {{FALSE, 49, '.', '.', 1}, "/", ":", "AM", "PM", 0},  // no country information: country 1
+      {{TRUE, 1, '/', ':', 0}, "/", ":", "AM", "PM", 0},
+      {{TRUE, 44, '/', ':', 1}, "/", ":", "am", "pm", 1},
+      {{TRUE, 49, '.', ':', 1}, ".", ":", "", "", 1},
+      {{TRUE, 81, '-', ':', 2}, "-", ":", "", "", 2},
+      {{TRUE, 33, 0, 0, 7}, "/", ":", "", "", 0},  // unusable fields fall back
+  };
+  for (const Case &c : cases) {
+    NATIONALSETTINGS out;
+    NationalDefaults(&c.country, &out);
+    EXPECT_STREQ(out.dateSeparator, c.date) << c.country.country;
+    EXPECT_STREQ(out.timeSeparator, c.time) << c.country.country;
+    EXPECT_STREQ(out.am, c.am) << c.country.country;
+    EXPECT_STREQ(out.pm, c.pm) << c.country.country;
+    EXPECT_EQ(out.dateOrder, c.order) << c.country.country;
+    EXPECT_EQ(out.leadingZero, 0);
+  }
+}
+
+}  // namespace
