@@ -13,3 +13,12 @@ typedef void (*PFNPSRELEASED)(HWND hwnd);
 HPS PsCreateOnDevice(QPaintDevice *dev, LONG height, HWND hwnd, PFNPSRELEASED released);
 // Ends drawing on a presentation space made by PsCreateOnDevice and frees it; calls `released`.
 void PsRelease(HPS hps);
+
+// The current drawing surface of a window: its backing image and that image's height in pixels.
+// Called each time a drawing call starts, so a long-lived presentation space follows resizes.
+// Answers a null device when the window has none (drawing is then skipped).
+typedef QPaintDevice *(*PFNWINDOWDEVICE)(HWND hwnd, LONG *height);
+// A device context for a window (what WinOpenWindowDC hands out): presentation spaces made on it
+// with GpiCreatePS draw on device(hwnd) and call drawn(hwnd) after every drawing call so the
+// window can show the change. Main thread only. Answers 0 on a null callback.
+HDC DcCreateForWindow(HWND hwnd, PFNWINDOWDEVICE device, PFNPSRELEASED drawn);
