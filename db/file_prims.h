@@ -4,18 +4,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "db_codes.h"
 #include "dos_file.h"
 #include "dos_time.h"
-
-// Result codes of these primitives (the engine's record-file codes; index code maps them
-// to its own -21/-22/-23 where it reports index errors).
-constexpr int16_t kErrOpen = -100;        // cannot open: any error but access denied/invalid access
-constexpr int16_t kErrOpenAccess = -104;  // cannot open: access denied (5) or invalid access (12)
-constexpr int16_t kErrRead = -121;        // read failed or fewer bytes arrived
-constexpr int16_t kErrSeek = -122;        // seek failed
-constexpr int16_t kErrWrite = -123;       // write failed or fewer bytes were written
-constexpr int16_t kErrLock = -126;        // lock not obtained within kLockTimeoutMs
-constexpr int16_t kErrUnlock = -127;      // unlock failed
 
 constexpr ULONG kLockTimeoutMs = 2000;  // every byte-range lock of the engine waits this long
 constexpr int kOpenAttempts = 3;        // Open tries this often ...
@@ -38,6 +29,9 @@ constexpr int16_t kLockRange = 1;
 // than kMaxFileName characters: such names are refused, never cut (DBOPEN and DBCREATE answer
 // -100 for them).
 bool ApplyDefaultExtension(const char *name, const char *extension, char *out);
+
+// Result codes are those of db_codes.h; the index code maps kErrRead, kErrSeek and kErrWrite
+// to its own -21, -22 and -23 where it reports index errors.
 
 // DosOpen with size 0, FILE_NORMAL, no extended attributes; up to kOpenAttempts attempts with
 // a kOpenRetryMs sleep after each failure. Returns 0 and stores the OS handle in *handle, or
