@@ -1,0 +1,15 @@
+// Test hook: a fake clock that replaces the real one for every reader of the time in the process.
+#pragma once
+#include "dos_time.h"
+
+// All three may be called from any thread at any time. While the fake clock is set,
+// DosGetDateTime and TkTimeNow read it, DosSetDateTime sets it, and the machine's clock is
+// neither read nor changed. DosSleep and lock or semaphore time-outs still wait in real time.
+
+// Sets the fake clock to `dt`, taken as local time (its timezone and weekday fields are
+// ignored; hundredths count). An invalid `dt` leaves the clock as it was.
+void TkFakeClockSet(const DATETIME *dt);
+// Moves the fake clock forward by `ms`; no effect while no fake clock is set.
+void TkFakeClockAdvance(ULONG ms);
+// Returns to the machine's clock.
+void TkFakeClockClear(void);
