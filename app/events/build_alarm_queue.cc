@@ -1,0 +1,43 @@
+// Rebuilding the day's alarm queue from the search files.
+#include <string.h>
+
+#include "alarm_queue.h"
+#include "clock_state.h"
+#include "messages.h"
+#include "search_walk.h"
+
+namespace {
+
+struct BuildState {
+  BOOL32 missed;   // an event whose moment has passed was seen
+  BOOL32 dropped;  // an event due later today found no free slot
+};
+
+BOOL32 visitForQueue(SEARCHHIT *hit, void *context) {
+  BuildState *state = static_cast<BuildState *>(context);
+  if (!IsForThisSystem(&hit->event)) return TRUE;
+  if (IsMissedEvent(&hit->event)) {
+    state->missed = TRUE;
+  } else if (hit->date == ClockState.today) {
+    if (!AppendAlarm(hit->event.hour * 100 + hit->event.minute, hit->recnum, hit->file)) state->dropped = TRUE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+USHORT BuildAlarmQueue(void) {
+  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  AlarmCount = 0;
+  for (ALARMENTRY &entry : AlarmQueue) {
+    entry.time = 0;
+    entry.record = 0;
+  }
+  // The walk goes on past a full queue, so that missed events in every file are still noted and
+  // the warning is given only when an event due today really was left out.
+  BuildState state = {FALSE, FALSE};
+  WalkSearchFiles(visitForQueue, &state);
+  if (state.dropped) WarningBox(MSG_QUEUE_FULL);
+  if (owned) DosReleaseMutexSem(HmtxQueue);
+  return state.missed ? 2 : 0;
+}

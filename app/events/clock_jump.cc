@@ -1,0 +1,24 @@
+// Clock jump detection and the queue rebuild that follows a jump.
+#include "clock_jump.h"
+
+#include "alarm_queue.h"
+#include "event_date.h"
+#include "scheduler.h"
+
+long long ClockMinute(const DATETIME *reading) {
+  const double day = DayNumber(DateNumber(reading->year, reading->month, reading->day));
+  return (long long)day * 1440 + reading->hours * 60 + reading->minutes;
+}
+
+int CheckClockJump(const DATETIME *previous, const DATETIME *current) {
+  const long long step = ClockMinute(current) - ClockMinute(previous);
+  // 0: same minute; 1: the next minute, which the minute post of this tick wakes the scheduler for.
+  if (step == 0 || step == 1) return CLOCK_STEADY;
+  const USHORT missed = BuildAlarmQueue();
+  if (step < 0) ForgetWorkedMinute();
+  // The timer wakes the scheduler only on a tick in seconds 0-15; a jump can land later in the
+  // minute, and the events of that minute were just queued, so wake it now (a second post in the
+  // same minute does nothing).
+  DosPostEventSem(HevScheduler);
+  return missed == 2 ? CLOCK_JUMP_MISSED : CLOCK_JUMPED;
+}

@@ -1,0 +1,52 @@
+// Date arithmetic: the date number format and the day-number conversions in double precision.
+#include "event_date.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+LONG FormatEventDate(USHORT month, USHORT day, USHORT year, CHAR date[9]) {
+  snprintf(date, 9, "%4d%02d%02d", year, month, day);
+  return atol(date);
+}
+
+LONG DateNumber(USHORT year, USHORT month, USHORT day) {
+  CHAR date[9];
+  return FormatEventDate(month, day, year, date);
+}
+
+double DayNumber(LONG date) {
+  const double n = (double)(ULONG)date;
+  const double y = floor(n / 10000.0);
+  const double r = n - 10000.0 * y;
+  const double d = floor(n - 100.0 * floor(n / 100.0));
+  const double m = floor((r - d) / 100.0);
+  double yy, mm;
+  if (m > 2) {
+    yy = y;
+    mm = m + 1;
+  } else {
+    yy = y - 1;
+    mm = m + 13;
+  }
+  return floor(365.25 * yy) + floor(30.6001 * mm) + d + 1720982.0;
+}
+
+LONG DayNumberToDate(double dayNumber) {
+  const double b = dayNumber - 1720982.0;
+  const double c = floor((b - 122.1) / 365.25);
+  const double e = floor((b - floor(365.25 * c)) / 30.6001);
+  const double d = b - floor(365.25 * c) - floor(30.6001 * e);
+  const double month = e < 14 ? e - 1 : e - 13;
+  const double year = month >= 3 ? c : c + 1;
+  return (LONG)year * 10000 + (LONG)month * 100 + (LONG)d;
+}
+
+USHORT WeekdayOf(LONG date) {
+  const ULONG k = (ULONG)trunc(DayNumber(date)) % 7;
+  return (USHORT)(k == 6 ? 0 : k + 1);
+}
+
+USHORT IsLeapYear(USHORT year) {
+  return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
+}

@@ -1,0 +1,25 @@
+// Starting the program of a program event in a session of its own.
+#pragma once
+#include "event_store.h"
+
+// Error shown when a program event's program cannot be started (string id).
+#define MSG_PROGRAM_NOT_STARTED 5016
+
+// How a program event is started: what is run, with which parameter text, where.
+typedef struct _PROGRAMSTART {
+  CHAR program[EVENT_TEXT_LENGTH + 1];         // the file run: TEXT1, or "/bin/sh" for a script
+  CHAR parameters[3 * EVENT_TEXT_LENGTH + 8];  // parameter text, split into words with shell-like quoting
+  CHAR directory[EVENT_TEXT_LENGTH + 1];       // working directory of the started program; empty: ours
+} PROGRAMSTART;
+
+// Works out the start of a program event. File names keep their case. A name ending in ".CMD",
+// ".BAT" or ".SH" (any case) is a script run by "/bin/sh" with the script as a file argument (quoted,
+// so a name with blanks stays one word) followed by TEXT2; any other name is run directly with TEXT2
+// as its parameters. TEXT3 is the working directory; a leading drive letter and colon ("D:", "D:\WORK")
+// is dropped, since file systems here have no drives.
+void PlanEventProgram(const EVENTREC *event, PROGRAMSTART *start);
+
+// Starts the program of a program event in a new background session (DosStartSession) in the event's
+// working directory, without changing this program's own directory and without waiting for it.
+// When the start fails, error 5016 is posted to the main window. Scheduler thread (any thread).
+void StartEventProgram(EVENTREC event);

@@ -1,0 +1,202 @@
+// Event files: schema, pair creation and opening, and reading, rewriting and adding event records.
+#include "event_store.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "dos_file.h"
+#include "event_date.h"
+#include "event_files.h"
+#include "event_recurrence.h"
+#include "main/messages.h"
+#include "tkstore.h"
+
+namespace {
+
+// The event schema in field order (DBCREATE changes the array it is given, so callers copy it).
+const FLDDATA kEventSchema[EVENT_FIELDS] = {
+    {"HOUR", 'N', 0, 2, 0},      {"MINUTE", 'N', 0, 2, 0},  {"DATE", 'C', 0, 8, 0},
+    {"TYPE", 'C', 0, 1, 0},      {"KEEP", 'C', 0, 1, 0},    {"DOW", 'N', 0, 3, 0},
+    {"TEXT1", 'C', 0, 256, 0},   {"TEXT2", 'C', 0, 256, 0}, {"TEXT3", 'C', 0, 256, 0},
+    {"SYSNAME", 'C', 0, 12, 0},  {"CUSTREC", 'C', 0, 32, 0},
+};
+
+void upperCase(CHAR *text) {
+  for (; *text; ++text) *text = (CHAR)toupper((unsigned char)*text);
+}
+
+// TRUE when a file of that name exists (whatever keeps it from being opened).
+BOOL32 fileExists(const CHAR *name) {
+  HDIR dir = HDIR_CREATE;
+  FILEFINDBUF3 found;
+  ULONG count = 1;
+  if (DosFindFirst(name, &dir, FILE_NORMAL | FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED, &found,
+                   sizeof found, &count, FIL_STANDARD) != NO_ERROR)
+    return FALSE;
+  DosFindClose(dir);
+  return TRUE;
+}
+
+}  // namespace
+
+SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
+  FLDDATA schema[EVENT_FIELDS];
+  memcpy(schema, kEventSchema, sizeof schema);
+  SHORT rc = DBCREATE(recordFile, EVENT_FIELDS, schema);
+  if (rc < 0) {
+    ReportDbError(rc, recordFile);
+    return rc;
+  }
+  rc = BTREECREATE(indexFile, EVENT_KEY_LENGTH, 'C', 0);
+  if (rc < 0) ReportDbError(rc, indexFile);
+  return rc;
+}
+
+SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
+                    SHORT *db, SHORT *ndx) {
+  *db = DBOPEN(recordFile, readWrite);
+  if (*db == -100 && createMissing && !fileExists(recordFile)) {
+    SHORT rc = CreateEventFiles(recordFile, indexFile);
+    if (rc < 0) return rc;
+    *db = DBOPEN(recordFile, readWrite);
+  }
+  if (*db < 0) {
+    ReportDbError(*db, recordFile);
+    return *db;
+  }
+  *ndx = BTREEOPEN(indexFile, readWrite ? 1 : 0);
+  if (*ndx < 0) {
+    DBCLOSE(*db);
+    ReportDbError(*ndx, indexFile);
+    return *ndx;
+  }
+  return 0;
+}
+
+void CloseEventPair(SHORT db, SHORT ndx) {
+  BTREECLOSE(ndx);
+  DBCLOSE(db);
+}
+
+SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event) {
+  CHAR number[33];
+  SHORT rc;
+  if ((rc = GETFIELD(db, recnum, number, EVF_HOUR)) < 0) return rc;
+  event->hour = (UCHAR)atoi(number);
+  if ((rc = GETFIELD(db, recnum, number, EVF_MINUTE)) < 0) return rc;
+  event->minute = (UCHAR)atoi(number);
+  if ((rc = GETFIELD(db, recnum, event->date, EVF_DATE)) < 0) return rc;
+  const LONG date = atol(event->date);
+  event->year = (USHORT)(date / 10000);
+  event->month = (UCHAR)(date % 10000 / 100);
+  event->day = (UCHAR)(date % 100);
+  if ((rc = GETFIELD(db, recnum, number, EVF_TYPE)) < 0) return rc;
+  event->type = (UCHAR)atoi(number);
+  if ((rc = GETFIELD(db, recnum, number, EVF_KEEP)) < 0) return rc;
+  event->keep = (UCHAR)atoi(number);
+  if ((rc = GETFIELD(db, recnum, number, EVF_DOW)) < 0) return rc;
+  event->dow = (UCHAR)atoi(number);
+  memset(event->text1, 0, sizeof event->text1);
+  memset(event->text2, 0, sizeof event->text2);
+  memset(event->text3, 0, sizeof event->text3);
+  if ((rc = GETFIELD(db, recnum, event->text1, EVF_TEXT1)) < 0) return rc;
+  if ((rc = GETFIELD(db, recnum, event->text2, EVF_TEXT2)) < 0) return rc;
+  if ((rc = GETFIELD(db, recnum, event->text3, EVF_TEXT3)) < 0) return rc;
+  if ((rc = GETFIELD(db, recnum, event->sysname, EVF_SYSNAME)) < 0) return rc;
+  if ((rc = GETFIELD(db, recnum, number, EVF_CUSTREC)) < 0) return rc;
+  event->custrec = atol(number);
+  return 0;
+}
+
+SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum) {
+  CHAR number[12];
+  upperCase(event.sysname);
+  const struct {
+    SHORT field;
+    LONG value;  // written as decimal text when text is null
+    const CHAR *text;
+  } fields[] = {
+      {EVF_HOUR, event.hour, nullptr},    {EVF_MINUTE, event.minute, nullptr}, {EVF_DATE, 0, event.date},
+      {EVF_TYPE, event.type, nullptr},    {EVF_KEEP, event.keep, nullptr},     {EVF_DOW, event.dow, nullptr},
+      {EVF_TEXT1, 0, event.text1},        {EVF_TEXT2, 0, event.text2},         {EVF_TEXT3, 0, event.text3},
+      {EVF_SYSNAME, 0, event.sysname},
+  };
+  SHORT rc = 0;
+  for (const auto &f : fields) {
+    const CHAR *text = f.text;
+    if (!text) {
+      snprintf(number, sizeof number, "%ld", (long)f.value);
+      text = number;
+    }
+    rc = PUTFIELD(db, recnum, text, f.field);
+    if (rc < 0) ReportDbError(rc, EventFile);
+  }
+  return rc;
+}
+
+LONG AddEvent(EVENTREC event, LONG *dateNumber) {
+  if (event.keep == KEEP_MONTHLY || event.keep == KEEP_WEEKLY) NextOccurrence(&event);
+  SHORT ndx = BTREEOPEN(EventIndex, 1);
+  if (ndx < 0) {
+    ReportDbError(ndx, EventIndex);
+    return -1;
+  }
+  SHORT db = DBOPEN(EventFile, 1);
+  if (db < 0) {
+    BTREECLOSE(ndx);
+    ReportDbError(db, EventFile);
+    return -1;
+  }
+  LONG recnum = -1;
+  SHORT rc = ADDREC(db, nullptr, &recnum, 1);
+  if (rc < 0) {
+    if (recnum >= 0) UNLOCKREC(db, recnum);
+    CloseEventPair(db, ndx);
+    ReportDbError(rc, EventFile);
+    return -1;
+  }
+  // The new record stays locked while it is filled field by field, so no other process reads it
+  // half written. Field results are not checked: the key below is built from what was stored.
+  CHAR number[12];
+  CHAR date[9];
+  snprintf(number, sizeof number, "%u", event.hour);
+  PUTFIELD(db, recnum, number, EVF_HOUR);
+  snprintf(number, sizeof number, "%u", event.minute);
+  PUTFIELD(db, recnum, number, EVF_MINUTE);
+  *dateNumber = FormatEventDate(event.month, event.day, event.year, date);
+  PUTFIELD(db, recnum, date, EVF_DATE);
+  snprintf(number, sizeof number, "%u", event.type);
+  PUTFIELD(db, recnum, number, EVF_TYPE);
+  snprintf(number, sizeof number, "%u", event.keep);
+  PUTFIELD(db, recnum, number, EVF_KEEP);
+  snprintf(number, sizeof number, "%u", event.dow);
+  PUTFIELD(db, recnum, number, EVF_DOW);
+  PUTFIELD(db, recnum, event.text1, EVF_TEXT1);
+  PUTFIELD(db, recnum, event.text2, EVF_TEXT2);
+  PUTFIELD(db, recnum, event.text3, EVF_TEXT3);
+  upperCase(event.sysname);
+  PUTFIELD(db, recnum, event.sysname, EVF_SYSNAME);
+  snprintf(number, sizeof number, "%ld", (long)event.custrec);
+  PUTFIELD(db, recnum, number, EVF_CUSTREC);
+  rc = ADDKEY(db, ndx, recnum, EVF_DATE);
+  UNLOCKREC(db, recnum);
+  CloseEventPair(db, ndx);
+  if (rc < 0) {
+    ReportDbError(rc, EventIndex);
+    return -1;
+  }
+  return recnum;
+}
+
+BOOL32 IsForThisSystem(EVENTREC *event) {
+  upperCase(event->sysname);
+  if (strcmp(event->sysname, "ALL") == 0) return TRUE;
+  // SystemName belongs to the main thread; it is compared in upper case without being rewritten.
+  const CHAR *mine = SystemName;
+  const CHAR *theirs = event->sysname;
+  for (; *mine && *theirs; ++mine, ++theirs)
+    if (toupper((unsigned char)*mine) != *theirs) return FALSE;
+  return *mine == *theirs;
+}

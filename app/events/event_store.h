@@ -1,0 +1,88 @@
+// Event files: the record schema, the decoded event record, and creating, reading, rewriting and adding events.
+#pragma once
+#include "os2def.h"
+
+// Field numbers of the event schema (record file field order; the index is keyed on EVF_DATE).
+enum {
+  EVF_HOUR = 0,     // N 2: hour 0-23
+  EVF_MINUTE = 1,   // N 2: minute 0-59
+  EVF_DATE = 2,     // C 8: next firing as YYYYMMDD; the index key
+  EVF_TYPE = 3,     // C 1: 0 reminder, 2 program (other digits: listed, never delivered)
+  EVF_KEEP = 4,     // C 1: 0 once, 1 yearly, 2 monthly, 3 weekly
+  EVF_DOW = 5,      // N 3: weekly: weekday mask (bit 1 = Sunday … 64 = Saturday); monthly: day of month
+  EVF_TEXT1 = 6,    // C 256: reminder text, or the program's path
+  EVF_TEXT2 = 7,    // C 256: program parameters
+  EVF_TEXT3 = 8,    // C 256: reminder: phone book file of the linked entry; program: working directory
+  EVF_SYSNAME = 9,  // C 12: system the event belongs to, upper case, or "ALL"
+  EVF_CUSTREC = 10, // C 32: linked phone book record number, -1 for none
+  EVENT_FIELDS = 11
+};
+
+// TYPE and KEEP codes.
+#define EVENT_REMINDER 0
+#define EVENT_PROGRAM 2
+#define KEEP_ONCE 0
+#define KEEP_YEARLY 1
+#define KEEP_MONTHLY 2
+#define KEEP_WEEKLY 3
+
+// Key length of the event index (the DATE field).
+#define EVENT_KEY_LENGTH 8
+// Length of the event texts (TEXT1-TEXT3) without the NUL.
+#define EVENT_TEXT_LENGTH 256
+
+// The decoded event record.
+typedef struct _EVENTREC {
+  UCHAR hour;                       // HOUR
+  UCHAR minute;                     // MINUTE
+  UCHAR type;                       // TYPE as a number
+  UCHAR keep;                       // KEEP as a number
+  UCHAR month;                      // month of DATE, 1-12
+  UCHAR day;                        // day of DATE, 1-31
+  USHORT year;                      // year of DATE
+  UCHAR dow;                        // DOW
+  CHAR text1[EVENT_TEXT_LENGTH + 1];  // TEXT1
+  CHAR text2[EVENT_TEXT_LENGTH + 1];  // TEXT2
+  CHAR text3[EVENT_TEXT_LENGTH + 1];  // TEXT3
+  CHAR date[9];                     // DATE as text
+  CHAR sysname[13];                 // SYSNAME
+  LONG custrec;                     // CUSTREC
+} EVENTREC, *PEVENTREC;
+
+// All functions may run on any thread, but the engine must not be used by two threads at once:
+// callers on the scheduler and catch-up threads hold the alarm queue mutex. Engine failures are
+// reported with ReportDbError (code and file name), which only posts to the main window.
+
+// Creates an empty event pair: the record file with the 11-field schema (replacing any file of that
+// name), then the index (key length 8, type C, duplicates allowed). Returns 0 or the engine code of
+// the failing step (the index is not created when the record file failed); failures are reported.
+SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile);
+
+// Reads record recnum of an open event file into *event. Returns 0, or the code of the first field
+// read that failed (the fields before it are filled). Deleted records that were not packed still read.
+SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event);
+
+// Writes fields 0-9 of event into record recnum (CUSTREC is left as stored); SYSNAME is written in
+// upper case. Every failing field is reported with the current event file's name and the rest are
+// still written. Returns the status of the last field.
+SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum);
+
+// Adds event to the current event file and indexes it. Monthly and weekly events are first moved to
+// their next occurrence (NextOccurrence). Stores the date number written in *dateNumber. Returns the
+// new record number, or -1 after reporting a failure.
+LONG AddEvent(EVENTREC event, LONG *dateNumber);
+
+// TRUE when the event is for this system: its SYSNAME in upper case is "ALL" or this system's name
+// in upper case. The event's SYSNAME is upper-cased in place; SystemName is left as it is.
+BOOL32 IsForThisSystem(EVENTREC *event);
+
+// Opens an event pair: the record file, then its index, both read-write (readWrite non-zero) or
+// read-only. With createMissing, a record file that does not exist is first created empty with its
+// index (CreateEventFiles); a file that exists but cannot be opened is never replaced. On success
+// returns 0 with both handles set. On failure reports the code with the name of the file that
+// failed (the record file is closed again when only the index failed) and returns the code.
+SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
+                    SHORT *db, SHORT *ndx);
+
+// Closes a pair opened with OpenEventPair.
+void CloseEventPair(SHORT db, SHORT ndx);

@@ -1,0 +1,88 @@
+// Listing missed events in the missed-event view, and the catch-up thread.
+#include "missed_events.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "alarm_queue.h"
+#include "clock_state.h"
+#include "current_files.h"
+#include "event_date.h"
+#include "event_recurrence.h"
+#include "main_state.h"
+#include "messages.h"
+#include "missed_event_view.h"
+#include "pm_win.h"
+#include "search_walk.h"
+#include "tkstore.h"
+
+namespace {
+
+BOOL32 showMissed(SEARCHHIT *hit, void *context) {
+  if (!IsMissedEvent(&hit->event)) return TRUE;
+  *static_cast<BOOL32 *>(context) = TRUE;
+  CHAR saved[EVENT_NAME_SIZE];
+  strcpy(saved, EventFile);
+  strcpy(EventFile, hit->file);
+  WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &hit->event);
+  strcpy(EventFile, saved);
+  return TRUE;
+}
+
+// Settles one missed event of an open read-write pair.
+void catchUp(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file, const CHAR *index) {
+  if (event->keep == KEEP_ONCE) {
+    SHORT rc = REMOVEKEY(db, ndx, recnum, EVF_DATE);
+    if (rc < 0) {
+      ReportDbError(rc, index);
+      return;
+    }
+    rc = DELETEREC(db, recnum);
+    if (rc < 0) ReportDbError(rc, file);
+    return;
+  }
+  // As when an alarm fires: the date is changed only once the old key is gone, so the index never
+  // files the event under a day it no longer has.
+  if (REMOVEKEY(db, ndx, recnum, EVF_DATE) != 0) return;
+  NextOccurrence(event);
+  const LONG date = FormatEventDate(event->month, event->day, event->year, event->date);
+  RewriteEvent(db, *event, recnum);
+  ADDKEY(db, ndx, recnum, EVF_DATE);
+  const LONG time = event->hour * 100 + event->minute;
+  if (date == ClockState.today && time > ClockState.timeOfDay) AppendAlarm(time, recnum, file);
+}
+
+void catchUpSlot(int slot) {
+  const CHAR *file = SearchFile[slot];
+  const CHAR *index = SearchIndex[slot];
+  SHORT db, ndx;
+  if (OpenEventPair(file, index, 1, FALSE, &db, &ndx) != 0) return;
+  DBREPORT info;
+  const LONG count = DBINFO(db, &info) == 0 ? info.maxrec : 0;
+  for (LONG recnum = 0; recnum < count; ++recnum) {
+    const SHORT live = CHECKREC(db, recnum);
+    if (live < 0) ReportDbError(live, file);
+    if (live != 1) continue;
+    EVENTREC event;
+    if (ReadEvent(db, recnum, &event) != 0 || !IsMissedEvent(&event)) continue;
+    catchUp(db, ndx, recnum, &event, file, index);
+  }
+  CloseEventPair(db, ndx);
+}
+
+}  // namespace
+
+USHORT ListMissedEvents(void) {
+  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  BOOL32 shown = FALSE;
+  WalkSearchFiles(showMissed, &shown);
+  if (owned) DosReleaseMutexSem(HmtxQueue);
+  return shown ? 2 : 0;
+}
+
+void CatchUpThread(uintptr_t) {
+  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
+    if (PrepareSearchSlot(slot)) catchUpSlot(slot);
+  if (owned) DosReleaseMutexSem(HmtxQueue);
+}

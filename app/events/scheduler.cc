@@ -1,0 +1,114 @@
+// The alarm scheduler thread and the firing of due queue entries.
+#include "scheduler.h"
+
+#include <stdlib.h>
+
+#include <atomic>
+
+#include "alarm_queue.h"
+#include "clock_state.h"
+#include "current_files.h"
+#include "dos_time.h"
+#include "event_date.h"
+#include "event_program.h"
+#include "event_recurrence.h"
+#include "main_state.h"
+#include "messages.h"
+#include "preferences.h"
+#include "tkstore.h"
+
+namespace {
+
+// The minute the scheduler last worked on, as date number × 10000 + time of day; -1 for none.
+// Posts of the timer accumulate while the scheduler waits for the mutex, so a wake-up can fall in
+// the minute just worked on; this keeps an alarm from being delivered twice.
+std::atomic<long long> workedMinute{-1};
+
+// Pause after each chime tone, in ms.
+const ULONG kChimePause = 100;
+
+void hourlyChime(void) {
+  if (!Preferences.chimeOn) return;
+  for (USHORT n = 0; n < Preferences.chimeCount; ++n) {
+    DosBeep(Preferences.chimeFrequency, Preferences.chimeDuration);
+    DosSleep(kChimePause);
+  }
+}
+
+// Moves a repeating event to its next occurrence and re-keys it; the old key is already removed.
+void advanceEvent(SHORT db, SHORT ndx, EVENTREC *event, LONG recnum, const CHAR *file, const CHAR *index) {
+  NextOccurrence(event);
+  FormatEventDate(event->month, event->day, event->year, event->date);
+  SHORT rc = RewriteEvent(db, *event, recnum);
+  if (rc < 0) ReportDbError(rc, file);
+  rc = ADDKEY(db, ndx, recnum, EVF_DATE);
+  if (rc < 0) ReportDbError(rc, index);
+}
+
+}  // namespace
+
+void ForgetWorkedMinute(void) { workedMinute = -1; }
+
+void FireAlarm(USHORT i) {
+  const ALARMENTRY &entry = AlarmQueue[i];
+  CHAR index[EVENT_NAME_SIZE];
+  IndexFileName(entry.file, index);
+  SHORT db = DBOPEN(entry.file, 1);
+  if (db < 0) {
+    ReportDbError(db, entry.file);
+    return;
+  }
+  SHORT ndx = BTREEOPEN(index, 1);
+  if (ndx < 0) {
+    DBCLOSE(db);
+    ReportDbError(ndx, index);
+    return;
+  }
+  EVENTREC event;
+  SHORT rc = ReadEvent(db, entry.record, &event);
+  if (rc < 0) {
+    CloseEventPair(db, ndx);
+    ReportDbError(rc, entry.file);
+    return;
+  }
+  if (event.type == EVENT_REMINDER)
+    PostReminder(i);
+  else if (event.type == EVENT_PROGRAM)
+    StartEventProgram(event);
+  // Only an event still dated today is deleted or moved on. A snoozed entry fires a second time
+  // after its event was already handled: a once-only record is then deleted already, but a repeating
+  // one now carries its next date and must not be moved a second step. A failed key removal also
+  // leaves the event as it was: a new date under a stale key would file it under the wrong day.
+  if (atol(event.date) == ClockState.today && REMOVEKEY(db, ndx, entry.record, EVF_DATE) == 0) {
+    if (event.keep == KEEP_ONCE) {
+      rc = DELETEREC(db, entry.record);
+      if (rc < 0) ReportDbError(rc, entry.file);
+    } else {
+      advanceEvent(db, ndx, &event, entry.record, entry.file, index);
+    }
+  }
+  CloseEventPair(db, ndx);
+}
+
+void SchedulerWakeUp(void) {
+  ULONG posts;
+  DosResetEventSem(HevScheduler, &posts);
+  DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT);
+  const LONG now = ClockState.timeOfDay;
+  const long long minute = (long long)ClockState.today * 10000 + now;
+  const bool fresh = workedMinute.exchange(minute) != minute;
+  if (fresh) {
+    for (USHORT i = 0; i < AlarmCount; ++i)
+      if (AlarmQueue[i].time == now) FireAlarm(i);
+  }
+  DosReleaseMutexSem(HmtxQueue);
+  if (fresh && ClockState.minute == 0) hourlyChime();
+}
+
+void SchedulerThread(uintptr_t) {
+  for (;;) {
+    DosWaitEventSem(HevScheduler, SEM_INDEFINITE_WAIT);
+    if (ExitFlag) return;
+    SchedulerWakeUp();
+  }
+}

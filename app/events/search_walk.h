@@ -1,0 +1,27 @@
+// The walk over the search files that the queue build and the missed-event listing share.
+#pragma once
+#include "event_store.h"
+
+// One indexed event met by the walk. db and ndx are the open pair of the slot (read-only).
+typedef struct _SEARCHHIT {
+  int slot;        // search slot 0-2
+  const CHAR *file;  // the slot's record file name
+  SHORT db;        // record file handle
+  SHORT ndx;       // index handle
+  LONG recnum;     // the event's record number
+  LONG date;       // its key as a date number
+  EVENTREC event;  // the record as read (a failed read leaves what was read)
+} SEARCHHIT;
+
+// Called for each key up to today in date order; answers FALSE to end the whole walk.
+typedef BOOL32 (*PFNSEARCHVISIT)(SEARCHHIT *hit, void *context);
+
+// Walks search slots 1-3 (an empty slot 1 becomes the current event file; empty slots 2 and 3 are
+// skipped): opens each pair read-only, creating a record file that does not exist, and visits every
+// key from the first up to today's date. Open and index failures are reported and the slot skipped.
+// Each pair is closed before the next slot and before returning. The caller holds HmtxQueue.
+void WalkSearchFiles(PFNSEARCHVISIT visit, void *context);
+
+// TRUE when the event is missed: for this system and due before the current minute of the clock
+// state (an earlier day, or today at an earlier time).
+BOOL32 IsMissedEvent(EVENTREC *event);
