@@ -21,6 +21,9 @@ typedef LONG COLOR;
 typedef void *MPARAM;    // message parameters carry numbers or pointers
 typedef void *MRESULT;
 typedef MRESULT (*PFNWP)(HWND, ULONG, MPARAM, MPARAM);
+typedef const void *PCVOID;
+typedef SHORT *PSHORT;
+typedef char *PCHAR;
 
 #define HWND_DESKTOP ((HWND)1)
 #define HWND_OBJECT ((HWND)2)
