@@ -4,8 +4,6 @@
 #include <stdio.h>
 #include <string.h>
 
-CHAR EventFile[PATH_SIZE];
-CHAR EventIndex[PATH_SIZE];
 CHAR PhoneBookFile[PATH_SIZE];
 CHAR PhoneBookIndex[PATH_SIZE];
 CHAR TodoFile[PATH_SIZE];

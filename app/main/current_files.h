@@ -1,11 +1,11 @@
 // The current data file names every part of the program opens, derived from the profile at start.
 #pragma once
+#include "event_files.h"
 #include "preferences.h"
 
-// Record file and index file names, PATH_SIZE bytes each; an empty record name means "slot unused".
-// Written by the main window's initialisation and by the file dialogs, on the main thread.
-extern CHAR EventFile[PATH_SIZE];
-extern CHAR EventIndex[PATH_SIZE];
+// Record file and index file names, PATH_SIZE bytes each. Written by the main window's
+// initialisation and by the file dialogs, on the main thread. The event file, search files and the
+// system name are in event_files.h.
 extern CHAR PhoneBookFile[PATH_SIZE];
 extern CHAR PhoneBookIndex[PATH_SIZE];
 extern CHAR TodoFile[PATH_SIZE];

@@ -1,0 +1,19 @@
+// Storage of the main program's process-wide state.
+#include "main_state.h"
+
+HAB Hab;
+HMQ Hmq;
+HWND HwndFrame;
+HWND HwndClient;
+HMODULE HmodResources;
+HMODULE HmodPrint;
+HWND HwndHelp;
+BOOL32 HelpAvailable;
+volatile ULONG ExitFlag;
+BOOL32 StartMinimized;
+CHAR Caption[81];
+HWND HwndDateTimeDialog;
+BOOL32 LogoOpen;
+HWND HwndLogo;
+USHORT LogoDisplayTime;
+SHORT LogoTicks;
