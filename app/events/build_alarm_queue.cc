@@ -3,6 +3,7 @@
 
 #include "alarm_queue.h"
 #include "clock_state.h"
+#include "dos_thread.h"
 #include "messages.h"
 #include "search_walk.h"
 
@@ -37,7 +38,13 @@ USHORT BuildAlarmQueue(void) {
   // the warning is given only when an event due today really was left out.
   BuildState state = {FALSE, FALSE};
   WalkSearchFiles(visitForQueue, &state);
-  if (state.dropped) WarningBox(MSG_QUEUE_FULL);
+  // Message boxes belong to the main thread; a job thread (the event pack) has the main window show it.
+  if (state.dropped) {
+    if (TkCurrentThreadId() == 1)
+      WarningBox(MSG_QUEUE_FULL);
+    else
+      PostWarningBox(MSG_QUEUE_FULL);
+  }
   if (owned) DosReleaseMutexSem(HmtxQueue);
   return state.missed ? 2 : 0;
 }
