@@ -1,0 +1,182 @@
+// Index files: DELETEKEY, merging with or borrowing from a sibling when a node runs low.
+#include "btree.h"
+
+#include "engine_lock.h"
+
+namespace ndx {
+namespace {
+
+// Finds the key equal to k with record address ad, walking forward from the first equal key.
+// On success trnode holds leaf *leaf and the key is at cursor position *pos of it. Returns 0,
+// kErrNotFound when there is no such key, or an error code.
+int16_t findEntry(int16_t tree, const uint8_t *k, RPTR ad, RPTR *leaf, int16_t *pos) {
+  ScanResult scan;
+  int16_t rc = btreescan(tree, k, &scan);
+  if (rc != 0) return rc;
+  if (!scan.found) return kErrNotFound;
+  RPTR node = scan.leaf;
+  int16_t at = (int16_t)(scan.pos + 1);
+  // Each step passes one key, so a walk longer than the index has keys is running in a loop.
+  for (int32_t step = 0; step <= bheader[tree].count; ++step) {
+    if (at > trnode.keyct) {
+      if (trnode.rtsib == 0) return kErrNotFound;
+      node = trnode.rtsib;
+      read_node(tree, node, &trnode);
+      if (ErrNo) return ErrNo;
+      if (trnode.nonleaf || trnode.keyct == 0) return kErrRead;
+      at = 0;
+    }
+    uint8_t current[kMaxKeyLength];
+    rc = keyval(tree, node, &trnode, at, current);
+    if (rc != 0) return rc == kErrNotFound ? kErrRead : rc;
+    if (compare_keys(tree, current, k) != 0) return kErrNotFound;
+    if (recordAt(tree, &trnode, at) == ad) {
+      *leaf = node;
+      *pos = at;
+      return 0;
+    }
+    ++at;
+  }
+  return kErrRead;
+}
+
+// The key to delete is the inner key that precedes leaf (in trnode). Its in-order successor S,
+// the leaf's first entry, takes its place in the inner node, and the leaf's key0 takes S's
+// record address, so that removing the leaf's first entry removes the key. Returns 0 or an
+// error code.
+int16_t replaceInnerKey(int16_t tree, RPTR leaf) {
+  if (trnode.keyct == 0) return kErrRead;
+  RPTR innernum;
+  BTREE inner;
+  int16_t entry;
+  int16_t rc = precedingKey(tree, leaf, &trnode, &innernum, &inner, &entry);
+  if (rc != 0) return rc == kErrNotFound ? kErrRead : rc;
+  memcpy(entryKey(tree, &inner, entry), entryKey(tree, &trnode, 0), bheader[tree].keylength);
+  write_node(tree, innernum, &inner);
+  if (ErrNo) return ErrNo;
+  trnode.key0 = entryPtr(tree, &trnode, 0);
+  return 0;
+}
+
+// After deleting the inner key that precedes leaf (in trnode), the cursor goes to the key
+// before it: the last key of the leaf to the left.
+int16_t cursorToLeftLeafEnd(int16_t tree) {
+  BTREE left;
+  read_node(tree, trnode.lfsib, &left);
+  if (ErrNo) return ErrNo;
+  currnode[tree] = trnode.lfsib;
+  currkno[tree] = left.keyct;
+  return 0;
+}
+
+int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
+  HEADER &h = bheader[tree];
+  if (h.rootnode == 0) return 0;
+  uint8_t k[kMaxKeyLength];
+  PadKey(tree, key, cbkey, k);
+  RPTR n = 0;
+  int16_t pos = 0;
+  int16_t rc = findEntry(tree, k, ad, &n, &pos);
+  if (rc == kErrNotFound) return 0;
+  if (rc != 0) return rc;
+
+  // The cursor ends on the key before the deleted one.
+  int16_t removed = (int16_t)(pos - 1);
+  if (pos == 0) {
+    rc = cursorToLeftLeafEnd(tree);
+    if (rc == 0) rc = replaceInnerKey(tree, n);
+    if (rc != 0) return rc;
+    removed = 0;
+  } else {
+    currnode[tree] = n;
+    currkno[tree] = removed;
+  }
+  removeEntry(tree, &trnode, removed);
+
+  // Underflow: a node other than the root left with m / 2 keys or fewer merges with a sibling
+  // under the same parent when the two fit in one node, else borrows keys from it.
+  for (int depth = 0; trnode.keyct <= h.m / 2 && n != h.rootnode; ++depth) {
+    if (depth >= kMaxDepth) return kErrRead;
+    RPTR parent = trnode.prntnode;
+    RPTR rightnum = trnode.rtsib, leftnum = trnode.lfsib;
+    BTREE right, left;
+    bool rightSame = false, leftSame = false;
+    if (rightnum != 0) {
+      read_node(tree, rightnum, &right);
+      if (ErrNo) return ErrNo;
+      rightSame = right.prntnode == parent;
+    }
+    if (rightSame && trnode.keyct + right.keyct < h.m) {
+      implode(tree, n, &trnode, rightnum, &right);
+    } else {
+      if (leftnum != 0) {
+        read_node(tree, leftnum, &left);
+        if (ErrNo) return ErrNo;
+        leftSame = left.prntnode == parent;
+      }
+      if (leftSame && left.keyct + trnode.keyct < h.m) {
+        implode(tree, leftnum, &left, n, &trnode);
+      } else if (leftSame || rightSame) {
+        if (leftSame) {
+          redist(tree, leftnum, &left, n, &trnode);
+          write_node(tree, n, &trnode);
+          write_node(tree, leftnum, &left);
+        } else {
+          redist(tree, n, &trnode, rightnum, &right);
+          write_node(tree, rightnum, &right);
+          write_node(tree, n, &trnode);
+        }
+        if (ErrNo) return ErrNo;
+        h.count--;
+        UpDateHeader(tree);
+        return ErrNo;
+      } else {
+        return kErrRead;  // a node that is not the root always has a sibling under its parent
+      }
+    }
+    if (ErrNo) {
+      // The merge may have released a node: the header must still record the released list.
+      int16_t error = ErrNo;
+      UpDateHeader(tree);
+      return error;
+    }
+    n = parent;
+    read_node(tree, n, &trnode);
+    if (ErrNo) return ErrNo;
+  }
+
+  if (trnode.keyct == 0) {
+    // Only the root gets here empty: its one child (or nothing) becomes the root, and the node
+    // joins the released list.
+    h.rootnode = trnode.key0;
+    memset(&trnode, 0, sizeof trnode);
+    trnode.prntnode = h.rlsed_node;
+    h.rlsed_node = n;
+    if (h.rootnode == 0) {
+      h.leftmost = h.rightmost = 0;
+      currnode[tree] = 0;
+    }
+  }
+  write_node(tree, n, &trnode);
+  if (!ErrNo) h.count--;
+  UpDateHeader(tree);
+  return ErrNo;
+}
+
+}  // namespace
+
+// Exported functions are defined inside the namespace so that its names win over the record
+// side's; extern "C" gives them their plain names all the same.
+
+extern "C" int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR ad) {
+  EngineGuard guard;
+  ErrNo = 0;
+  if (cbkey > kMaxKeyLength || cbkey < 0) return kErrKeyLength;
+  if (!validHandle(tree2)) return kErrBadHandle;
+  IndexOperation operation(tree2, true);
+  if (operation.result() != 0) return operation.result();
+  if (read_header(tree2) != 0) return kErrRead;
+  return ndxerror(DelKey(tree2, key, cbkey, ad));
+}
+
+}  // namespace ndx
