@@ -1,0 +1,133 @@
+// The reporting helpers: posts to the client window from any thread, the database error
+// reporter's code mapping and file-name buffer, message boxes with their beeps, centring.
+#include "messages.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <mutex>
+
+#include "dos_beep.h"
+#include "main_state.h"
+#include "pm_win.h"
+
+namespace {
+
+// Guards HwndClient as the posting helpers read it, the posts kept before the client window
+// exists, and the shared file-name buffer (written by any thread, read by the main thread).
+std::mutex postLock;
+
+struct PendingPost {
+  ULONG msg;
+  MPARAM mp1;
+  MPARAM mp2;
+};
+constexpr int kMaxPending = 16;
+PendingPost pending[kMaxPending];
+int pendingCount;
+
+CHAR dbErrorFile[DB_ERROR_FILE_SIZE];
+
+// Delivers the kept posts in order; postLock is held. Posts the client refuses are dropped.
+void flushPending() {
+  for (int i = 0; i < pendingCount; i++) WinPostMsg(HwndClient, pending[i].msg, pending[i].mp1, pending[i].mp2);
+  pendingCount = 0;
+}
+
+BOOL postToClient(ULONG msg, MPARAM mp1, MPARAM mp2) {
+  std::lock_guard<std::mutex> hold(postLock);
+  if (HwndClient == NULLHANDLE) {
+    if (pendingCount == kMaxPending) return FALSE;
+    pending[pendingCount++] = {msg, mp1, mp2};
+    return TRUE;
+  }
+  flushPending();
+  return WinPostMsg(HwndClient, msg, mp1, mp2);
+}
+
+// One row of the code-to-string mapping: codes first down to last give ids firstId upwards.
+struct DbErrorRange {
+  SHORT first;
+  SHORT last;
+  USHORT firstId;
+};
+constexpr DbErrorRange kDbErrorRanges[] = {
+    {-1, -7, 5200}, {-10, -15, 5207}, {-21, -27, 5213}, {-100, -115, 5220}, {-121, -128, 5236}, {-130, -142, 5244},
+};
+constexpr USHORT kUnknownDbErrorId = 5257;
+
+struct Tone {
+  ULONG hertz;
+  ULONG ms;
+};
+constexpr Tone kErrorTone = {1200, 175};
+constexpr Tone kWarningTone = {600, 175};
+
+void beep(Tone tone, int times) {
+  for (int i = 0; i < times; i++) DosBeep(tone.hertz, tone.ms);
+}
+
+ULONG showMessageBox(USHORT stringId, ULONG style) {
+  CHAR text[MESSAGE_TEXT_SIZE];
+  if (WinLoadString(Hab, HmodResources, stringId, sizeof text, text) == 0)
+    snprintf(text, sizeof text, "Message %u is missing from the resource module.", stringId);
+  return WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), text, Caption, 0, style);
+}
+
+}  // namespace
+
+void SetClientWindow(HWND hwndClient) {
+  std::lock_guard<std::mutex> hold(postLock);
+  HwndClient = hwndClient;
+  if (HwndClient != NULLHANDLE) flushPending();
+}
+
+USHORT DbErrorStringId(SHORT code) {
+  for (const DbErrorRange &range : kDbErrorRanges)
+    if (code <= range.first && code >= range.last) return range.firstId + (range.first - code);
+  return kUnknownDbErrorId;
+}
+
+BOOL ReportDbError(SHORT code, PCSZ fileName) {
+  {
+    std::lock_guard<std::mutex> hold(postLock);
+    snprintf(dbErrorFile, sizeof dbErrorFile, "%s", fileName ? fileName : "");
+  }
+  return postToClient(UM_DBERROR, MPFROMSHORT(DbErrorStringId(code)), MPFROMP(dbErrorFile));
+}
+
+void CopyDbErrorFile(PCSZ source, PSZ out, ULONG outSize) {
+  if (outSize == 0) return;
+  std::lock_guard<std::mutex> hold(postLock);
+  snprintf(out, outSize, "%s", source ? source : "");
+}
+
+BOOL PostErrorBox(USHORT stringId) { return postToClient(UM_ERRORBOX, MPFROMSHORT(stringId), MPVOID); }
+BOOL PostWarningBox(USHORT stringId) { return postToClient(UM_WARNINGBOX, MPFROMSHORT(stringId), MPVOID); }
+BOOL PostReminder(USHORT queueIndex) { return postToClient(UM_REMINDER, MPFROMSHORT(queueIndex), MPVOID); }
+
+ULONG ErrorBox(USHORT stringId) {
+  beep(kErrorTone, 3);
+  return showMessageBox(stringId, MB_ENTER | MB_ICONHAND | MB_MOVEABLE);
+}
+
+ULONG WarningBox(USHORT stringId) {
+  beep(kWarningTone, 1);
+  return showMessageBox(stringId, MB_OK | MB_ICONASTERISK | MB_MOVEABLE);
+}
+
+ULONG QuestionBox(USHORT stringId) { return showMessageBox(stringId, MB_YESNO | MB_ICONQUESTION); }
+
+POINTL CentrePosition(const RECTL *desktop, const RECTL *dialog) {
+  POINTL at;
+  at.x = (dialog->xLeft + desktop->xRight - desktop->xLeft - dialog->xRight) / 2;
+  at.y = (dialog->yBottom + desktop->yTop - desktop->yBottom - dialog->yTop) / 2;
+  return at;
+}
+
+void CentreDialog(HWND hwnd) {
+  RECTL desktop, dialog;
+  if (!WinQueryWindowRect(HWND_DESKTOP, &desktop) || !WinQueryWindowRect(hwnd, &dialog)) return;
+  POINTL at = CentrePosition(&desktop, &dialog);
+  WinSetWindowPos(hwnd, NULLHANDLE, at.x, at.y, 0, 0, SWP_MOVE);
+}

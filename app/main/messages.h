@@ -1,0 +1,65 @@
+// The program's user messages and the reporting helpers every part uses: database errors, error,
+// warning and question boxes, posts from worker threads to the main window, dialog centring.
+#pragma once
+#include "pmdef.h"
+
+// User messages (WM_USER is 0x1000); the numbers are fixed. mp1/mp2 are 0 unless given.
+#define UM_LOCKSTART 0x1000   // lock window to itself: start the lock display
+#define UM_STARTUP 0x1002     // a window to itself at the end of its initialisation
+#define UM_SETDATE 0x1003     // new-event dialog: mp1 date number YYYYMMDD
+#define UM_ERRORBOX 0x1004    // client window: ErrorBox(mp1 string id)
+#define UM_WARNINGBOX 0x1005  // client window: WarningBox(mp1 string id)
+#define UM_REMINDER 0x1006    // client window: reminder dialog for mp1 alarm queue index
+#define UM_DBERROR 0x100A     // client window: database error dialog; mp1 string id, mp2 file name
+#define UM_HOOKON 0x100C      // client window: install the input hook
+#define UM_HOOKOFF 0x100D     // client: release the input hook; lock window: cancel the lock
+#define UM_JOBDONE 0x100E     // progress dialog: the job has ended
+#define UM_JOBTEXT 0x100F     // progress dialog: the archive job goes on to pack
+#define UM_LISTFAILED 0x1028  // phone book listing dialog: the listing thread failed
+
+// Sizes of the texts the helpers load and of the shared file-name buffer (terminator included).
+#define MESSAGE_TEXT_SIZE 181
+#define DIALOG_TEXT_SIZE 81
+#define DB_ERROR_FILE_SIZE 261
+
+// Target of every posted user message: HwndClient of main_state.h. Start-up calls this as soon
+// as the client window exists (its WM_CREATE); posts made before then are kept (up to 16) and
+// delivered in order here. Main thread only.
+void SetClientWindow(HWND hwndClient);
+
+// The string id ReportDbError shows for an engine result code: -1..-7 → 5200..5206,
+// -10..-15 → 5207..5212, -21..-27 → 5213..5219, -100..-115 → 5220..5235,
+// -121..-128 → 5236..5243, -130..-142 → 5244..5256, any other code → 5257.
+USHORT DbErrorStringId(SHORT code);
+
+// Reports a failed engine call: copies fileName (cut to 260 characters; null reads as empty) into
+// the one process-wide file-name buffer and posts UM_DBERROR (mp1 DbErrorStringId(code), mp2 the
+// buffer) to the client window. A later report before the dialog of an earlier one has been
+// created replaces the file name. Any thread. Answers the result of the post (TRUE when kept for
+// a client window that does not exist yet).
+BOOL ReportDbError(SHORT code, PCSZ fileName);
+
+// Copies the file name a UM_DBERROR's mp2 points at into out (outSize bytes, terminated), under
+// the lock that ReportDbError writes it with. Main thread (the database error dialog).
+void CopyDbErrorFile(PCSZ source, PSZ out, ULONG outSize);
+
+// Post UM_ERRORBOX, UM_WARNINGBOX or UM_REMINDER to the client window with mp1 = value, mp2 = 0.
+// Any thread. Answer the result of the post, as ReportDbError.
+BOOL PostErrorBox(USHORT stringId);
+BOOL PostWarningBox(USHORT stringId);
+BOOL PostReminder(USHORT queueIndex);
+
+// Modal message boxes with string stringId (at most 180 characters) of the resource module,
+// titled with Caption, owned by the active window. Main thread only. Answer the MBID_* pressed.
+// ErrorBox beeps 3 × 1200 Hz/175 ms first (MB_ENTER | MB_ICONHAND | MB_MOVEABLE); WarningBox
+// 1 × 600 Hz/175 ms (MB_OK | MB_ICONASTERISK | MB_MOVEABLE); QuestionBox does not beep
+// (MB_YESNO | MB_ICONQUESTION) and answers MBID_YES or MBID_NO.
+ULONG ErrorBox(USHORT stringId);
+ULONG WarningBox(USHORT stringId);
+ULONG QuestionBox(USHORT stringId);
+
+// Where a window of rectangle dialog goes to stand in the middle of desktop (integer halves,
+// truncated toward zero).
+POINTL CentrePosition(const RECTL *desktop, const RECTL *dialog);
+// Moves hwnd (position only) to the middle of the screen. Main thread only.
+void CentreDialog(HWND hwnd);
