@@ -10,7 +10,7 @@
 #include "event_date.h"
 #include "event_files.h"
 #include "event_recurrence.h"
-#include "main/messages.h"
+#include "messages.h"
 #include "tkstore.h"
 
 namespace {

@@ -48,7 +48,7 @@ void showTime(HWND hwnd, const EVENTREC *event) {
     const bool pm = hour >= 12;
     if (hour == 0) hour = 12;
     if (hour > 12) hour -= 12;
-    WinCheckButton(hwnd, pm ? ID_PM : ID_AM, 1);
+    (void)WinCheckButton(hwnd, pm ? ID_PM : ID_AM, 1);
   }
   setNumber(hwnd, ID_HOUR, "%d", hour);
   setNumber(hwnd, ID_MINUTE, "%02d", event->minute);
@@ -66,7 +66,7 @@ void showEvent(HWND hwnd, const EVENTREC *event) {
     WinSetDlgItemText(hwnd, ID_REPEAT, "");
   const bool weekly = event->keep == KEEP_WEEKLY;
   for (int d = 0; d < 7; ++d) {
-    WinCheckButton(hwnd, ID_FIRST_WEEKDAY + d, weekly && (event->dow & (1 << d)) ? 1 : 0);
+    (void)WinCheckButton(hwnd, ID_FIRST_WEEKDAY + d, weekly && (event->dow & (1 << d)) ? 1 : 0);
     WinEnableControl(hwnd, ID_FIRST_WEEKDAY + d, weekly);
   }
   if (event->text1[0] != '\0')

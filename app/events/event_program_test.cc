@@ -1,0 +1,65 @@
+// Tests of program events: how the start is planned, and a real start in the event's directory.
+#include "event_program.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "events_test_util.h"
+
+namespace {
+
+TEST(PlanEventProgram, ScriptsRunThroughTheShellAndNamesKeepTheirCase) {
+  struct Case {
+    const char *path, *parameters, *directory;
+    const char *program, *expectedParameters, *expectedDirectory;
+  } cases[] = {
+      {"/opt/tools/Backup.cmd", "DAILY", "", "/bin/sh", "'/opt/tools/Backup.cmd' DAILY", ""},
+      {"/home/me/go.BAT", "", "/home/me", "/bin/sh", "'/home/me/go.BAT'", "/home/me"},
+      {"/home/me/my tools/it's.sh", "-v", "", "/bin/sh", "'/home/me/my tools/it'\\''s.sh' -v", ""},
+      {"/usr/bin/Edit", "notes.txt", "D:/work", "/usr/bin/Edit", "notes.txt", "/work"},
+      {"/usr/bin/my.sharp", "", "D:", "/usr/bin/my.sharp", "", ""},
+      {"/usr/bin/run.cmd.old", "", "/srv", "/usr/bin/run.cmd.old", "", "/srv"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.path);
+    EVENTREC event = MakeEvent(2026, 12, 14, 10, 0, 0, 0, EVENT_PROGRAM, c.path);
+    strcpy(event.text2, c.parameters);
+    strcpy(event.text3, c.directory);
+    PROGRAMSTART start;
+    PlanEventProgram(&event, &start);
+    EXPECT_STREQ(start.program, c.program);
+    EXPECT_STREQ(start.parameters, c.expectedParameters);
+    EXPECT_STREQ(start.directory, c.expectedDirectory);
+  }
+}
+
+class EventProgramTest : public EventFilesTest {};
+
+// A script event runs in its working directory with its parameters; ours stays where it was. A
+// program that cannot be started posts error 5016.
+TEST_F(EventProgramTest, StartsInTheEventsDirectoryWithoutMovingOurs) {
+  const std::string work = path("work dir");
+  ASSERT_EQ(mkdir(work.c_str(), 0700), 0);
+  dir.write("mark.sh", "echo \"$1\" > marked\n");
+  EVENTREC event = MakeEvent(2026, 12, 14, 10, 0, 0, 0, EVENT_PROGRAM, path("mark.sh").c_str());
+  strcpy(event.text2, "'hello there'");
+  strcpy(event.text3, work.c_str());
+  char before[4096], after[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  StartEventProgram(event);
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_STREQ(before, after);
+  const std::string marked = work + "/marked";
+  EXPECT_TRUE(PmTestPumpUntil([&] { return access(marked.c_str(), F_OK) == 0 && !dir.read("work dir/marked").empty(); },
+                              10000));
+  EXPECT_EQ(dir.read("work dir/marked"), "hello there\n");
+  EXPECT_TRUE(posted(UM_ERRORBOX).empty());
+
+  strcpy(event.text1, path("no such program").c_str());
+  event.text3[0] = '\0';
+  StartEventProgram(event);
+  EXPECT_EQ(posted(UM_ERRORBOX), std::vector<ULONG>{MSG_PROGRAM_NOT_STARTED});
+}
+
+}  // namespace

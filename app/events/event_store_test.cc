@@ -1,0 +1,141 @@
+// Tests of the event store: creating pairs, adding, reading and rewriting events, the system match.
+#include "event_store.h"
+
+#include <gtest/gtest.h>
+
+#include "event_date.h"
+#include "events_test_util.h"
+
+namespace {
+
+class EventStoreTest : public EventFilesTest {};
+
+// Every field written by AddEvent reads back through ReadEvent, and the index holds one key per
+// event under its date.
+TEST_F(EventStoreTest, AddedEventsReadBackAndAreIndexedByDate) {
+  SetTestNow(2026, 12, 14, 10, 0);  // a Monday
+  EVENTREC reminder = MakeEvent(2026, 12, 24, 18, 5, 0, 0, 0, "Presents!");
+  strcpy(reminder.text3, "/home/me/PHONBOOK.PBD");
+  strcpy(reminder.sysname, "den");
+  reminder.custrec = 17;
+  EVENTREC program = MakeEvent(2027, 3, 1, 7, 0, 1, 0, 2, "/usr/bin/backup");
+  strcpy(program.text2, "--daily 'my files'");
+  strcpy(program.text3, "/srv/work");
+  EVENTREC weekly = MakeEvent(2026, 12, 1, 9, 30, 3, 32);  // Fridays: AddEvent moves it on
+  EVENTREC noLink = MakeEvent(2026, 12, 20, 0, 0);
+  noLink.custrec = -1;
+  struct Case {
+    EVENTREC event;
+    LONG date;
+    const char *sysname;
+  } cases[] = {
+      {reminder, 20261224, "DEN"}, {program, 20270301, "ALL"}, {weekly, 20261218, "ALL"}, {noLink, 20261220, "ALL"}};
+  for (LONG i = 0; i < 4; ++i) {
+    LONG date = 0;
+    if (i == 0) {
+      ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+    }
+    ASSERT_EQ(AddEvent(cases[i].event, &date), i);
+    EXPECT_EQ(date, cases[i].date);
+  }
+  for (LONG i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const EVENTREC &want = cases[i].event;
+    const EVENTREC got = readBack(EventFile, i);
+    EXPECT_EQ(got.hour, want.hour);
+    EXPECT_EQ(got.minute, want.minute);
+    EXPECT_EQ(got.type, want.type);
+    EXPECT_EQ(got.keep, want.keep);
+    EXPECT_EQ(got.dow, want.dow);
+    EXPECT_EQ(DateNumber(got.year, got.month, got.day), cases[i].date);
+    EXPECT_EQ(atol(got.date), cases[i].date);
+    EXPECT_STREQ(got.text1, want.text1);
+    EXPECT_STREQ(got.text2, want.text2);
+    EXPECT_STREQ(got.text3, want.text3);
+    EXPECT_STREQ(got.sysname, cases[i].sysname);
+    EXPECT_EQ(got.custrec, want.custrec);
+  }
+  const std::vector<std::pair<LONG, LONG>> expected = {{20261218, 2}, {20261220, 3}, {20261224, 0}, {20270301, 1}};
+  EXPECT_EQ(keys(EventIndex), expected);
+  EXPECT_TRUE(posted(UM_DBERROR).empty());
+}
+
+TEST_F(EventStoreTest, RewriteChangesFieldsButKeepsTheLink) {
+  SetTestNow(2026, 12, 14, 10, 0);
+  EVENTREC event = MakeEvent(2026, 12, 24, 18, 5);
+  event.custrec = 42;
+  const LONG recnum = add(event);
+  ASSERT_EQ(recnum, 0);
+  EVENTREC changed = readBack(EventFile, recnum);
+  changed.hour = 7;
+  changed.minute = 45;
+  strcpy(changed.date, "20270101");
+  strcpy(changed.text1, "Happy new year");
+  strcpy(changed.sysname, "kitchen");
+  changed.custrec = 99;  // not written
+  SHORT db = DBOPEN(EventFile, 1);
+  ASSERT_GE(db, 0);
+  EXPECT_EQ(RewriteEvent(db, changed, recnum), 0);
+  DBCLOSE(db);
+  const EVENTREC got = readBack(EventFile, recnum);
+  EXPECT_EQ(got.hour * 100 + got.minute, 745);
+  EXPECT_EQ(DateNumber(got.year, got.month, got.day), 20270101);
+  EXPECT_STREQ(got.text1, "Happy new year");
+  EXPECT_STREQ(got.sysname, "KITCHEN");
+  EXPECT_EQ(got.custrec, 42);
+}
+
+TEST_F(EventStoreTest, RewriteOnAReadOnlyFileReportsEveryField) {
+  SetTestNow(2026, 12, 14, 10, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 24, 18, 5)), 0);
+  SHORT db = DBOPEN(EventFile, 0);
+  EXPECT_EQ(RewriteEvent(db, readBack(EventFile, 0), 0), -107);
+  DBCLOSE(db);
+  EXPECT_EQ(posted(UM_DBERROR).size(), 10u);
+}
+
+TEST_F(EventStoreTest, AddEventWithoutFilesReportsAndAnswersMinusOne) {
+  LONG date = 0;
+  EXPECT_EQ(AddEvent(MakeEvent(2026, 12, 24, 18, 5), &date), -1);
+  EXPECT_EQ(posted(UM_DBERROR).size(), 1u);
+}
+
+TEST_F(EventStoreTest, SystemMatchIgnoresCase) {
+  struct Case {
+    const char *system;
+    const char *sysname;
+    BOOL32 mine;
+  } cases[] = {
+      {"", "ALL", TRUE},         {"", "all", TRUE},          {"den", "DEN", TRUE},  {"DEN", "den", TRUE},
+      {"den", "KITCHEN", FALSE}, {"", "KITCHEN", FALSE},     {"den", "", FALSE},    {"den", "DENS", FALSE},
+  };
+  for (const Case &c : cases) {
+    strcpy(SystemName, c.system);
+    EVENTREC event = MakeEvent(2026, 12, 24, 18, 5);
+    strcpy(event.sysname, c.sysname);
+    EXPECT_EQ(IsForThisSystem(&event), c.mine) << c.system << " / " << c.sysname;
+    EXPECT_STREQ(SystemName, c.system) << "this system's name is left as it was";
+  }
+}
+
+// A scan creates a record file that does not exist, but never replaces one that exists and only
+// lacks its index: its events are kept and the index failure is reported.
+TEST_F(EventStoreTest, OpeningForAScanCreatesOnlyMissingFiles) {
+  SHORT db, ndx;
+  ASSERT_EQ(OpenEventPair(EventFile, EventIndex, 0, TRUE, &db, &ndx), 0);
+  CloseEventPair(db, ndx);
+  EXPECT_TRUE(posted(UM_DBERROR).empty());
+
+  SetTestNow(2026, 12, 14, 10, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 24, 18, 5)), 0);
+  ASSERT_EQ(unlink(EventIndex), 0);
+  EXPECT_EQ(OpenEventPair(EventFile, EventIndex, 0, TRUE, &db, &ndx), -5);
+  EXPECT_STREQ(readBack(EventFile, 0).text1, "Call home");
+  EXPECT_EQ(posted(UM_DBERROR).size(), 1u);
+
+  const std::string other = path("OTHER.EVD");
+  EXPECT_EQ(OpenEventPair(other.c_str(), path("OTHER.EVT").c_str(), 0, FALSE, &db, &ndx), -100);
+  EXPECT_NE(access(other.c_str(), F_OK), 0) << "no file is created without createMissing";
+}
+
+}  // namespace

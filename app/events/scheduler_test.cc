@@ -1,0 +1,135 @@
+// Tests of the scheduler: firing queued alarms, moving events on, the same-minute guard, the thread.
+#include "scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include "dos_thread.h"
+#include "events_test_util.h"
+
+namespace {
+
+class SchedulerTest : public EventFilesTest {};
+
+// What firing does to each kind of repetition: the reminder is delivered once, the record is then
+// deleted or moved on and re-keyed; a snoozed second firing delivers again but leaves the record be.
+struct FireCase {
+  const char *name;
+  UCHAR keep;
+  UCHAR dow;
+  LONG movedTo;  // date after firing; 0: the record is deleted
+};
+
+class FireTest : public SchedulerTest, public testing::WithParamInterface<FireCase> {};
+
+TEST_P(FireTest, DeliversOnceThenDeletesOrMovesOn) {
+  const FireCase &c = GetParam();
+  SetTestNow(2026, 12, 14, 7, 0);  // a Monday
+  const LONG recnum = add(MakeEvent(2026, 12, 14, 7, 30, c.keep, c.dow));
+  ASSERT_EQ(recnum, 0);
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  ASSERT_EQ(AlarmCount, 1);
+
+  SetTestNow(2026, 12, 14, 7, 29);
+  SchedulerWakeUp();
+  EXPECT_TRUE(posted(UM_REMINDER).empty()) << "nothing is due at 07:29";
+
+  SetTestNow(2026, 12, 14, 7, 30);
+  SchedulerWakeUp();
+  SchedulerWakeUp();  // a second wake-up in the same minute delivers nothing
+  EXPECT_EQ(posted(UM_REMINDER), std::vector<ULONG>{0});
+  SHORT live = -1;
+  const EVENTREC after = readBack(EventFile, recnum, &live);
+  if (c.movedTo == 0) {
+    EXPECT_EQ(live, 0);
+    EXPECT_TRUE(keys(EventIndex).empty());
+  } else {
+    EXPECT_EQ(live, 1);
+    EXPECT_EQ(atol(after.date), c.movedTo);
+    EXPECT_EQ(keys(EventIndex), (std::vector<std::pair<LONG, LONG>>{{c.movedTo, recnum}}));
+  }
+  EXPECT_EQ(AlarmCount, 1) << "a fired entry stays in the queue";
+
+  // Snoozed by five minutes: delivered again, the record stays as the first firing left it.
+  AlarmQueue[0].time = 735;
+  SetTestNow(2026, 12, 14, 7, 35);
+  SchedulerWakeUp();
+  EXPECT_EQ(posted(UM_REMINDER), (std::vector<ULONG>{0, 0}));
+  EXPECT_EQ(atol(readBack(EventFile, recnum).date), c.movedTo ? c.movedTo : 20261214);
+  EXPECT_EQ(keys(EventIndex).size(), c.movedTo ? 1u : 0u);
+  EXPECT_TRUE(posted(UM_DBERROR).empty());
+}
+
+const FireCase kFireCases[] = {
+    {"Once", 0, 0, 0},
+    {"Yearly", 1, 0, 20271214},
+    {"Monthly", 2, 14, 20270114},
+    {"WeeklyEveryDay", 3, 127, 20261215},
+    {"WeeklyMondays", 3, 2, 20261221},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, FireTest, testing::ValuesIn(kFireCases),
+                         [](const testing::TestParamInfo<FireCase> &info) { return info.param.name; });
+
+// Two events of the same minute in two search files both fire, in queue order; an event of another
+// system is neither queued nor fired; an event of kind 1 is moved on without being delivered.
+TEST_F(SchedulerTest, SameMinuteInTwoSearchFilesFiresBothInQueueOrder) {
+  SetTestNow(2026, 12, 14, 8, 0);
+  strcpy(SystemName, "den");
+  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 9, 0)), 0);
+  EVENTREC foreign = MakeEvent(2026, 12, 14, 9, 0);
+  strcpy(foreign.sysname, "KITCHEN");
+  ASSERT_EQ(add(foreign), 1);
+  EVENTREC silent = MakeEvent(2026, 12, 14, 9, 0, 1, 0, 1);
+  ASSERT_EQ(add(silent), 2);
+  const std::string shared = path("SHARED.EVD");
+  snprintf(SearchFile[1], EVENT_NAME_SIZE, "%s", shared.c_str());
+  snprintf(EventFile, sizeof EventFile, "%s", shared.c_str());
+  snprintf(EventIndex, sizeof EventIndex, "%s", path("SHARED.EVT").c_str());
+  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 9, 0, 0, 0, 0, "Shared")), 0);
+
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  ASSERT_EQ(AlarmCount, 3);
+  EXPECT_STREQ(AlarmQueue[0].file, path("EVENT.EVD").c_str());
+  EXPECT_STREQ(AlarmQueue[2].file, shared.c_str());
+  SetTestNow(2026, 12, 14, 9, 0);
+  SchedulerWakeUp();
+  // Equal keys of one file come in the index's order; the files come in slot order.
+  std::vector<ULONG> reminders;
+  for (USHORT i = 0; i < AlarmCount; ++i)
+    if (AlarmQueue[i].file == shared || AlarmQueue[i].record == 0) reminders.push_back(i);
+  EXPECT_EQ(posted(UM_REMINDER), reminders);
+  EXPECT_EQ(atol(readBack(path("EVENT.EVD").c_str(), 2).date), 20271214);
+  SHORT live = -1;
+  readBack(path("EVENT.EVD").c_str(), 1, &live);
+  EXPECT_EQ(live, 1) << "another system's event is left alone";
+}
+
+TEST_F(SchedulerTest, ReadFailureIsReportedAndTheOtherEntriesStillFire) {
+  SetTestNow(2026, 12, 14, 8, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 9, 0)), 0);
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  ASSERT_TRUE(AppendAlarm(900, 0, path("GONE.EVD").c_str()));
+  ASSERT_TRUE(AppendAlarm(900, 5, EventFile));  // no record 5
+  std::swap(AlarmQueue[0], AlarmQueue[2]);
+  SetTestNow(2026, 12, 14, 9, 0);
+  SchedulerWakeUp();
+  EXPECT_EQ(posted(UM_REMINDER), std::vector<ULONG>{2});
+  EXPECT_EQ(posted(UM_DBERROR).size(), 2u);
+}
+
+// The thread sleeps on the semaphore, fires when it is posted, and ends when it finds the exit flag.
+TEST_F(SchedulerTest, ThreadWakesOnTheSemaphoreAndEndsOnTheExitFlag) {
+  SetTestNow(2026, 12, 14, 8, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 8, 1)), 0);
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  TID tid = 0;
+  ASSERT_EQ(DosCreateThread(&tid, SchedulerThread, 0, 0, 32632), NO_ERROR);
+  SetTestNow(2026, 12, 14, 8, 1);
+  DosPostEventSem(HevScheduler);
+  EXPECT_TRUE(PmTestPumpUntil([&] { return !posted(UM_REMINDER).empty(); }, 10000));
+  ExitFlag = 1;
+  DosPostEventSem(HevScheduler);
+  EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
+  EXPECT_EQ(posted(UM_REMINDER), std::vector<ULONG>{0});
+}
+
+}  // namespace
