@@ -65,5 +65,10 @@ typedef BYTE *PBYTE;
 #define ERROR_SEM_BUSY 301
 #define ERROR_TIMEOUT 640
 #define ERROR_SMG_INVALID_PROGRAM_TYPE 460
+#define ERROR_SEM_OWNER_DIED 105
+#define ERROR_BAD_EXE_FORMAT 193
+#define ERROR_THREAD_NOT_TERMINATED 294
+#define ERROR_INVALID_THREADID 309
+#define ERROR_INVALID_ADDRESS 487
 #define ERROR_INVALID_DATETIME 1000  // no old value is tested; ours
 #define ERROR_PRIVILEGE 1001         // setting the clock without the right; ours

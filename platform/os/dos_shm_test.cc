@@ -1,0 +1,84 @@
+// Tests of shared memory: named memory seen by another process, names in use, leftovers of crashes.
+#include "dos_shm.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+std::string uniqueName(const char *stem) { return std::string("\\SHAREMEM\\") + stem + std::to_string(getpid()) + ".MEM"; }
+
+const ULONG kReadWrite = PAG_COMMIT | PAG_READ | PAG_WRITE;
+
+TEST(SharedMem, NamedMemoryIsSharedWithAnotherProcess) {
+  std::string name = uniqueName("counter");
+  PVOID base = nullptr;
+  ASSERT_EQ(DosAllocSharedMem(&base, name.c_str(), 4, kReadWrite), NO_ERROR);
+  volatile ULONG *counter = static_cast<ULONG *>(base);
+  EXPECT_EQ(*counter, 0u);
+  *counter = 41;
+  pid_t child = fork();
+  if (child == 0) {
+    PVOID mine = nullptr;
+    std::string lower = "/sharemem/counter" + std::to_string(getppid()) + ".mem";
+    if (DosGetNamedSharedMem(&mine, lower.c_str(), PAG_READ | PAG_WRITE) != NO_ERROR) _exit(1);
+    ULONG *value = static_cast<ULONG *>(mine);
+    *value += 1;
+    _exit(DosFreeMem(mine) == NO_ERROR ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(*counter, 42u);
+  PVOID again = nullptr;
+  EXPECT_EQ(DosAllocSharedMem(&again, name.c_str(), 4, kReadWrite), ERROR_ALREADY_EXISTS);
+  EXPECT_EQ(DosFreeMem(base), NO_ERROR);
+  EXPECT_EQ(DosFreeMem(base), ERROR_INVALID_ADDRESS);
+  // Freed by its last user, the name is gone.
+  EXPECT_EQ(DosGetNamedSharedMem(&again, name.c_str(), PAG_READ), ERROR_FILE_NOT_FOUND);
+}
+
+TEST(SharedMem, LeftoverOfKilledProcessIsNotInUse) {
+  std::string name = uniqueName("left");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    PVOID base;
+    char result = DosAllocSharedMem(&base, name.c_str(), 4, kReadWrite) == NO_ERROR ? 'y' : 'n';
+    *static_cast<ULONG *>(base) = 7;
+    (void)!write(ready[1], &result, 1);
+    for (;;) pause();
+  }
+  char result = 0;
+  ASSERT_EQ(read(ready[0], &result, 1), 1);
+  ASSERT_EQ(result, 'y');
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  PVOID base = nullptr;
+  EXPECT_EQ(DosGetNamedSharedMem(&base, name.c_str(), PAG_READ), ERROR_FILE_NOT_FOUND);
+  ASSERT_EQ(DosAllocSharedMem(&base, name.c_str(), 8, kReadWrite), NO_ERROR);
+  EXPECT_EQ(*static_cast<ULONG *>(base), 0u);  // a fresh object, not the dead one's contents
+  EXPECT_EQ(DosFreeMem(base), NO_ERROR);
+  close(ready[0]);
+  close(ready[1]);
+}
+
+TEST(SharedMem, BadArguments) {
+  PVOID base = nullptr;
+  EXPECT_EQ(DosAllocSharedMem(&base, "\\SHAREMEM\\x", 0, kReadWrite), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosAllocSharedMem(&base, "\\SHAREMEM\\x", 4, PAG_COMMIT), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosAllocSharedMem(&base, "\\SEM32\\x", 4, kReadWrite), ERROR_INVALID_NAME);
+  EXPECT_EQ(DosGetNamedSharedMem(&base, "\\SHAREMEM\\", PAG_READ), ERROR_INVALID_NAME);
+  EXPECT_EQ(DosFreeMem(&base), ERROR_INVALID_ADDRESS);
+  ASSERT_EQ(DosAllocSharedMem(&base, nullptr, 100, kReadWrite), NO_ERROR);  // anonymous
+  static_cast<char *>(base)[99] = 1;
+  EXPECT_EQ(DosFreeMem(base), NO_ERROR);
+}
+
+}  // namespace
