@@ -12,6 +12,8 @@ typedef void (*PFNPSRELEASED)(HWND hwnd);
 // origin is lower left). hwnd is the window it belongs to, or 0. Main thread only.
 HPS PsCreateOnDevice(QPaintDevice *dev, LONG height, HWND hwnd, PFNPSRELEASED released);
 // Ends drawing on a presentation space made by PsCreateOnDevice and frees it; calls `released`.
+// Does nothing for a space made by GpiCreatePS (for example on a DcCreateForWindow context), so
+// WinEndPaint may hand it the window's own long-lived space.
 void PsRelease(HPS hps);
 
 // The current drawing surface of a window: its backing image and that image's height in pixels.

@@ -1,0 +1,199 @@
+// Logical fonts of a presentation space: FATTRS to QFont, the character box and mode, and the current font's metrics.
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <cstring>
+
+#include "font_logical.h"
+
+namespace {
+
+QFont systemFont() { return qGuiApp ? QGuiApplication::font() : QFont(); }
+
+double systemFontPels() {
+  QFontInfo info(systemFont());
+  return info.pixelSize() > 0 ? info.pixelSize() : 13;
+}
+
+// The font entry a FATTRS names: its match number when that font has the face name, else the
+// first font with the face name (either without regard to case); null when none has it.
+const FontEntry *entryFor(const FATTRS &fat) {
+  QString face = QString::fromUtf8(fat.szFacename, int(strnlen(fat.szFacename, FACESIZE)));
+  const std::vector<FontEntry> &list = fontList();
+  if (fat.lMatch > 0 && size_t(fat.lMatch) <= list.size()) {
+    const FontEntry &e = list[size_t(fat.lMatch) - 1];
+    if (face.isEmpty() || e.face.compare(face, Qt::CaseInsensitive) == 0) return &e;
+  }
+  for (const FontEntry &e : list)
+    if (e.face.compare(face, Qt::CaseInsensitive) == 0 || e.family.compare(face, Qt::CaseInsensitive) == 0) return &e;
+  return nullptr;
+}
+
+QFont fontFor(const FATTRS &fat) {
+  QFont font = systemFont();
+  if (const FontEntry *e = entryFor(fat)) {
+    font.setFamily(e->family);
+    font.setStyleName(e->style);
+  } else if (fat.szFacename[0]) {
+    font.setFamily(QString::fromUtf8(fat.szFacename, int(strnlen(fat.szFacename, FACESIZE))));  // Qt substitutes
+  }
+  if (fat.fsSelection & FATTR_SEL_BOLD) font.setBold(true);
+  if (fat.fsSelection & FATTR_SEL_ITALIC) font.setItalic(true);
+  font.setUnderline(fat.fsSelection & FATTR_SEL_UNDERSCORE);
+  font.setStrikeOut(fat.fsSelection & FATTR_SEL_STRIKEOUT);
+  return font;
+}
+
+// The pixel size whose line height (ascent + descent) is `pels`.
+int pixelSizeForHeight(QFont font, LONG pels) {
+  font.setPixelSize(std::max<LONG>(1, pels));
+  QFontMetricsF fm(font);
+  double height = fm.ascent() + fm.descent();
+  return std::max(1, int(std::lround(pels * pels / std::max(1.0, height))));
+}
+
+// The character box in world units: as set, else the system font's em in pels.
+QSizeF charBoxWorld(const PresSpace &ps) {
+  if (ps.charBoxSet) return QSizeF(ps.charBox.cx / 65536.0, ps.charBox.cy / 65536.0);
+  double pels = systemFontPels();
+  return QSizeF(psDeviceToPageX(ps, pels), psDeviceToPageY(ps, pels));
+}
+
+}  // namespace
+
+// Sized by the character box (mapped through the transforms) for outline use, when the record
+// gives no height, or when a box was set; otherwise by the record's maximum baseline extent.
+TextFont psTextFont(const PresSpace &ps) {
+  TextFont result;
+  auto it = ps.logFonts.find(ps.charSet);
+  bool logical = it != ps.logFonts.end();
+  bool byBox = logical ? ((it->second.fsFontUse & FATTR_FONTUSE_OUTLINE) || it->second.lMaxBaselineExt == 0 || ps.charBoxSet)
+                       : (ps.charMode == CM_MODE3 && ps.charBoxSet);
+  result.font = logical ? fontFor(it->second) : systemFont();
+  if (byBox) {
+    QSizeF box = charBoxWorld(ps);
+    QTransform toDevice = psWorldToDeviceTransform(ps);
+    double height = QLineF(toDevice.map(QPointF(0, 0)), toDevice.map(QPointF(0, box.height()))).length();
+    double width = QLineF(toDevice.map(QPointF(0, 0)), toDevice.map(QPointF(box.width(), 0))).length();
+    result.font.setPixelSize(std::max(1, int(std::lround(height))));
+    if (height > 0 && width > 0) result.scaleX = width / height;
+  } else if (logical) {
+    result.font.setPixelSize(pixelSizeForHeight(result.font, it->second.lMaxBaselineExt));
+  }
+  return result;
+}
+
+// Records the FATTRS; the QFont is made when text is drawn.
+LONG GpiCreateLogFont(HPS hps, PVOID /*pName*/, LONG lLcid, PFATTRS pfat) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || !pfat || lLcid < 1 || lLcid > 254 || ps->logFonts.count(lLcid) || pfat->usRecordLength < sizeof(FATTRS))
+    return GPI_ERROR;
+  ps->logFonts[lLcid] = *pfat;
+  return entryFor(*pfat) ? FONT_MATCH : FONT_DEFAULT;
+}
+
+BOOL GpiSetCharSet(HPS hps, LONG lLcid) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || (lLcid != LCID_DEFAULT && !ps->logFonts.count(lLcid))) return FALSE;
+  ps->charSet = lLcid;
+  return TRUE;
+}
+
+LONG GpiQueryCharSet(HPS hps) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  return ps ? ps->charSet : GPI_ALTERROR;
+}
+
+BOOL GpiDeleteSetId(HPS hps, LONG lLcid) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps) return FALSE;
+  if (lLcid == LCID_ALL) ps->logFonts.clear();
+  else if (!ps->logFonts.erase(lLcid)) return FALSE;
+  if (!ps->logFonts.count(ps->charSet)) ps->charSet = LCID_DEFAULT;
+  return TRUE;
+}
+
+BOOL GpiSetCharBox(HPS hps, PSIZEF psizfxBox) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || !psizfxBox) return FALSE;
+  ps->charBox = *psizfxBox;
+  ps->charBoxSet = true;
+  return TRUE;
+}
+
+BOOL GpiQueryCharBox(HPS hps, PSIZEF psizfxSize) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || !psizfxSize) return FALSE;
+  QSizeF box = charBoxWorld(*ps);
+  *psizfxSize = {FIXED(std::lround(box.width() * 65536)), FIXED(std::lround(box.height() * 65536))};
+  return TRUE;
+}
+
+BOOL GpiSetCharMode(HPS hps, LONG lMode) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || lMode < CM_DEFAULT || lMode > CM_MODE3) return FALSE;
+  ps->charMode = lMode == CM_DEFAULT ? CM_MODE1 : lMode;
+  return TRUE;
+}
+
+LONG GpiQueryCharMode(HPS hps) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  return ps ? ps->charMode : GPI_ALTERROR;
+}
+
+// QFontMetricsF of the current font, turned from device pels into world units.
+BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || !pfmMetrics || lMetricsLength < 0) return FALSE;
+  TextFont text = psTextFont(*ps);
+  QFontMetricsF fm(text.font);
+  QFontInfo info(text.font);
+  auto wx = [&](double pels) { return LONG(std::lround(psDeviceToPageX(*ps, pels * text.scaleX))); };
+  auto wy = [&](double pels) { return LONG(std::lround(psDeviceToPageY(*ps, pels))); };
+  FONTMETRICS m;
+  memset(&m, 0, sizeof m);
+  QByteArray family = info.family().toUtf8().left(FACESIZE - 1);
+  memcpy(m.szFamilyname, family.constData(), size_t(family.size()));
+  memcpy(m.szFacename, family.constData(), size_t(family.size()));
+  m.usCodePage = 850;
+  m.lEmHeight = wy(info.pixelSize());
+  m.lXHeight = wy(fm.xHeight());
+  m.lMaxAscender = wy(fm.ascent());
+  m.lMaxDescender = wy(fm.descent());
+  m.lLowerCaseAscent = m.lMaxAscender;
+  m.lLowerCaseDescent = m.lMaxDescender;
+  m.lMaxBaselineExt = m.lMaxAscender + m.lMaxDescender;
+  m.lInternalLeading = std::max<LONG>(0, m.lMaxBaselineExt - m.lEmHeight);
+  m.lExternalLeading = wy(fm.leading());
+  m.lAveCharWidth = wx(fm.averageCharWidth());
+  m.lMaxCharInc = wx(fm.maxWidth());
+  m.lEmInc = wx(fm.horizontalAdvance(QLatin1Char('M')));
+  m.usWeightClass = info.bold() ? 7 : 5;
+  m.usWidthClass = 5;
+  m.sXDeviceRes = SHORT(std::lround(displayPelsPerMetreX() * 0.0254));
+  m.sYDeviceRes = SHORT(std::lround(displayPelsPerMetreY() * 0.0254));
+  m.sFirstChar = 32;
+  m.sLastChar = 255;
+  m.sNominalPointSize = SHORT(std::lround(info.pixelSize() * 720.0 / m.sYDeviceRes));
+  m.fsType = info.fixedPitch() ? FM_TYPE_FIXED : 0;
+  m.fsDefn = FM_DEFN_OUTLINE;
+  m.fsSelection = (info.italic() ? FM_SEL_ITALIC : 0) | (info.bold() ? FM_SEL_BOLD : 0) |
+                  (text.font.underline() ? FM_SEL_UNDERSCORE : 0);
+  m.lUnderscoreSize = wy(fm.lineWidth());
+  m.lUnderscorePosition = wy(fm.underlinePos());
+  m.lStrikeoutSize = m.lUnderscoreSize;
+  m.lStrikeoutPosition = wy(fm.strikeOutPos());
+  auto it = ps->logFonts.find(ps->charSet);
+  m.lMatch = it != ps->logFonts.end() ? it->second.lMatch : 0;
+  memcpy(pfmMetrics, &m, std::min<size_t>(size_t(lMetricsLength), sizeof m));
+  return TRUE;
+}

@@ -1,0 +1,30 @@
+// Inside the drawing services: the font list from QFontDatabase and the QFont a presentation space draws text with.
+#pragma once
+#include <QFont>
+#include <QString>
+#include <vector>
+
+#include "gpi_space.h"
+
+// One font of the list GpiQueryFonts answers: a family and style of QFontDatabase.
+struct FontEntry {
+  QString family;
+  QString style;
+  QString face;          // family, plus the style unless it is the regular one
+  bool bold = false;
+  bool italic = false;
+  bool scalable = true;  // outline font; otherwise one entry per available size
+  int pointSize = 0;     // decipoints: the size of a bitmap font, 120 for outline fonts
+  LONG match = 0;        // 1-based position in the list, the FATTRS match number
+};
+
+// The fonts of the machine in a stable order; empty without a QGuiApplication. Built on first use.
+const std::vector<FontEntry> &fontList();
+
+// The font text is drawn with now in a space: sized in device pels, and the horizontal scale the
+// character box asks for (1 when it is square or not used).
+struct TextFont {
+  QFont font;
+  double scaleX = 1.0;
+};
+TextFont psTextFont(const PresSpace &ps);

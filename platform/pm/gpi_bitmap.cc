@@ -1,0 +1,146 @@
+// Off-screen bitmaps as QImages, selecting them into memory spaces, and copying pels between spaces with raster operations.
+#include "gpi_space.h"
+
+namespace {
+
+constexpr ULONG kMaxBitmapSide = 16384;
+
+bool needsSource(LONG rop) {
+  return rop != ROP_DSTINVERT && rop != ROP_ZERO && rop != ROP_ONE && rop != ROP_PATCOPY;
+}
+
+bool knownRop(LONG rop) {
+  switch (rop) {
+    case ROP_SRCCOPY: case ROP_SRCPAINT: case ROP_SRCAND: case ROP_SRCINVERT: case ROP_SRCERASE:
+    case ROP_NOTSRCCOPY: case ROP_NOTSRCERASE: case ROP_PATCOPY: case ROP_DSTINVERT: case ROP_ZERO: case ROP_ONE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// One pel of a raster operation: s source, d destination, pattern the space's colour (RGB).
+QRgb ropPel(LONG rop, QRgb s, QRgb d, QRgb pattern) {
+  QRgb r;
+  switch (rop) {
+    case ROP_SRCCOPY: r = s; break;
+    case ROP_SRCPAINT: r = s | d; break;
+    case ROP_SRCAND: r = s & d; break;
+    case ROP_SRCINVERT: r = s ^ d; break;
+    case ROP_SRCERASE: r = s & ~d; break;
+    case ROP_NOTSRCCOPY: r = ~s; break;
+    case ROP_NOTSRCERASE: r = ~(s | d); break;
+    case ROP_PATCOPY: r = pattern; break;
+    case ROP_DSTINVERT: r = ~d; break;
+    case ROP_ZERO: r = 0; break;
+    default: r = 0xFFFFFF; break;  // ROP_ONE
+  }
+  return (r & 0xFFFFFF) | 0xFF000000;
+}
+
+QPainter::CompositionMode ropComposition(LONG rop) {
+  switch (rop) {
+    case ROP_SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
+    case ROP_SRCAND: return QPainter::RasterOp_SourceAndDestination;
+    case ROP_SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
+    case ROP_SRCERASE: return QPainter::RasterOp_SourceAndNotDestination;
+    case ROP_NOTSRCCOPY: return QPainter::RasterOp_NotSource;
+    case ROP_NOTSRCERASE: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case ROP_DSTINVERT: return QPainter::RasterOp_NotDestination;
+    default: return QPainter::CompositionMode_Source;
+  }
+}
+
+}  // namespace
+
+// A QImage in Format_RGB32; the planes and bit count asked for do not change the format.
+HBITMAP GpiCreateBitmap(HPS /*hps*/, PBITMAPINFOHEADER2 pbmpNew, ULONG flOptions, PBYTE /*pbInitData*/,
+                        PBITMAPINFO2 /*pbmiInfoTable*/) {
+  GPI_LOCKED;
+  if (!pbmpNew || (flOptions & CBM_INIT) || pbmpNew->cx == 0 || pbmpNew->cy == 0 || pbmpNew->cx > kMaxBitmapSide ||
+      pbmpNew->cy > kMaxBitmapSide)
+    return GPI_ERROR;
+  Bitmap *bm = new Bitmap();
+  bm->image = QImage(int(pbmpNew->cx), int(pbmpNew->cy), QImage::Format_RGB32);
+  if (bm->image.isNull()) {
+    delete bm;
+    return GPI_ERROR;
+  }
+  bm->image.fill(Qt::white);
+  return bitmapAdd(bm);
+}
+
+// The selected bitmap's QImage becomes the memory space's drawing surface.
+HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  DeviceContext *dc = ps ? dcFromHandle(ps->hdc) : nullptr;
+  if (!ps || ps->fixedDevice || !dc || dc->kind != DcKind::Memory) return HBM_ERROR;
+  Bitmap *next = bitmapFromHandle(hbm);
+  if ((hbm && !next) || (next && next->selectedIn && next->selectedIn != hps)) return HBM_ERROR;
+  HBITMAP previous = ps->bitmap;
+  if (Bitmap *old = bitmapFromHandle(previous)) old->selectedIn = 0;
+  ps->bitmap = hbm;
+  if (next) next->selectedIn = hps;
+  return previous;
+}
+
+// Frees the QImage; refused while a space draws on it, so no space is left on freed pels.
+BOOL GpiDeleteBitmap(HBITMAP hbm) {
+  GPI_LOCKED;
+  Bitmap *bm = bitmapFromHandle(hbm);
+  if (!bm || psFromHandle(bm->selectedIn)) return FALSE;
+  bitmapRemove(hbm);
+  return TRUE;
+}
+
+// Copies through a scaled QImage of the source rectangle, combined per pel on 32-bit targets and
+// by QPainter composition modes on others.
+LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LONG lRop, ULONG flOptions) {
+  GPI_LOCKED;
+  PresSpace *target = psFromHandle(hpsTarget);
+  PresSpace *source = psFromHandle(hpsSource);
+  bool withSource = needsSource(lRop);
+  if (!target || !aptlPoints || !knownRop(lRop) || flOptions > BBO_IGNORE) return GPI_ERROR;
+  if (withSource && (!source || lCount < 3 || lCount > 4)) return GPI_ERROR;
+  if (!withSource && lCount < 2) return GPI_ERROR;
+  RECTL to = {aptlPoints[0].x, aptlPoints[0].y, aptlPoints[1].x, aptlPoints[1].y};
+  if (to.xRight <= to.xLeft || to.yTop <= to.yBottom) return GPI_OK;
+  Surface out = psSurface(*target);
+  if (!out.device) return GPI_OK;
+  QRect toQt = deviceRectToQt(to, out.height);
+
+  QImage pels;  // the source pels at the target's size, top row first
+  if (withSource) {
+    RECTL from = {aptlPoints[2].x, aptlPoints[2].y, aptlPoints[2].x + (to.xRight - to.xLeft),
+                  aptlPoints[2].y + (to.yTop - to.yBottom)};
+    if (lCount == 4) from.xRight = aptlPoints[3].x, from.yTop = aptlPoints[3].y;
+    if (from.xRight <= from.xLeft || from.yTop <= from.yBottom) return GPI_ERROR;
+    Surface in = psSurface(*source);
+    if (!in.device) return GPI_OK;
+    if (!in.image) return GPI_ERROR;  // the layer's surfaces are images; anything else cannot be read
+    // copy() takes the pels out first, so a space may copy onto itself.
+    pels = in.image->copy(deviceRectToQt(from, in.height)).convertToFormat(QImage::Format_RGB32);
+    if (pels.size() != toQt.size())
+      pels = pels.scaled(toQt.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
+
+  QRgb pattern = QRgb(psForegroundRgb(*target));
+  QImage *image = out.image;
+  if (image && image->depth() == 32) {
+    QRect clipped = toQt & image->rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+      QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
+      const QRgb *src = withSource ? reinterpret_cast<const QRgb *>(pels.constScanLine(y - toQt.top())) : nullptr;
+      for (int x = clipped.left(); x <= clipped.right(); ++x)
+        row[x] = ropPel(lRop, src ? src[x - toQt.left()] : 0, row[x], pattern);
+    }
+  } else {
+    QPainter p(out.device);
+    p.setCompositionMode(ropComposition(lRop));
+    if (withSource) p.drawImage(toQt.topLeft(), pels);
+    else p.fillRect(toQt, lRop == ROP_ONE ? QColor(Qt::white) : lRop == ROP_PATCOPY ? QColor::fromRgb(pattern) : QColor(Qt::black));
+  }
+  psNotifyDrawn(*target);
+  return GPI_OK;
+}

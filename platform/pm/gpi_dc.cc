@@ -1,0 +1,147 @@
+// Device contexts and presentation spaces: memory and window contexts, page units and the page viewport.
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "gpi_space.h"
+
+namespace {
+
+SIZEL screenSize() {
+  if (qGuiApp && QGuiApplication::primaryScreen()) {
+    QSize s = QGuiApplication::primaryScreen()->size();
+    return {s.width(), s.height()};
+  }
+  return {1024, 768};
+}
+
+// Size of what a context draws on now: the window's image, else the screen.
+SIZEL deviceSize(DeviceContext &dc) {
+  if (dc.kind == DcKind::Window && dc.windowDevice) {
+    LONG height = 0;
+    if (QPaintDevice *dev = dc.windowDevice(dc.hwnd, &height)) return {dev->width(), height};
+  }
+  return screenSize();
+}
+
+bool isPageUnit(ULONG units) {
+  return units == PU_ARBITRARY || units == PU_PELS || units == PU_LOMETRIC || units == PU_HIMETRIC ||
+         units == PU_LOENGLISH || units == PU_HIENGLISH || units == PU_TWIPS;
+}
+
+}  // namespace
+
+// A memory context is a record only; its pels live in the QImage of the bitmap selected later.
+HDC DevOpenDC(HAB /*hab*/, LONG lType, PCSZ /*pszToken*/, LONG /*lCount*/, PDEVOPENDATA /*pdopData*/, HDC /*hdcComp*/) {
+  GPI_LOCKED;
+  if (lType != OD_MEMORY) return DEV_ERROR;
+  return dcAdd(new DeviceContext());
+}
+
+HDC DcCreateForWindow(HWND hwnd, PFNWINDOWDEVICE device, PFNPSRELEASED drawn) {
+  GPI_LOCKED;
+  if (!device) return 0;
+  DeviceContext *dc = new DeviceContext();
+  dc->kind = DcKind::Window;
+  dc->hwnd = hwnd;
+  dc->windowDevice = device;
+  dc->drawn = drawn;
+  return dcAdd(dc);
+}
+
+// Frees the context record; a space still associated keeps it open (the caller destroys it first).
+HMF DevCloseDC(HDC hdc) {
+  GPI_LOCKED;
+  DeviceContext *dc = dcFromHandle(hdc);
+  if (!dc || psFromHandle(dc->associated)) return DEV_ERROR;
+  dcRemove(hdc);
+  return DEV_OK;
+}
+
+// Capabilities from QScreen (size, dots per inch) and the application font; 32-bit RGB colour.
+BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
+  GPI_LOCKED;
+  DeviceContext *dc = dcFromHandle(hdc);
+  if (!dc || !alArray || lStart < 0 || lCount < 0 || lStart + lCount > CAPS_ITEM_COUNT) return FALSE;
+  SIZEL size = deviceSize(*dc);
+  QFontMetrics metrics = qGuiApp ? QFontMetrics(QGuiApplication::font()) : QFontMetrics(QFont());
+  for (LONG i = 0; i < lCount; ++i) {
+    LONG value = 0;
+    switch (lStart + i) {
+      case CAPS_HEIGHT: value = size.cy; break;
+      case CAPS_WIDTH: value = size.cx; break;
+      case CAPS_HEIGHT_IN_CHARS: value = size.cy / std::max(1, metrics.height()); break;
+      case CAPS_WIDTH_IN_CHARS: value = size.cx / std::max(1, metrics.averageCharWidth()); break;
+      case CAPS_VERTICAL_RESOLUTION: value = std::lround(displayPelsPerMetreY()); break;
+      case CAPS_HORIZONTAL_RESOLUTION: value = std::lround(displayPelsPerMetreX()); break;
+      case CAPS_CHAR_HEIGHT: case CAPS_SMALL_CHAR_HEIGHT: value = metrics.height(); break;
+      case CAPS_CHAR_WIDTH: case CAPS_SMALL_CHAR_WIDTH: value = metrics.averageCharWidth(); break;
+      case CAPS_COLORS: value = 1 << 24; break;
+      case CAPS_COLOR_PLANES: value = 1; break;
+      case CAPS_COLOR_BITCOUNT: value = 24; break;
+      default: value = 0; break;
+    }
+    alArray[i] = value;
+  }
+  return TRUE;
+}
+
+// A presentation space record on a memory or window context; drawing opens a QPainter per call.
+HPS GpiCreatePS(HAB /*hab*/, HDC hdc, PSIZEL psizlPage, ULONG flOptions) {
+  GPI_LOCKED;
+  DeviceContext *dc = dcFromHandle(hdc);
+  ULONG units = flOptions & 0x1C;
+  if (!dc || !(flOptions & GPIA_ASSOC) || psFromHandle(dc->associated) || !isPageUnit(units)) return GPI_ERROR;
+  PresSpace *ps = new PresSpace();
+  ps->hdc = hdc;
+  psResetAttributes(*ps);
+  psSetPage(*ps, flOptions, psizlPage ? *psizlPage : SIZEL{0, 0}, displayPelsPerMetreX(), displayPelsPerMetreY(),
+            deviceSize(*dc));
+  HPS hps = psAdd(ps);
+  dc->associated = hps;
+  return hps;
+}
+
+// Frees the space; its bitmap stays alive for GpiDeleteBitmap, its context for DevCloseDC.
+BOOL GpiDestroyPS(HPS hps) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || ps->fixedDevice) return FALSE;
+  if (Bitmap *bm = bitmapFromHandle(ps->bitmap)) bm->selectedIn = 0;
+  if (DeviceContext *dc = dcFromHandle(ps->hdc)) dc->associated = 0;
+  psRemove(hps);
+  return TRUE;
+}
+
+ULONG GpiQueryPS(HPS hps, PSIZEL psizlPage) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps) return GPI_ERROR;
+  if (psizlPage) *psizlPage = ps->page;
+  return ps->options;
+}
+
+// The viewport only changes the page-to-device scale used when points are mapped.
+BOOL GpiSetPageViewport(HPS hps, PRECTL prclViewport) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || !prclViewport) return FALSE;
+  ps->viewport = *prclViewport;
+  return TRUE;
+}
+
+BOOL GpiQueryPageViewport(HPS hps, PRECTL prclViewport) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || !prclViewport) return FALSE;
+  *prclViewport = ps->viewport;
+  return TRUE;
+}
+
+BOOL GpiResetPS(HPS hps, ULONG /*flOptions*/) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps) return FALSE;
+  psResetAttributes(*ps);
+  return TRUE;
+}

@@ -1,0 +1,140 @@
+// Inside the drawing services: the records behind HPS, HDC and HBITMAP handles and the mapping from world coordinates to Qt pixels.
+#pragma once
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <map>
+#include <mutex>
+
+#include "pm_gpi.h"
+#include "ps_bridge.h"
+
+// Kinds of device context the layer makes.
+enum class DcKind { Memory, Window };
+
+struct DeviceContext {
+  DcKind kind = DcKind::Memory;
+  HWND hwnd = 0;                         // Window: the window drawn on
+  PFNWINDOWDEVICE windowDevice = nullptr;  // Window: answers the backing image
+  PFNPSRELEASED drawn = nullptr;         // Window: told after each drawing call
+  HPS associated = 0;                    // the presentation space made on it, or 0
+};
+
+struct Bitmap {
+  QImage image;    // Format_RGB32, y down
+  HPS selectedIn = 0;
+};
+
+struct PresSpace {
+  // Where it draws: a fixed device (PsCreateOnDevice), else the device context's surface.
+  QPaintDevice *fixedDevice = nullptr;
+  LONG fixedHeight = 0;
+  HWND hwnd = 0;
+  PFNPSRELEASED released = nullptr;
+  HDC hdc = 0;
+  HBITMAP bitmap = 0;  // memory spaces: the selected bitmap
+
+  // Page: units, size, and the device rectangle the page maps onto.
+  ULONG options = PU_PELS;
+  SIZEL page = {0, 0};
+  double unitX = 1.0, unitY = 1.0;  // default pels per page unit
+  RECTL viewport = {0, 0, 0, 0};
+
+  // Attributes.
+  bool rgbMode = false;
+  LONG logTable[256];        // index -> RGB (entries 0-15 start as the default table)
+  LONG color = CLR_DEFAULT;
+  LONG backColor = CLR_DEFAULT;
+  LONG mix = FM_OVERPAINT;
+  LONG backMix = BM_LEAVEALONE;
+  POINTL current = {0, 0};
+  QTransform model;          // world -> page
+  ARCPARAMS arc = {1, 1, 0, 0};
+  FIXED lineWidth = LINEWIDTH_NORMAL;
+  LONG lineType = LINETYPE_SOLID;
+
+  // Path: figures in device pels (y up, rounded) while collecting (pathState 1) or ended (2).
+  int pathState = 0;
+  QPainterPath path;
+  bool figureOpen = false;  // the path's last figure takes further lines
+
+  // Fonts.
+  std::map<LONG, FATTRS> logFonts;
+  LONG charSet = LCID_DEFAULT;
+  SIZEF charBox = {0, 0};
+  bool charBoxSet = false;
+  LONG charMode = CM_MODE1;
+};
+
+// One lock for the handle tables and everything reached through them.
+std::recursive_mutex &gpiLock();
+#define GPI_LOCKED std::lock_guard<std::recursive_mutex> gpiGuard(gpiLock())
+
+// Handle tables; lookups answer null for a bad or stale handle.
+PresSpace *psFromHandle(HPS hps);
+DeviceContext *dcFromHandle(HDC hdc);
+Bitmap *bitmapFromHandle(HBITMAP hbm);
+HPS psAdd(PresSpace *ps);      // takes ownership
+void psRemove(HPS hps);
+HDC dcAdd(DeviceContext *dc);  // takes ownership
+void dcRemove(HDC hdc);
+HBITMAP bitmapAdd(Bitmap *bm);  // takes ownership
+void bitmapRemove(HBITMAP hbm);
+
+// Puts the attributes of a space back to their defaults (colours, mixes, position, transform,
+// path, fonts); the page and viewport are kept.
+void psResetAttributes(PresSpace &ps);
+// Sets the page size and units and the default viewport for a device of the given resolution.
+void psSetPage(PresSpace &ps, ULONG options, SIZEL page, double pelsPerMetreX, double pelsPerMetreY, SIZEL deviceSize);
+
+// The display's resolution in pels per metre (from the primary screen, 96 dpi without one).
+double displayPelsPerMetreX();
+double displayPelsPerMetreY();
+
+// The surface a space draws on now: device (null when there is none) and its height.
+struct Surface {
+  QPaintDevice *device = nullptr;
+  LONG height = 0;
+  QImage *image = nullptr;  // the device as an image, when it is one
+};
+Surface psSurface(PresSpace &ps);
+// Tells the window that drawing through ps changed its image (window device contexts only).
+void psNotifyDrawn(PresSpace &ps);
+
+// Coordinates: world -> device pels (y up) -> Qt pixels (y down).
+QPointF psWorldToDevice(const PresSpace &ps, double x, double y);
+QPointF psPageToDevice(const PresSpace &ps, double x, double y);
+// World to device pels as one transform (model transform, then page viewport).
+QTransform psWorldToDeviceTransform(const PresSpace &ps);
+// Page units per device pel along each axis (the inverse of the viewport scale).
+double psDeviceToPageX(const PresSpace &ps, double dx);
+double psDeviceToPageY(const PresSpace &ps, double dy);
+// A world point as the device pel (y up) it falls on.
+inline QPointF psWorldToPel(const PresSpace &ps, const POINTL &p) {
+  QPointF d = psWorldToDevice(ps, p.x, p.y);
+  return QPointF(qRound(d.x()), qRound(d.y()));
+}
+// A device rectangle (inclusive-exclusive, y up) as a Qt rectangle.
+inline QRect deviceRectToQt(const RECTL &r, LONG height) {
+  return QRect(r.xLeft, height - r.yTop, r.xRight - r.xLeft, r.yTop - r.yBottom);
+}
+
+// The RGB value (0xRRGGBB) of a colour in the space's colour mode; false when it has none.
+bool psColorToRgb(const PresSpace &ps, LONG color, LONG *rgb);
+// The RGB value of the space's foreground or background colour (defaults resolved).
+LONG psForegroundRgb(const PresSpace &ps);
+LONG psBackgroundRgb(const PresSpace &ps);
+
+// Combines rgb by the space's combining mix (FM_OR, FM_AND, else exclusive or) into every pel
+// of the surface that `mask` covers (alpha not 0); mask pixel (0, 0) lies at Qt point origin.
+void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QPoint origin, QRgb rgb);
+// True for the mixes that combine with the destination rather than paint over it.
+inline bool isCombiningMix(LONG mix) { return mix == FM_XOR || mix == FM_INVERT || mix == FM_OR || mix == FM_AND; }
+
+// Draws a shape given in device pels (y up) in the foreground colour, mix, line width and type:
+// the fill of `area` by its fill rule (when fill is set) and the lines of its figures (when
+// outline is set; a filled shape always gets its boundary, so fills include their edges as the
+// system expects). Under the exclusive-or mixes every covered pel is combined exactly once, so
+// drawing a shape twice restores the image. Notifies the window.
+void psPaintShape(PresSpace &ps, const QPainterPath &area, bool fill, bool outline);
