@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events_test_util.h"
+#include "event_files_fixture.h"
 
 namespace {
 

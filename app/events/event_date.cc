@@ -4,9 +4,14 @@
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 LONG FormatEventDate(USHORT month, USHORT day, USHORT year, CHAR date[9]) {
-  snprintf(date, 9, "%4d%02d%02d", year, month, day);
+  // Formatted in full first: out-of-range parts would not fit 8 characters, and are cut to them.
+  CHAR text[24];
+  snprintf(text, sizeof text, "%4d%02d%02d", year, month, day);
+  memcpy(date, text, 8);
+  date[8] = '\0';
   return atol(date);
 }
 

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "events_test_util.h"
+#include "event_files_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "event_date.h"
-#include "events_test_util.h"
+#include "event_files_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dos_thread.h"
-#include "events_test_util.h"
+#include "event_files_fixture.h"
 // The view's real template, so the listing test opens the dialog the program ships.
 #include "res/dlg_1500.cc"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dos_thread.h"
-#include "events_test_util.h"
+#include "event_files_fixture.h"
 
 namespace {
 

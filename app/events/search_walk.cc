@@ -27,7 +27,8 @@ BOOL32 walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
     hit->date = atol(key);
     if (hit->date > ClockState.today) return TRUE;
     hit->recnum = record;
-    ReadEvent(hit->db, record, &hit->event);
+    // A record that cannot be read is passed over: half its fields would be the previous event's.
+    if (ReadEvent(hit->db, record, &hit->event) != 0) continue;
     if (!visit(hit, context)) return FALSE;
   }
   // -12 is an empty index and -26 its end; anything else is a damaged or unreadable index.

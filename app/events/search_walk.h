@@ -10,7 +10,7 @@ typedef struct _SEARCHHIT {
   SHORT ndx;       // index handle
   LONG recnum;     // the event's record number
   LONG date;       // its key as a date number
-  EVENTREC event;  // the record as read (a failed read leaves what was read)
+  EVENTREC event;  // the record as read
 } SEARCHHIT;
 
 // Called for each key up to today in date order; answers FALSE to end the whole walk.
@@ -18,7 +18,8 @@ typedef BOOL32 (*PFNSEARCHVISIT)(SEARCHHIT *hit, void *context);
 
 // Walks search slots 1-3 (an empty slot 1 becomes the current event file; empty slots 2 and 3 are
 // skipped): opens each pair read-only, creating a record file that does not exist, and visits every
-// key from the first up to today's date. Open and index failures are reported and the slot skipped.
+// key from the first up to today's date (records that cannot be read are passed over). Open and
+// index failures are reported and the slot skipped.
 // Each pair is closed before the next slot and before returning. The caller holds HmtxQueue.
 void WalkSearchFiles(PFNSEARCHVISIT visit, void *context);
 
