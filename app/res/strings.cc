@@ -126,7 +126,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5210, "An unexpected index error occurred (code -13)."},
     {5211, "An entry with this key already exists."},
     {5212, "The search key is too long; at most 80 characters are allowed."},
-    {5213, "The index file could not be read. It may be damaged; packing rebuilds it."},
+    {5213, "The index file could not be read. It may be damaged or cut short."},
     {5214, "A position in the index file could not be reached. It may be damaged."},
     {5215, "The index file could not be written. The disk may be full or read-only."},
     {5216, "An unexpected index error occurred (code -24)."},
