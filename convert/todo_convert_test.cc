@@ -56,7 +56,9 @@ void WriteOldPair(const std::string &name, const std::vector<OldItem> &items) {
     int32_t recnum;
     ASSERT_EQ(ADDREC(db, record.data(), &recnum, 0), 0);
     ASSERT_EQ(ADDKEY(db, ndx, recnum, 0), 0);
-    if (item.deleted) ASSERT_EQ(DELETEREC(db, recnum), 0);
+    if (item.deleted) {
+      ASSERT_EQ(DELETEREC(db, recnum), 0);
+    }
   }
   DBCLOSE(db);
   BTREECLOSE(ndx);
@@ -157,7 +159,9 @@ TEST_F(ConvertTest, ConvertsItemsDropsDeletedAndRebuildsDateIndex) {
   ASSERT_EQ(keys.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(keys[i].first, want[i].first) << i;
-    if (keys[i].first != today) EXPECT_EQ(keys[i].second, want[i].second) << i;
+    if (keys[i].first != today) {
+      EXPECT_EQ(keys[i].second, want[i].second) << i;
+    }
   }
 }
 
