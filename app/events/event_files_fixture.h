@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "pm_test_hooks.h"
 #include "pm_win.h"
+#include "scheduler.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
 
@@ -55,12 +56,13 @@ class EventFilesTest : public testing::Test {
     client = WinCreateWindow(HWND_OBJECT, "EventsTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr,
                              nullptr);
     SetClientWindow(client);
+    PmTestPumpEvents();
     RecordedMessages().clear();
+    ForgetWorkedMinute();
     const std::string pid = std::to_string(getpid());
     ASSERT_EQ(DosCreateEventSem(("\\sem32\\evtest" + pid + ".sem").c_str(), &HevScheduler, 0, FALSE), NO_ERROR);
     ASSERT_EQ(DosCreateMutexSem(("\\sem32\\evtestM" + pid + ".sem").c_str(), &HmtxQueue, 0, FALSE), NO_ERROR);
-    snprintf(EventFile, sizeof EventFile, "%s", path("EVENT.EVD").c_str());
-    snprintf(EventIndex, sizeof EventIndex, "%s", path("EVENT.EVT").c_str());
+    useEventFile(dir.path(), "EVENT");
     for (int slot = 0; slot < SEARCH_SLOTS; ++slot) SearchFile[slot][0] = SearchIndex[slot][0] = '\0';
     SystemName[0] = '\0';
     AlarmCount = 0;
@@ -76,6 +78,22 @@ class EventFilesTest : public testing::Test {
   }
 
   std::string path(const std::string &name) const { return dir.file(name); }
+
+  // Makes name (in the private directory) the current event file.
+  static void useEventFile(const std::string &directory, const std::string &stem) {
+    snprintf(EventFile, sizeof EventFile, "%s/%s.EVD", directory.c_str(), stem.c_str());
+    snprintf(EventIndex, sizeof EventIndex, "%s/%s.EVT", directory.c_str(), stem.c_str());
+  }
+
+  // Adds an event to another event file of the private directory, leaving the current one as it was.
+  LONG addTo(const std::string &stem, EVENTREC event) {
+    const std::string file = EventFile, index = EventIndex;
+    useEventFile(dir.path(), stem);
+    const LONG recnum = add(event);
+    snprintf(EventFile, sizeof EventFile, "%s", file.c_str());
+    snprintf(EventIndex, sizeof EventIndex, "%s", index.c_str());
+    return recnum;
+  }
 
   // Adds an event to the current event file (creating the pair first when needed); answers its
   // record number.

@@ -91,11 +91,8 @@ TEST_F(MissedEventsTest, FullQueueWarnsOncePerBuild) {
   SetTestNow(2026, 12, 14, 10, 0);
   ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
   for (int i = 0; i < 205; ++i) ASSERT_EQ(add(MakeEvent(2026, 12, 14, 12, (UCHAR)(i % 60))), i);
-  const std::string second = path("SECOND.EVD");
-  snprintf(SearchFile[1], EVENT_NAME_SIZE, "%s", second.c_str());
-  snprintf(EventFile, sizeof EventFile, "%s", second.c_str());
-  snprintf(EventIndex, sizeof EventIndex, "%s", path("SECOND.EVT").c_str());
-  ASSERT_EQ(add(MakeEvent(2026, 12, 13, 12, 0)), 0);
+  snprintf(SearchFile[1], EVENT_NAME_SIZE, "%s", path("SECOND.EVD").c_str());
+  ASSERT_EQ(addTo("SECOND", MakeEvent(2026, 12, 13, 12, 0)), 0);
   std::vector<ULONG> warnings;
   PmTestSetMessageBoxResponder([&](const PmMessageBox &box) {
     warnings.push_back(box.style);
@@ -182,11 +179,8 @@ TEST_F(MissedEventsTest, ListingShowsEachMissedEventWithItsFile) {
   const std::string current = EventFile;
   const std::string second = path("SECOND.EVD");
   snprintf(SearchFile[1], EVENT_NAME_SIZE, "%s", second.c_str());
-  snprintf(EventFile, sizeof EventFile, "%s", second.c_str());
-  snprintf(EventIndex, sizeof EventIndex, "%s", path("SECOND.EVT").c_str());
-  ASSERT_EQ(add(MakeEvent(2026, 12, 1, 9, 0, 0, 0, 0, "Second")), 0);
-  ASSERT_EQ(add(MakeEvent(2026, 12, 24, 9, 0, 0, 0, 0, "Not yet")), 1);
-  snprintf(EventFile, sizeof EventFile, "%s", current.c_str());
+  ASSERT_EQ(addTo("SECOND", MakeEvent(2026, 12, 1, 9, 0, 0, 0, 0, "Second")), 0);
+  ASSERT_EQ(addTo("SECOND", MakeEvent(2026, 12, 24, 9, 0, 0, 0, 0, "Not yet")), 1);
 
   const PmTestResource resources[] = {{"TkDialog1500", &TkDialog1500}, {nullptr, nullptr}};
   PmTestRegisterResources(HmodResources, resources);

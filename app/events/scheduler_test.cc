@@ -82,9 +82,7 @@ TEST_F(SchedulerTest, SameMinuteInTwoSearchFilesFiresBothInQueueOrder) {
   ASSERT_EQ(add(silent), 2);
   const std::string shared = path("SHARED.EVD");
   snprintf(SearchFile[1], EVENT_NAME_SIZE, "%s", shared.c_str());
-  snprintf(EventFile, sizeof EventFile, "%s", shared.c_str());
-  snprintf(EventIndex, sizeof EventIndex, "%s", path("SHARED.EVT").c_str());
-  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 9, 0, 0, 0, 0, "Shared")), 0);
+  ASSERT_EQ(addTo("SHARED", MakeEvent(2026, 12, 14, 9, 0, 0, 0, 0, "Shared")), 0);
 
   ASSERT_EQ(BuildAlarmQueue(), 0);
   ASSERT_EQ(AlarmCount, 3);

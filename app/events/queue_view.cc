@@ -1,0 +1,72 @@
+// The alarm queue view: fills its multi-line edit from the day's alarm queue.
+#include "queue_view.h"
+
+#include <stdio.h>
+
+#include "alarm_queue.h"
+#include "event_store.h"
+#include "messages.h"
+#include "pm_win.h"
+#include "preferences.h"
+#include "tkstore.h"
+
+// How long the view waits for the queue before it lists it anyway.
+static const ULONG kQueueWaitMs = 3000;
+
+void FormatQueueTime(LONG time, BOOL32 use24Hour, CHAR *out) {
+  int hour = (int)(time / 100), minute = (int)(time % 100);
+  if (use24Hour) snprintf(out, 16, "%02d:%02d  ", hour, minute);
+  else if (hour == 0) snprintf(out, 16, "12:%02d A.M.", minute);
+  else if (hour < 12) snprintf(out, 16, "%02d:%02d A.M.", hour, minute);
+  else if (hour == 12) snprintf(out, 16, "%02d:%02d P.M.", hour, minute);
+  else snprintf(out, 16, "%02d:%02d P.M.", hour - 12, minute);
+}
+
+// Reads queue entry i's event; FALSE (after reporting) when it cannot be read.
+static BOOL32 readEntry(const ALARMENTRY *entry, EVENTREC *event) {
+  SHORT db = DBOPEN(entry->file, 1);
+  if (db < 0) {
+    ReportDbError(db, entry->file);
+    return FALSE;
+  }
+  SHORT rc = ReadEvent(db, entry->record, event);
+  DBCLOSE(db);
+  if (rc != 0) ReportDbError(rc, entry->file);
+  return rc == 0;
+}
+
+static void fillList(HWND hwnd) {
+  // A line is the time, the kind and the whole first text, so it fits without cutting.
+  static CHAR line[16 + 16 + EVENT_TEXT_LENGTH + 4];
+  HWND mle = WinWindowFromID(hwnd, QUEUE_VIEW_TEXT_ID);
+  WinSendMsg(mle, MLM_SETIMPORTEXPORT, MPFROMP(line), MPFROMLONG(sizeof line));
+  WinSendMsg(mle, MLM_FORMAT, MPFROMSHORT(MLFIE_NOTRANS), MPVOID);
+  BOOL32 owned = DosRequestMutexSem(HmtxQueue, kQueueWaitMs) == NO_ERROR;
+  for (USHORT i = 0; i < AlarmCount; i++) {
+    static EVENTREC event;
+    if (!readEntry(&AlarmQueue[i], &event)) continue;
+    CHAR time[16];
+    FormatQueueTime(AlarmQueue[i].time, Preferences.use24Hour, time);
+    const char *kind = event.type == EVENT_REMINDER ? "Reminder" : "Application";
+    ULONG length = (ULONG)snprintf(line, sizeof line, "%s %s %s\n", time, kind, event.text1);
+    IPT end = (IPT)(uintptr_t)WinSendMsg(mle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID);
+    WinSendMsg(mle, MLM_IMPORT, MPFROMP(&end), MPFROMLONG(length < sizeof line ? length : sizeof line - 1));
+  }
+  if (owned) DosReleaseMutexSem(HmtxQueue);
+}
+
+MRESULT QueueViewDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_INITDLG:
+      CentreDialog(hwnd);
+      WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
+      return 0;
+    case UM_STARTUP:
+      fillList(hwnd);
+      return 0;
+    case WM_COMMAND:
+      if (SHORT1FROMMP(mp1) == DID_OK || SHORT1FROMMP(mp1) == DID_CANCEL) WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
+      return 0;
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}

@@ -1,0 +1,13 @@
+// The alarm queue view: a dialog listing today's queued alarms, one line each.
+#pragma once
+#include "pmdef.h"
+
+#define QUEUE_VIEW_DIALOG_ID 1800
+#define QUEUE_VIEW_TEXT_ID 1801
+
+// Dialog procedure of template 1800, modal, owned by the main client window. Main thread.
+MRESULT QueueViewDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// The time column of a line for `time` (hour × 100 + minute): "HH:MM  " in 24-hour form, else
+// "hh:MM A.M." / "hh:MM P.M." with 12 for hour 0. out holds at least 16 bytes.
+void FormatQueueTime(LONG time, BOOL32 use24Hour, CHAR *out);

@@ -1,0 +1,67 @@
+// Tests of the alarm queue view: time column in both forms and the lines it lists.
+#include "queue_view.h"
+
+#include <gtest/gtest.h>
+
+#include "event_files_fixture.h"
+#include "dos_module.h"
+#include "main_state.h"
+#include "preferences.h"
+
+namespace {
+
+TEST(QueueViewTime, TwelveAndTwentyFourHourForms) {
+  struct Case {
+    LONG time;
+    BOOL32 use24;
+    const char *expected;
+  } cases[] = {
+      {5, FALSE, "12:05 A.M."},  {1200, FALSE, "12:00 P.M."}, {1315, FALSE, "01:15 P.M."},
+      {930, FALSE, "09:30 A.M."}, {2359, FALSE, "11:59 P.M."}, {5, TRUE, "00:05  "},
+      {1315, TRUE, "13:15  "},
+  };
+  for (const Case &c : cases) {
+    CHAR out[16];
+    FormatQueueTime(c.time, c.use24, out);
+    EXPECT_STREQ(out, c.expected) << c.time;
+  }
+}
+
+class QueueViewTest : public EventFilesTest {
+ protected:
+  void SetUp() override {
+    EventFilesTest::SetUp();
+    CHAR failed[40];
+    if (!HmodResources) {
+    ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;
+  }
+  }
+};
+
+TEST_F(QueueViewTest, ListsEachReadableEntryAndReportsTheRest) {
+  SetTestNow(2026, 12, 10, 8, 0);
+  LONG reminder = add(MakeEvent(2026, 12, 10, 9, 30, 0, 0, 0, "Dentist"));
+  LONG program = add(MakeEvent(2026, 12, 10, 13, 15, 0, 0, 2, "/usr/bin/backup"));
+  const ALARMENTRY entries[] = {{930, reminder, ""}, {1315, program, ""}, {1400, 0, ""}};
+  AlarmCount = 3;
+  for (int i = 0; i < 3; i++) {
+    AlarmQueue[i] = entries[i];
+    strcpy(AlarmQueue[i].file, i < 2 ? EventFile : path("GONE.EVD").c_str());
+  }
+  Preferences.use24Hour = 0;
+  std::string lines;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    ASSERT_EQ(id, (ULONG)QUEUE_VIEW_DIALOG_ID);
+    PmTestPumpEvents();
+    CHAR text[1024] = {0};
+    WinQueryDlgItemText(dlg, QUEUE_VIEW_TEXT_ID, sizeof text, text);
+    lines = text;
+    WinDismissDlg(dlg, DID_OK);
+  });
+  WinDlgBox(HWND_DESKTOP, client, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, nullptr);
+  PmTestSetDialogResponder(nullptr);
+  EXPECT_EQ(lines, "09:30 A.M. Reminder Dentist\n01:15 P.M. Application /usr/bin/backup\n");
+  EXPECT_EQ(posted(UM_DBERROR).size(), 1u);
+}
+
+}  // namespace

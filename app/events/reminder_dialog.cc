@@ -1,0 +1,104 @@
+// The reminder window procedure and the snooze rule.
+#include "reminder_dialog.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "alarm_queue.h"
+#include "dos_beep.h"
+#include "event_store.h"
+#include "main_state.h"
+#include "messages.h"
+#include "pm_win.h"
+#include "preferences.h"
+#include "tkstore.h"
+
+// Each window keeps the entry it was opened for, so a snooze after the queue was rebuilt (at
+// midnight) does not move another event: it moves the entry only while it is still the same event.
+typedef struct REMINDERSTATE {
+  USHORT position;
+  LONG record;
+  CHAR file[EVENT_NAME_SIZE];
+  LONG custrec;
+} REMINDERSTATE;
+
+LONG SnoozedTime(LONG time, UCHAR minutes) {
+  LONG minute = time % 100 + minutes % 60;
+  LONG hour = time / 100 + minutes / 60;
+  if (minute >= 60) {
+    minute -= 60;
+    hour++;
+  }
+  return hour * 100 + minute;
+}
+
+// Reads the reminder's fields into the window; FALSE after reporting a failure.
+static BOOL32 showReminder(HWND hwnd, REMINDERSTATE *state) {
+  SHORT db = DBOPEN(state->file, 0);
+  if (db < 0) {
+    ReportDbError(db, state->file);
+    return FALSE;
+  }
+  CHAR text[EVENT_TEXT_LENGTH + 1];
+  SHORT rc = GETFIELD(db, state->record, text, EVF_CUSTREC);
+  if (rc == 0) {
+    state->custrec = atol(text);
+    if (state->custrec < 0) WinShowWindow(WinWindowFromID(hwnd, REMINDER_PHONE_ID), FALSE);
+    rc = GETFIELD(db, state->record, text, EVF_TEXT1);
+  }
+  if (rc == 0) WinSetDlgItemText(hwnd, REMINDER_TEXT_ID, text);
+  else ReportDbError(rc, state->file);
+  DBCLOSE(db);
+  return rc == 0;
+}
+
+static void initialise(HWND hwnd, USHORT position) {
+  REMINDERSTATE *state = (REMINDERSTATE *)calloc(1, sizeof(REMINDERSTATE));
+  WinSetWindowPtr(hwnd, QWL_USER, state);
+  CentreDialog(hwnd);
+  state->position = position < ALARM_QUEUE_SIZE ? position : 0;
+  state->record = AlarmQueue[state->position].record;
+  strcpy(state->file, AlarmQueue[state->position].file);
+  CHAR title[40];
+  WinLoadString(Hab, HmodResources, 5028, sizeof title, title);
+  WinSetWindowText(hwnd, title);
+  if (showReminder(hwnd, state)) WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
+}
+
+static void snooze(const REMINDERSTATE *state) {
+  ALARMENTRY &entry = AlarmQueue[state->position];
+  if (entry.record == state->record && strcmp(entry.file, state->file) == 0)
+    entry.time = SnoozedTime(entry.time, Preferences.snoozeMinutes);
+}
+
+MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  REMINDERSTATE *state = (REMINDERSTATE *)WinQueryWindowPtr(hwnd, QWL_USER);
+  switch (msg) {
+    case WM_INITDLG:
+      initialise(hwnd, *(const USHORT *)PVOIDFROMMP(mp2));
+      return 0;
+    case UM_STARTUP:
+      for (int i = 0; i < 10; i++) {
+        DosBeep(1450, 25);
+        DosBeep(100, 15);
+      }
+      return 0;
+    case WM_COMMAND:
+      switch (SHORT1FROMMP(mp1)) {
+        case DID_OK:
+          WinDismissDlg(hwnd, DID_OK);
+          break;
+        case REMINDER_SNOOZE_ID:
+          snooze(state);
+          WinDismissDlg(hwnd, REMINDER_SNOOZE_ID);
+          break;
+        // REMINDER_PHONE_ID shows the linked phone book entry once the phone book dialogs exist.
+      }
+      return 0;
+    case WM_DESTROY:
+      free(state);
+      WinSetWindowPtr(hwnd, QWL_USER, 0);
+      break;
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
