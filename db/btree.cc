@@ -115,13 +115,21 @@ bool readCursorLeaf(int16_t tree) {
   return false;
 }
 
-// Moves the cursor to the first key of leaf `next` (position 0, the key before it).
-int16_t stepInto(int16_t tree, RPTR next, bool atEnd) {
+// Moves the cursor from the leaf in trnode to its neighbour `next`: to position 0 (the key
+// before next) going right, to next's last key going left. The neighbour must link back and
+// its keys must go on in order, so that a walk over corrupt links ends instead of circling.
+int16_t stepInto(int16_t tree, RPTR next, bool left) {
+  RPTR from = currnode[tree];
+  if (trnode.keyct == 0) return kErrRead;
+  uint8_t boundary[kMaxKeyLength];
+  memcpy(boundary, entryKey(tree, &trnode, left ? 0 : trnode.keyct - 1), bheader[tree].keylength);
   read_node(tree, next, &trnode);
   if (ErrNo) return ErrNo;
-  if (trnode.nonleaf || trnode.keyct == 0) return kErrRead;
+  if (trnode.nonleaf || trnode.keyct == 0 || (left ? trnode.rtsib : trnode.lfsib) != from) return kErrRead;
+  int order = compare_keys(tree, entryKey(tree, &trnode, left ? trnode.keyct - 1 : 0), boundary);
+  if (left ? order > 0 : order < 0) return kErrRead;
   currnode[tree] = next;
-  currkno[tree] = atEnd ? trnode.keyct : 0;
+  currkno[tree] = left ? trnode.keyct : 0;
   return 0;
 }
 
@@ -170,6 +178,7 @@ int16_t Lct(int16_t tree, const void *key, RPTR *record) {
     if (scan.found) *record = entryPtr(tree, &trnode, scan.pos);
   } else if (trnode.rtsib != 0) {
     // The key in question is the inner key before the right sibling, which holds its address.
+    currnode[tree] = scan.leaf;
     rc = stepInto(tree, trnode.rtsib, false);
     if (rc != 0) return rc;
     if (scan.found) *record = trnode.key0;

@@ -149,6 +149,12 @@ RPTR nextnode(int16_t tree) {
     BTREE released;
     read_node(tree, node, &released);
     if (ErrNo) return 0;
+    // A released node is zero but for its link; anything else means the list runs into the
+    // tree, and reusing the node would overwrite live keys.
+    if (released.nonleaf || released.keyct || released.lfsib || released.rtsib || released.key0) {
+      ErrNo = kErrRead;
+      return 0;
+    }
     h.rlsed_node = released.prntnode;
     return node;
   }
