@@ -1,7 +1,10 @@
 // National settings: defaults by country, then the "PM_National" profile keys.
 #include "national_settings.h"
 
+#include <stdio.h>
 #include <string.h>
+
+#include "pm_prf.h"
 
 NATIONALSETTINGS National;
 
@@ -18,4 +21,29 @@ void NationalDefaults(const COUNTRYDEFAULTS *country, NATIONALSETTINGS *out) {
     strcpy(out->am, "am");
     strcpy(out->pm, "pm");
   }
+}
+
+// Reads one character key of "PM_National" over its default.
+static void readCharacter(PCSZ key, CHAR *value) {
+  CHAR text[8];
+  if (PrfQueryProfileString(HINI_USERPROFILE, "PM_National", key, 0, text, sizeof text) > 1) value[0] = text[0];
+}
+
+// Reads one text key of at most two characters.
+static void readShortText(PCSZ key, CHAR *value) {
+  CHAR text[8];
+  if (PrfQueryProfileString(HINI_USERPROFILE, "PM_National", key, 0, text, sizeof text) == 0) return;
+  snprintf(value, 3, "%s", text);
+}
+
+void ReadNationalSettings(void) {
+  COUNTRYDEFAULTS country = {};
+  country.haveCountry = FALSE;  // the country information of the locale is not queried yet
+  NationalDefaults(&country, &National);
+  National.leadingZero = PrfQueryProfileInt(HINI_USERPROFILE, "PM_National", "iLzero", National.leadingZero);
+  readCharacter("sDate", National.dateSeparator);
+  readCharacter("sTime", National.timeSeparator);
+  readShortText("s1159", National.am);
+  readShortText("s2359", National.pm);
+  National.dateOrder = PrfQueryProfileInt(HINI_USERPROFILE, "PM_National", "iDate", National.dateOrder);
 }

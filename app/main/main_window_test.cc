@@ -1,0 +1,264 @@
+// Tests of the main window with the fake clock: minute post, midnight, frame-control modes, profile.
+#include <gtest/gtest.h>
+
+#include "client_window.h"
+#include "clock_face.h"
+#include "clock_face_pending.h"
+#include "current_files.h"
+#include "dos_module.h"
+#include "event_files_fixture.h"
+#include "frame_controls.h"
+#include "pm_prf.h"
+#include "preferences.h"
+#include "profile_settings.h"
+#include "timer_tick.h"
+
+namespace {
+
+// The main window as start-up makes it, over the event-file fixture (private directory, fake
+// clock, queue semaphores of this process).
+class MainWindowTest : public EventFilesTest {
+ protected:
+  void SetUp() override {
+    EventFilesTest::SetUp();
+    static HAB hab = WinInitialize(0);
+    static BOOL registered = WinRegisterClass(hab, CLIENT_CLASS, ClientWndProc, CS_SIZEREDRAW, 0);
+    (void)registered;
+    Hab = hab;
+    if (!HmodResources) {
+      CHAR failed[40];
+      ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;
+    }
+    StartMinimized = FALSE;
+    MinutePosted = 0;
+    SetTestNow(2026, 12, 10, 9, 30, 30);
+  }
+
+  void TearDown() override {
+    if (HwndFrame) WinDestroyWindow(HwndFrame);
+    HwndFrame = HwndClient = 0;
+    EventFilesTest::TearDown();
+  }
+
+  void createWindow() {
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_ACCELTABLE;
+    HwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, "Tockley", 0, HmodResources, 99, &HwndClient);
+    ASSERT_NE(HwndFrame, 0u);
+    PreviousFrameProc = WinSubclassWindow(HwndFrame, FrameWndProc);
+  }
+
+  // One timer tick at the given time of 10 December 2026 (or of the date given).
+  void tickAt(UCHAR hours, UCHAR minutes, UCHAR seconds, USHORT year = 2026, UCHAR month = 12, UCHAR day = 10) {
+    DATETIME dt = {};
+    dt.year = year;
+    dt.month = month;
+    dt.day = day;
+    dt.hours = hours;
+    dt.minutes = minutes;
+    dt.seconds = seconds;
+    TkFakeClockSet(&dt);
+    WinSendMsg(HwndClient, WM_TIMER, MPFROMSHORT(CLOCK_TIMER_ID), MPVOID);
+  }
+
+  // How often the scheduler semaphore was posted since the last call.
+  ULONG schedulerPosts() {
+    ULONG count = 0;
+    DosResetEventSem(HevScheduler, &count);
+    return count;
+  }
+};
+
+TEST_F(MainWindowTest, MinutePostWakesTheSchedulerOncePerMinuteInSecondsZeroToFifteen) {
+  createWindow();
+  struct Tick {
+    UCHAR minute, second;
+  };
+  struct Case {
+    const char *name;
+    std::vector<Tick> ticks;
+    ULONG posts;
+  } cases[] = {
+      {"every second of a minute", {}, 1},
+      {"a lagging timer misses seconds 0-15", {{31, 16}, {31, 40}, {32, 17}}, 0},
+      {"two ticks in the window", {{31, 14}, {31, 15}}, 1},
+      {"second 15 still counts", {{31, 15}}, 1},
+      {"once per minute for three minutes", {{31, 2}, {31, 30}, {32, 0}, {32, 9}, {33, 15}}, 3},
+  };
+  for (int s = 0; s < 60; s++) cases[0].ticks.push_back({31, (UCHAR)s});
+  for (const Case &c : cases) {
+    tickAt(9, 30, 40);  // a tick outside the window: the minute's flag is clear
+    schedulerPosts();
+    for (const Tick &t : c.ticks) tickAt(9, t.minute, t.second);
+    EXPECT_EQ(schedulerPosts(), c.posts) << c.name;
+  }
+}
+
+TEST_F(MainWindowTest, FirstTickOfANewDayRebuildsTheQueueFixesFebruaryAndRetitles) {
+  struct Case {
+    USHORT year;
+    SHORT february;
+  } cases[] = {{2028, 29}, {2027, 28}};
+  for (const Case &c : cases) {
+    SetTestNow(c.year, 1, 31, 23, 59, 50);
+    add(MakeEvent(c.year, 2, 1, 9, 0));
+    if (!HwndFrame) createWindow();
+    AlarmCount = 0;
+    tickAt(23, 59, 55, c.year, 1, 31);
+    DaysInMonth[2] = 0;  // whatever it was, the first tick of February sets it
+    tickAt(0, 0, 1, c.year, 2, 1);
+    EXPECT_EQ(DaysInMonth[2], c.february) << c.year;
+    ASSERT_EQ(AlarmCount, 1) << c.year;
+    EXPECT_EQ(AlarmQueue[0].time, 900);
+#if CLOCK_FACE_LINKED
+    CHAR title[64], date[DATE_TEXT_SIZE];
+    WinQueryWindowText(HwndFrame, sizeof title, title);
+    ClockDateText(date);
+    EXPECT_STREQ(title, date);
+#endif
+  }
+}
+
+TEST_F(MainWindowTest, DoubleClickCyclesFrameControlsButNotWhileMinimizedOrMaximized) {
+  createWindow();
+  Preferences.frameMode = 0;
+  ApplyFrameMode(HwndFrame);
+  auto shown = [](HWND control) { return WinQueryWindow(control, QW_PARENT) == HwndFrame; };
+  struct Step {
+    ULONG message;  // WM_BUTTON1DBLCLK on the client, or command 109
+    ULONG mode;
+    bool titleBar, others;
+  } steps[] = {
+      {WM_BUTTON1DBLCLK, 1, true, false},
+      {WM_COMMAND, 2, false, false},
+      {WM_BUTTON1DBLCLK, 0, true, true},
+      {WM_COMMAND, 1, true, false},
+  };
+  for (const Step &s : steps) {
+    if (s.message == WM_COMMAND) WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(109), MPVOID);
+    else WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
+    EXPECT_EQ(Preferences.frameMode, s.mode);
+    EXPECT_EQ(shown(HwndTitleBar), s.titleBar) << s.mode;
+    EXPECT_EQ(shown(HwndSysMenu), s.others) << s.mode;
+    EXPECT_EQ(shown(HwndMinMax), s.others) << s.mode;
+    EXPECT_EQ(shown(HwndMenuBar), s.others) << s.mode;
+  }
+  for (ULONG state : {(ULONG)SWP_MAXIMIZE, (ULONG)SWP_MINIMIZE}) {
+    WinSetWindowPos(HwndFrame, 0, 0, 0, 0, 0, state);
+    WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
+    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(109), MPVOID);
+    EXPECT_EQ(Preferences.frameMode, 1u) << state;
+    WinSetWindowPos(HwndFrame, 0, 0, 0, 0, 0, SWP_RESTORE);
+  }
+}
+
+// The stored bytes of a profile entry of "TOCKLEY".
+std::string stored(PCSZ key) {
+  ULONG size = 0;
+  if (!PrfQueryProfileSize(HINI_USERPROFILE, PROFILE_APP, key, &size)) return "<absent>";
+  std::string bytes(size, '\0');
+  PrfQueryProfileData(HINI_USERPROFILE, PROFILE_APP, key, bytes.data(), &size);
+  return bytes;
+}
+
+TEST_F(MainWindowTest, ProfileRoundTripsByteForByte) {
+  PREFERENCES prefs;
+  const LONG colours[5] = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0};
+  DefaultPreferences(&prefs, colours, dir.path().c_str());
+  prefs.position = {0, 240, 320, 200, 100, 0, 0, 0, 0};
+  prefs.use24Hour = 1;
+  prefs.dateStyle = 3;
+  prefs.chimeOn = 1;
+  prefs.snoozeMinutes = 12;
+  prefs.frameMode = 1;
+  BYTE record[PREFERENCES_SIZE];
+  EncodePreferences(&prefs, record);
+  LOCKSETTINGS lock;
+  DefaultLockSettings(&lock);
+  lock.idleMinutes = 7;
+  lock.hotKey = 'k';
+  BYTE lockRecord[LOCK_SETTINGS_SIZE];
+  EncodeLockSettings(&lock, lockRecord);
+  BYTE font[DIG_FONT_SIZE];
+  for (int i = 0; i < DIG_FONT_SIZE; i++) font[i] = (BYTE)(i * 7 + 1);
+  const std::string event = path("WORK.EVD"), phone = path("PEOPLE.PBD");
+  struct Entry {
+    PCSZ key;
+    std::string bytes;
+  } entries[] = {
+      {"Preferences", std::string((char *)record, sizeof record)},
+      {"LOCK", std::string((char *)lockRecord, sizeof lockRecord)},
+      {"DIG_FONT", std::string((char *)font, sizeof font)},
+      {"EVENT FILE", event + '\0'},
+      {"SEARCH FILE 1", event + '\0'},
+      {"SEARCH FILE 2", std::string(1, '\0')},
+      {"SEARCH FILE 3", path("OTHER.EVD") + '\0'},
+      {"PHONEBOOK FILE", phone + '\0'},
+      {"TODO FILE", path("JOBS.TDD") + '\0'},
+      {"SYSTEM NAME", std::string("desk") + '\0'},
+  };
+  for (const Entry &e : entries)
+    ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, e.key, e.bytes.data(), e.bytes.size()));
+  createWindow();
+  EXPECT_STREQ(EventIndex, path("WORK.EVT").c_str());
+  EXPECT_STREQ(SearchFile[1], "");
+  EXPECT_STREQ(PhoneBookIndex, path("PEOPLE.PBT").c_str());
+  EXPECT_STREQ(SystemName, "desk");
+  EXPECT_EQ(LockSettings.hotKey, 'k');
+  EXPECT_EQ(Preferences.frameMode, 1u);
+  for (const Entry &e : entries) PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, e.key, nullptr, 0);
+
+  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(102), MPVOID);
+  for (const Entry &e : entries) {
+    std::string back = stored(e.key);
+    if (strcmp(e.key, "Preferences") != 0) {
+      EXPECT_EQ(back, e.bytes) << e.key;
+      continue;
+    }
+    ASSERT_EQ(back.size(), (size_t)PREFERENCES_SIZE);
+    EXPECT_EQ(back.substr(0, 24), e.bytes.substr(0, 24));
+    EXPECT_EQ(back.substr(60), e.bytes.substr(60));
+    PREFERENCES saved;
+    DecodePreferences((const BYTE *)back.data(), &saved);
+    SWP swp;
+    WinQueryWindowPos(HwndFrame, &swp);
+    EXPECT_EQ(saved.position.hwnd, HwndFrame);
+    EXPECT_EQ(saved.position.x, swp.x);
+    EXPECT_EQ(saved.position.cx, swp.cx);
+  }
+}
+
+TEST_F(MainWindowTest, SavingWhileMaximizedKeepsTheNormalPlace) {
+  createWindow();
+  SWP normal;
+  WinQueryWindowPos(HwndFrame, &normal);
+  WinSetWindowPos(HwndFrame, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+  WinPostMsg(HwndClient, WM_SAVEAPPLICATION, MPVOID, MPVOID);
+  PmTestPumpEvents();
+  std::string back = stored("Preferences");
+  ASSERT_EQ(back.size(), (size_t)PREFERENCES_SIZE);
+  PREFERENCES saved;
+  DecodePreferences((const BYTE *)back.data(), &saved);
+  EXPECT_TRUE(saved.position.fl & SWP_MAXIMIZE);
+  EXPECT_EQ(saved.position.x, normal.x);
+  EXPECT_EQ(saved.position.y, normal.y);
+  EXPECT_EQ(saved.position.cx, normal.cx);
+  EXPECT_EQ(saved.position.cy, normal.cy);
+}
+
+TEST_F(MainWindowTest, FirstStartUsesTheDefaultsAndIconicStartsMinimized) {
+  StartMinimized = TRUE;
+  createWindow();
+  SWP swp;
+  WinQueryWindowPos(HwndFrame, &swp);
+  EXPECT_TRUE(swp.fl & SWP_MINIMIZE);
+  EXPECT_EQ(Preferences.snoozeMinutes, 5);
+  EXPECT_EQ(Preferences.analog, 1);
+  EXPECT_EQ(LockSettings.hotKey, 'l');
+  EXPECT_EQ(LockSettings.enabled, 0u);
+  EXPECT_EQ(std::string(EventFile), std::string(Preferences.dataDirectory) + "/EVENT.EVD");
+  EXPECT_STREQ(SearchFile[0], EventFile);
+  EXPECT_STREQ(SearchFile[2], "");
+  EXPECT_EQ(std::string(TodoIndex), std::string(Preferences.dataDirectory) + "/TODO.TDT");
+}
+
+}  // namespace

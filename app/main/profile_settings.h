@@ -1,0 +1,23 @@
+// Reading the profile into the main window at creation, and saving the settings back.
+#pragma once
+#include "pmdef.h"
+
+// Menu resource of the menu bar (and id of the accelerator table).
+#define MAIN_MENU_ID 99
+
+// The main window's initialisation, run from the client's WM_CREATE: national settings, frame
+// controls and menu bar, drawing resources, position, Preferences, file names, digital font, lock
+// settings, frame-control mode, minimized start, show, clock time, title, and the one-second timer
+// (started on the next whole second). Missing profile entries give the defaults; nothing is
+// reported. Main thread.
+void InitialiseMainWindow(HWND hwndClient);
+
+// Writes the file names, the system name and the three records to the profile (command 102 and
+// the end of the desktop session). The position is the frame's, keeping the last normal size
+// while it is minimized or maximized. Main thread.
+void SaveSettings(HWND hwndFrame);
+
+// Loads the profile's data entries (file names, system name, Preferences, digital font, lock)
+// into the process-wide state; FALSE when there was no Preferences record (first start: the
+// defaults are in place, with the given colours and the current directory). Main thread.
+BOOL32 LoadProfile(const LONG defaultColours[5]);

@@ -1,0 +1,59 @@
+// The progress dialog: shows what runs, starts the job's thread and closes when the job reports.
+#include "progress_dialog.h"
+
+#include "dos_thread.h"
+#include "main_state.h"
+#include "messages.h"
+#include "pm_win.h"
+
+PFNJOB ProgressJobs[6];
+
+
+// The job record of the open progress dialog: its thread reads it until it posts UM_JOBDONE.
+static JOBRECORD Job;
+static SHORT JobType;
+
+HWND ProgressDialogOpen(void) { return Job.hwndDialog; }
+
+// Text shown and pack flag for each job type.
+static const struct {
+  USHORT textId;
+  USHORT packAfterwards;
+} kJobs[6] = {{0, 0}, {5636, 0}, {5637, 0}, {5635, 0}, {5638, 1}, {5638, 0}};
+
+static void startJob(HWND hwnd) {
+  Job.hwndDialog = hwnd;
+  CentreDialog(hwnd);
+  if (JobType < 1 || JobType > 5) {
+    WinPostMsg(hwnd, UM_JOBDONE, MPVOID, MPVOID);
+    return;
+  }
+  Job.packAfterwards = kJobs[JobType].packAfterwards;
+  CHAR text[81];
+  WinLoadString(Hab, HmodResources, kJobs[JobType].textId, sizeof text, text);
+  WinSetDlgItemText(hwnd, PROGRESS_TEXT_ID, text);
+  TID tid;
+  if (!ProgressJobs[JobType] ||
+      DosCreateThread(&tid, ProgressJobs[JobType], (uintptr_t)&Job, 0, WORKER_STACK))
+    WinPostMsg(hwnd, UM_JOBDONE, MPVOID, MPVOID);  // nothing runs: do not leave the dialog up
+}
+
+MRESULT ProgressDialog(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_INITDLG:
+      JobType = *(const SHORT *)PVOIDFROMMP(mp2);
+      startJob(hwnd);
+      return 0;
+    case UM_JOBDONE:
+      Job.hwndDialog = 0;
+      WinDismissDlg(hwnd, 1);
+      return 0;
+    case UM_JOBTEXT: {
+      CHAR text[81];
+      WinLoadString(Hab, HmodResources, 5635, sizeof text, text);
+      WinSetDlgItemText(hwnd, PROGRESS_TEXT_ID, text);
+      return 0;
+    }
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}

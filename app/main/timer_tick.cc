@@ -1,0 +1,126 @@
+// The main window's one-second tick.
+#include "timer_tick.h"
+
+#include "alarm_queue.h"
+#include "dos_sem.h"
+#include "client_window.h"
+#include "clock_face.h"
+#include "clock_face_pending.h"
+#include "clock_jump.h"
+#include "clock_state.h"
+#include "dos_time.h"
+#include "event_date.h"
+#include "lock_hookup.h"
+#include "main_state.h"
+#include "messages.h"
+#include "pm_win.h"
+#include "preferences.h"
+#include "startup.h"
+
+ULONG MinutePosted;
+LOCKHOOKUP LockHookup;
+
+BOOL32 MinutePostDue(ULONG *posted, UCHAR seconds) {
+  if (seconds > 15) {
+    *posted = 0;
+    return FALSE;
+  }
+  if (*posted) return FALSE;
+  *posted = 1;
+  return TRUE;
+}
+
+// A tick lands this long after the second begins, so timer jitter cannot put it before the second.
+static const ULONG kTickOffsetMs = 5;
+
+ULONG MillisecondsToNextSecond(void) {
+  DATETIME now;
+  if (DosGetDateTime(&now) != NO_ERROR) return 1000;
+  return 1000 - 10 * (ULONG)now.hundredths + kTickOffsetMs;
+}
+
+void StartClockTimer(HWND hwndClient) {
+  WinStartTimer(WinQueryAnchorBlock(hwndClient), hwndClient, CLOCK_TIMER_ID, MillisecondsToNextSecond());
+}
+
+static void lockScreen(void) {
+  if (*LockHookup.locked) return;
+  *LockHookup.locked = TRUE;
+  LockHookup.createLockWindow();
+}
+
+BOOL32 LockNow(void) {
+  if (LockHookup.idleCounter == 0) return FALSE;
+  *LockHookup.idleCounter = 0;
+  lockScreen();
+  return TRUE;
+}
+
+void LockIdleTick(HWND hwndClient, UCHAR seconds, SHORT idleMinutes) {
+  if (LockHookup.idleCounter == 0) return;
+  ULONG posts = 0;
+  if (DosWaitEventSem(LockHookup.hotKey, SEM_IMMEDIATE_RETURN) == NO_ERROR) {
+    DosResetEventSem(LockHookup.hotKey, &posts);
+    WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(141), MPVOID);
+    return;
+  }
+  if (seconds != 0) return;
+  SHORT counter = (SHORT)(*LockHookup.idleCounter + 1);
+  if (counter > idleMinutes) {
+    lockScreen();
+    counter = 0;
+  }
+  *LockHookup.idleCounter = counter;
+}
+
+// Closes the start-up logo once its display time has passed: a time of 1000 ms or more closes it
+// at tick time / 1000 (the counter starts at 0 with the window).
+static void logoCountdown(void) {
+  if (LogoOpen && LogoDisplayTime > 999 && LogoDisplayTime / 1000 == LogoTicks) {
+    LogoOpen = FALSE;
+    WinPostMsg(HwndLogo, UM_STARTUP, MPVOID, MPVOID);
+  }
+  LogoTicks++;
+}
+
+void SetFrameDateText(HWND hwndFrame) {
+#if CLOCK_FACE_LINKED
+  CHAR date[DATE_TEXT_SIZE];
+  ClockDateText(date);
+  WinSetWindowText(hwndFrame, date);
+#else
+  (void)hwndFrame;
+#endif
+}
+
+// The first tick of a new day: February's length, the title bar date, the day's alarm queue.
+static void newDay(HWND hwndClient) {
+  if (ClockState.month == 2) DaysInMonth[2] = IsLeapYear(ClockState.year) ? 29 : 28;
+  SetFrameDateText(WinQueryWindow(hwndClient, QW_PARENT));
+  BuildAlarmQueue();
+}
+
+// The clock reading of the previous tick (or of the window's creation), to notice clock jumps.
+static DATETIME LastReading;
+
+void RememberClockReading(const DATETIME *now) { LastReading = *now; }
+
+void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2) {
+  logoCountdown();
+  DATETIME now;
+  DosGetDateTime(&now);
+  SetClockState(&now);
+  int jump = CheckClockJump(&LastReading, &now);
+  LastReading = now;
+  LockIdleTick(hwndClient, now.seconds, LockSettings.idleMinutes);
+  if (MinutePostDue(&MinutePosted, now.seconds)) {
+    DosPostEventSem(HevScheduler);
+    if (now.hours == 0 && now.minutes == 0) newDay(hwndClient);
+  }
+#if CLOCK_FACE_LINKED
+  ClockTick(hwndClient);
+#endif
+  if (jump == CLOCK_JUMP_MISSED) OfferCatchUp(hwndClient);
+  if (HwndDateTimeDialog) WinSendMsg(HwndDateTimeDialog, WM_TIMER, mp1, mp2);
+  StartClockTimer(hwndClient);
+}

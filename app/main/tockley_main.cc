@@ -1,0 +1,126 @@
+// Entry of the main program: ordered start-up, the message loop, shutdown in reverse order.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+
+#include "alarm_queue.h"
+#include "client_window.h"
+#include "dos_file.h"
+#include "dos_module.h"
+#include "dos_sem.h"
+#include "dos_thread.h"
+#include "frame_controls.h"
+#include "main_state.h"
+#include "preferences.h"
+#include "messages.h"
+#include "pm_win.h"
+#include "scheduler.h"
+#include "startup.h"
+
+// Frame controls of the main window: title bar, system menu, sizing border, min and max buttons,
+// accelerators (0x803B); the menu bar is loaded by the initialisation.
+static const ULONG kFrameFlags =
+    FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_ACCELTABLE;
+
+// Makes directory path and its missing parents (path is changed and restored on the way).
+static void createDirectories(CHAR *path) {
+  for (CHAR *slash = strchr(path + 1, '/'); slash; slash = strchr(slash + 1, '/')) {
+    *slash = '\0';
+    DosCreateDir(path, 0);
+    *slash = '/';
+  }
+  DosCreateDir(path, 0);
+}
+
+// The program works in the user's data directory ($XDG_DATA_HOME/tockley, by default
+// ~/.local/share/tockley), so a first start puts its data files there and not wherever it was
+// started from.
+static void enterDataDirectory(void) {
+  CHAR path[PATH_SIZE];
+  const char *dataHome = getenv("XDG_DATA_HOME");
+  const char *home = getenv("HOME");
+  if (dataHome && dataHome[0] == '/') snprintf(path, sizeof path, "%s/tockley", dataHome);
+  else if (home && home[0] == '/') snprintf(path, sizeof path, "%s/.local/share/tockley", home);
+  else return;
+  createDirectories(path);
+  DosSetCurrentDir(path);
+}
+
+static void endPm(void) {
+  WinDestroyMsgQueue(Hmq);
+  WinTerminate(Hab);
+}
+
+// Start-up after the resource module is loaded: the main window, switch entry, help, semaphores
+// and the scheduler. FALSE when the program is to end (a second copy ends at the semaphore).
+static BOOL32 createMainWindow(BOOL32 printModuleMissing, HSWITCH *switchEntry) {
+  WinLoadString(Hab, HmodResources, 5027, sizeof Caption, Caption);
+  ULONG flags = kFrameFlags;
+  HwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, "Tockley", 0, HmodResources, 99, &HwndClient);
+  if (!HwndFrame) return FALSE;
+  PreviousFrameProc = WinSubclassWindow(HwndFrame, FrameWndProc);
+  if (printModuleMissing) PostErrorBox(5631);
+  SWCNTRL entry = {};
+  entry.hwnd = HwndFrame;
+  WinQueryWindowProcess(HwndFrame, &entry.idProcess, 0);
+  entry.uchVisibility = SWL_VISIBLE;
+  entry.fbJump = SWL_JUMPABLE;
+  strcpy(entry.szSwtitle, "Tockley");
+  *switchEntry = WinAddSwitchEntry(&entry);
+  InitialiseHelp(HwndClient);
+  return TRUE;
+}
+
+int main(int argc, char **argv) {
+  if (argc > 1 && strcasecmp(argv[1], "iconic") == 0) StartMinimized = TRUE;
+  enterDataDirectory();
+  Hab = WinInitialize(0);
+  if (!Hab) return 0;
+  Hmq = WinCreateMsgQueue(Hab, 30);
+  if (!Hmq) {
+    WinTerminate(Hab);
+    return 0;
+  }
+  BOOL32 printModuleMissing = DosQueryModuleHandle("TKPRINT", &HmodPrint) != NO_ERROR;
+  if (!WinRegisterClass(Hab, CLIENT_CLASS, ClientWndProc, CS_SIZEREDRAW, 0)) {
+    endPm();
+    return 0;
+  }
+  CHAR failedModule[40];
+  if (DosLoadModule(failedModule, sizeof failedModule, "TOCKLEY", &HmodResources) != NO_ERROR) {
+    WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), "Error Loading Tockley.dll", "Tockley", 0,
+                  MB_ENTER | MB_ICONHAND | MB_MOVEABLE);
+    endPm();
+    return 0;
+  }
+  HSWITCH switchEntry = 0;
+  HEV hev = 0;
+  HMTX hmtx = 0;
+  TID scheduler = 0;
+  BOOL32 running = createMainWindow(printModuleMissing, &switchEntry) &&
+                   DosCreateEventSem(SCHEDULER_SEM_NAME, &hev, DC_SEM_SHARED, FALSE) == NO_ERROR &&
+                   DosCreateMutexSem(QUEUE_MUTEX_NAME, &hmtx, 0, FALSE) == NO_ERROR;
+  HevScheduler = hev;
+  HmtxQueue = hmtx;
+  if (running) running = DosCreateThread(&scheduler, SchedulerThread, 0, 0, WORKER_STACK) == NO_ERROR;
+  if (running) {
+    QMSG qmsg;
+    while (WinGetMsg(Hab, &qmsg, 0, 0, 0)) WinDispatchMsg(Hab, &qmsg);
+  }
+  // Shutdown, in the reverse order of start-up. The scheduler is waited for before the window it
+  // posts to goes away.
+  DestroyHelp();
+  if (scheduler) {
+    ExitFlag = 1;
+    DosPostEventSem(HevScheduler);
+    DosWaitThread(&scheduler, DCWW_WAIT);
+  }
+  if (switchEntry) WinRemoveSwitchEntry(switchEntry);
+  if (HwndFrame) WinDestroyWindow(HwndFrame);
+  endPm();
+  if (hev) DosCloseEventSem(hev);
+  if (hmtx) DosCloseMutexSem(hmtx);
+  DosFreeModule(HmodResources);
+  return 0;
+}
