@@ -33,12 +33,12 @@ inline std::vector<FLDDATA> PhoneSchema() {
           Field("PHN2", 'C', 15), Field("NOTE", 'C', 12)};
 }
 
-// A small mixed schema used by the record and field tests: record length 1+30+2+5+8+1+8 = 55.
+// A small mixed schema used by the record and field tests: record length 1+30+2+8+8+1+8 = 58.
 inline std::vector<FLDDATA> MixedSchema() {
-  return {Field("NAME", 'C', 30), Field("COUNT", 'N', 2), Field("PRICE", 'N', 5, 2),
+  return {Field("NAME", 'C', 30), Field("COUNT", 'N', 2), Field("PRICE", 'N', 8, 2),
           Field("WHEN", 'D', 8),  Field("FLAG", 'L', 1),  Field("MEMO", 'M', 8)};
 }
-constexpr int kMixedRecordLength = 55;
+constexpr int kMixedRecordLength = 58;
 constexpr int kMaxRecordLengthForTests = 4000;
 
 // A temporary directory with a record file of the given schema already created.
