@@ -69,6 +69,8 @@ typedef BYTE *PBYTE;
 #define ERROR_BAD_EXE_FORMAT 193
 #define ERROR_THREAD_NOT_TERMINATED 294
 #define ERROR_INVALID_THREADID 309
+#define ERROR_INVALID_FREQUENCY 395
+#define ERROR_NLS_NO_CTRY_CODE 397
 #define ERROR_INVALID_ADDRESS 487
 #define ERROR_INVALID_DATETIME 1000  // no old value is tested; ours
 #define ERROR_PRIVILEGE 1001         // setting the clock without the right; ours
