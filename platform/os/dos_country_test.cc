@@ -5,6 +5,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,8 @@ struct Expected {
   UCHAR timeFmt;
   const char *am, *pm, *decimal;
 };
+
+void PrintTo(const Expected &expected, std::ostream *out) { *out << expected.locale; }
 
 class CountryInfo : public ::testing::TestWithParam<Expected> {};
 
@@ -51,7 +54,10 @@ TEST_P(CountryInfo, FromTheLocaleTheEnvironmentNames) {
 INSTANTIATE_TEST_SUITE_P(Locales, CountryInfo,
                          ::testing::Values(Expected{"en_US.UTF-8", 1, 0, "/", ":", 0, "AM", "PM", "."},
                                            Expected{"en_GB.UTF-8", 44, 1, "/", ":", 1, "am", "pm", "."},
-                                           Expected{"de_DE.UTF-8", 49, 1, ".", ":", 1, "", "", ","}));
+                                           Expected{"de_DE.UTF-8", 49, 1, ".", ":", 1, "", "", ","}),
+                         [](const ::testing::TestParamInfo<Expected> &info) {
+                           return std::string(info.param.locale).substr(0, 5);
+                         });
 
 TEST(CountryInfoErrors, OtherCountriesShortBuffersAndMissingLocales) {
   setenv("LC_ALL", "C", 1);
