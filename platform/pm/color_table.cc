@@ -94,10 +94,11 @@ bool indexColorRgb(LONG index, LONG *rgb) {
 }
 
 bool psColorToRgb(const PresSpace &ps, LONG color, LONG *rgb) {
-  if (color < 0) {
-    if (color == CLR_DEFAULT) color = CLR_NEUTRAL;
-    else return indexColorRgb(color, rgb);
+  if (color == CLR_DEFAULT) {
+    *rgb = ps.logTable[CLR_NEUTRAL];  // in either mode
+    return true;
   }
+  if (color < 0) return indexColorRgb(color, rgb);
   if (ps.rgbMode) {
     if (color > 0xFFFFFF) return false;
     *rgb = color;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,18 @@ QPen pelPen(const PresSpace &ps, QColor color) {
   return pen;
 }
 
+// The figures of a path of straight lines; unlike QPainterPath::toSubpathPolygons it keeps a
+// figure of one point, which is what a line to its own start leaves (Qt drops such a lineTo).
+std::vector<QPolygonF> figuresOf(const QPainterPath &path) {
+  std::vector<QPolygonF> figures;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    QPainterPath::Element e = path.elementAt(i);
+    if (e.isMoveTo() || figures.empty()) figures.emplace_back();
+    figures.back() << QPointF(e.x, e.y);
+  }
+  return figures;
+}
+
 // Paints fill and outline of a shape already in Qt pixel coordinates with a plain painter.
 void paintOn(QPainter &p, const PresSpace &ps, const QPainterPath &shape, bool fill, bool outline, QColor color) {
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -117,9 +130,10 @@ void paintOn(QPainter &p, const PresSpace &ps, const QPainterPath &shape, bool f
   if (fill || outline) {
     p.setPen(fill ? QPen(color, 0) : pelPen(ps, color));
     p.setBrush(Qt::NoBrush);
-    for (QPolygonF figure : shape.toSubpathPolygons()) {
+    for (QPolygonF figure : figuresOf(shape)) {
       if (fill && figure.size() > 2 && figure.first() != figure.last()) figure << figure.first();
-      if (figure.size() == 1) p.drawPoint(figure.first());
+      // A figure that stays on one pel (a line to its own start) still marks that pel.
+      if (figure.boundingRect().isNull()) p.drawPoint(figure.first());
       else p.drawPolyline(figure);
     }
   }
@@ -225,16 +239,16 @@ double psDeviceToPageY(const PresSpace &ps, double dy) {
   return span == 0 ? 0 : dy * ps.page.cy / span;
 }
 
+// Default colours come from the table in either mode: foreground CLR_NEUTRAL, background
+// CLR_BACKGROUND.
 LONG psForegroundRgb(const PresSpace &ps) {
-  LONG rgb = 0;
-  if (ps.color == CLR_DEFAULT || !psColorToRgb(ps, ps.color, &rgb)) psColorToRgb(ps, CLR_NEUTRAL, &rgb);
-  return rgb;
+  LONG rgb;
+  return ps.color != CLR_DEFAULT && psColorToRgb(ps, ps.color, &rgb) ? rgb : ps.logTable[CLR_NEUTRAL];
 }
 
 LONG psBackgroundRgb(const PresSpace &ps) {
-  LONG rgb = 0xFFFFFF;
-  if (ps.backColor == CLR_DEFAULT || !psColorToRgb(ps, ps.backColor, &rgb)) psColorToRgb(ps, CLR_BACKGROUND, &rgb);
-  return rgb;
+  LONG rgb;
+  return ps.backColor != CLR_DEFAULT && psColorToRgb(ps, ps.backColor, &rgb) ? rgb : ps.logTable[CLR_BACKGROUND];
 }
 
 void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QPoint origin, QRgb rgb) {
