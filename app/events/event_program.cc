@@ -78,7 +78,7 @@ void StartEventProgram(EVENTREC event) {
   data.FgBg = SSF_FGBG_BACK;
   data.TraceOpt = SSF_TRACEOPT_NONE;
   data.PgmName = plan.program;
-  data.PgmInputs = plan.parameters;
+  data.PgmInputs = reinterpret_cast<PBYTE>(plan.parameters);
   data.InheritOpt = SSF_INHERTOPT_SHELL;
   data.SessionType = SSF_TYPE_DEFAULT;
   data.PgmControl = SSF_CONTROL_VISIBLE | SSF_CONTROL_SETPOS;

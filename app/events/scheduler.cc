@@ -8,6 +8,7 @@
 #include "alarm_queue.h"
 #include "clock_state.h"
 #include "current_files.h"
+#include "dos_beep.h"
 #include "dos_time.h"
 #include "event_date.h"
 #include "event_program.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "dos_thread.h"
+#include "preferences.h"
+#include "tone_hook.h"
 #include "event_files_fixture.h"
 
 namespace {
@@ -112,6 +114,34 @@ TEST_F(SchedulerTest, ReadFailureIsReportedAndTheOtherEntriesStillFire) {
   SchedulerWakeUp();
   EXPECT_EQ(posted(UM_REMINDER), std::vector<ULONG>{2});
   EXPECT_EQ(posted(UM_DBERROR).size(), 2u);
+}
+
+// The chime sounds its count of tones on the full hour only, once per hour, and not when it is off.
+TEST_F(SchedulerTest, HourlyChimeSoundsOnTheFullHourOnly) {
+  const PREFERENCES saved = Preferences;
+  Preferences.chimeFrequency = 454;
+  Preferences.chimeDuration = 500;
+  Preferences.chimeCount = 2;
+  struct Case {
+    UCHAR hour, minute;
+    ULONG on;
+    ULONG tones;
+  } cases[] = {{10, 0, 1, 2}, {10, 0, 1, 0}, {10, 1, 1, 0}, {10, 59, 1, 0}, {11, 0, 0, 0}, {0, 0, 1, 2}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << (int)c.hour << ":" << (int)c.minute << " on " << c.on);
+    Preferences.chimeOn = c.on;
+    SetTestNow(2026, 12, 14, c.hour, c.minute);
+    TkToneRecordStart();
+    SchedulerWakeUp();
+    TkToneRecordStop();
+    TkTone tones[4];
+    ASSERT_EQ(TkToneRecorded(tones, 4), c.tones);
+    for (ULONG i = 0; i < c.tones; ++i) {
+      EXPECT_EQ(tones[i].frequency, 454u);
+      EXPECT_EQ(tones[i].milliseconds, 500u);
+    }
+  }
+  Preferences = saved;
 }
 
 // The thread sleeps on the semaphore, fires when it is posted, and ends when it finds the exit flag.
