@@ -108,7 +108,8 @@ int openOrCreate(const char *name, int extraFlags, int fallbackAccess, bool mayO
                  APIRET *rc) {
   for (;;) {
     int fd = open(name, O_RDWR | extraFlags | O_CLOEXEC);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && fallbackAccess != O_RDWR) {
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY) &&
+        fallbackAccess != O_RDWR) {
       fd = open(name, fallbackAccess | extraFlags | O_CLOEXEC);
     }
     if (fd >= 0) {

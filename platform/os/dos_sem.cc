@@ -49,6 +49,7 @@ static_assert(sizeof(SharedPage) <= kPageSize, "semaphore page");
 struct Semaphore {
   uint32_t magic = 0;
   int fd = -1;  // the name file, flock()ed by the creator; -1 for anonymous semaphores
+  std::string createdPath;  // the name file when this process created it, removed with it
   SharedPage *page = nullptr;
   int uses = 1;                   // opens of this handle in the process; guarded by tableMutex
   std::atomic<int> waiters{0};    // event: threads of this process inside DosWaitEventSem
@@ -56,6 +57,9 @@ struct Semaphore {
   int depth = 0;                  // mutex: requests of the owner here; touched only by the owner
   ~Semaphore() {
     if (page) munmap(page, kPageSize);
+    // The creator removes the name file while still holding its flock, so it never removes a
+    // file a later creator owns; processes that opened it keep their mapping.
+    if (!createdPath.empty()) unlink(createdPath.c_str());
     if (fd >= 0) close(fd);  // also drops the creator's flock, freeing the name
   }
 };
@@ -119,10 +123,18 @@ APIRET createSemaphore(PCSZ name, uint32_t magic, std::shared_ptr<Semaphore> *ou
     APIRET rc = TkObjectLeaf(name, "sem32", &leaf);
     if (rc == NO_ERROR) rc = TkObjectDir(&dir);
     if (rc != NO_ERROR) return rc;
-    sem->fd = open((dir + "/" + leaf).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    std::string path = dir + "/" + leaf;
+    sem->fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (sem->fd < 0) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
     if (flock(sem->fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? ERROR_DUPLICATE_NAME : ERROR_ACCESS_DENIED;
     // The name is ours: whatever a former holder left in the file is discarded.
+    // The file may have been removed by its last creator between our open and flock: then
+    // the name belongs to whoever creates the path anew, so try again from the start.
+    struct stat opened, named;
+    if (fstat(sem->fd, &opened) != 0 || stat(path.c_str(), &named) != 0 || opened.st_ino != named.st_ino) {
+      return createSemaphore(name, magic, out);
+    }
+    sem->createdPath = path;
     if (ftruncate(sem->fd, 0) != 0 || ftruncate(sem->fd, kPageSize) != 0) return ERROR_NOT_ENOUGH_MEMORY;
   }
   sem->page = mapPage(sem->fd);
