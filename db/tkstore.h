@@ -36,24 +36,94 @@ typedef struct TREEINFO {
   uint8_t type;      /* key type letter */
 } TREEINFO;
 
-/* Record files. */
+/* Record files.
+ *
+ * A record file holds a header, one descriptor per field and fixed-length records numbered from
+ * 0 (layout: record_format.h). A database handle is a slot 0-29 of this process's table. Every
+ * operation holds the engine lock for its whole length (any thread may call; calls are
+ * serialised). Between processes the file is shared: each operation re-reads the header first,
+ * an append holds the whole file locked, and LOCKREC locks single records. While another open
+ * holds bytes an operation needs, the operation fails at once with the read or write code
+ * (-121, -123; -108 or -121 from DBOPEN) and may be retried; lock requests wait up to 2000 ms.
+ * File names get ".DB" when the part after the last '\' or '/' has no '.'; names longer than
+ * 255 characters are refused (-100).
+ *
+ * Codes of every operation that takes a database handle, besides those listed with it:
+ *   -102 handle out of range or not open
+ *   -121 the header cannot be read, or no longer fits the file (truncated or damaged) */
+
+/* Creates a record file with fldcount fields described by info, replacing any file of that
+ * name; does not open it. Changes info in place: type letters to upper case, the lengths and
+ * decimals that a type fixes ('D' 8, 'L' 1, 'M' 8; decimals 0 but for 'N').
+ * 0; -109 no name; -100 name longer than 255 characters, or the file cannot be created;
+ * -104 access denied; -135 fldcount above 128 or negative; -134 a name empty or longer than 10;
+ * -130 unknown type letter; -133 'C' length outside 1-257 or 'N' length outside 1-19;
+ * -132 'N' decimals above 15 or above length - 2; -114 record longer than 4000 bytes;
+ * -123 the file could not be written (it is removed). Nothing is written unless all fields are
+ * sound. */
 int16_t DBCREATE(const char *file, int16_t fldcount, FLDDATA *info);
+/* Opens a record file in the lowest free slot; readwrite 0: reading only, else reading and
+ * writing. Handle 0-29; -101 all 30 slots open; -100 the file cannot be opened (missing,
+ * name too long, sharing); -104 access denied; -108 the header cannot be read or does not
+ * describe a sound file (bad lengths, unknown field types, maxrec beyond the file's end);
+ * -110 out of memory; -122, -121 the field descriptors cannot be read. The slot stays free on
+ * failure. */
 int16_t DBOPEN(const char *file, int16_t readwrite);
+/* Closes the slot (its record locks go with it). 0; -102. */
 int16_t DBCLOSE(int16_t dbhndl);
+/* Fills *info from a freshly read header. 0 or a common code. */
 int16_t DBINFO(int16_t hndl, DBREPORT *info);
+/* Copies field fldnum's descriptor (from 0): the first 11 bytes of the name, type, length,
+ * decimals; the rest of fldinfo->name and fldinfo->pad are left as they were.
+ * 0; -102; -130 fldnum negative or not below the field count. */
 int16_t FLDINFO(int16_t hndl2, int16_t fldnum, FLDDATA *fldinfo);
+/* Marks the file as password-protected in the header's reserved bytes: a null or empty password
+ * clears all 20; otherwise its first 19 characters go, each ORed with 0xFF, to reserved bytes
+ * 1.. (byte 0 and the bytes after the password are kept). Only the fact and the length are kept;
+ * the engine never reads the marker. 0; -108 the header lock or write failed (also on a
+ * read-only handle); common codes. */
 int16_t DBPASSPROTECT(int16_t handle, const char *password);
 
-/* Records and fields. */
+/* Records and fields.
+ *
+ * Codes of every record operation, besides the common ones and those listed with it:
+ *   -107 the handle was opened read-only (writing operations, LOCKREC, UNLOCKREC)
+ *   -128 recnum outside 0 .. maxrec - 1
+ *   -122 seek failed   -121 read failed   -123 write failed
+ * A record locked through another open reads as -121 and writes as -123. */
+
+/* Appends a copy of recdata (reclngth bytes, status byte included), or a live blank record when
+ * recdata is null, and stores its number in *recnum. No two appenders, in any processes, get the
+ * same number. A non-zero lockstatus leaves the new record locked for this handle (UNLOCKREC).
+ * 0; -107; -110 out of memory; -122 the file is shorter than its header; -126 the file could not
+ * be locked within 2000 ms (another open holds a record or appends); -108 the header cannot be
+ * read, written, or no longer fits the file; -123 the record write failed; -126 with the record
+ * appended when lockstatus asked for a lock that could not be had. */
 int16_t ADDREC(int16_t dbhndl1, void *recdata, int32_t *recnum, int16_t lockstatus);
+/* Overwrites record recnum with reclngth bytes from recdata. 0; -107; -128; -123. */
 int16_t PUTREC(int16_t dbhndl2, void *recdata, int32_t recnum);
+/* Reads record recnum, deleted or not, into recdata (reclngth bytes). 0; -128; -121. */
 int16_t GETREC(int16_t dbhndl3, void *recdata, int32_t recnum);
+/* Sets the status byte to '*' (again on a deleted record). 0; -128; -107; -122; -123. */
 int16_t DELETEREC(int16_t dbhndl4, int32_t recnum);
+/* Sets the status byte back to ' '. 0; -107; -128; -122; -121; -115 the record is not deleted
+ * (its status byte is ' '); -123. */
 int16_t RECOVERREC(int16_t dbhndl5, int32_t recnum);
+/* 1 when the record is live (any status byte but '*'), 0 when deleted; -128; -122; -121. */
 int16_t CHECKREC(int16_t dbhndl6, int32_t recnum);
+/* Locks / unlocks the record's bytes for this handle until UNLOCKREC or DBCLOSE.
+ * 0; -107; -128; -122; -126 not obtained within 2000 ms; -127 the unlock failed. */
 int16_t LOCKREC(int16_t dbhndl7, int32_t recnum);
 int16_t UNLOCKREC(int16_t dbhndl8, int32_t recnum);
+/* Writes field fldnm (from 0) of record recnum as text into buff, which holds the field length
+ * + 1 characters: 'C' without trailing blanks, 'N' without leading blanks, 'D' as MM/DD/YY,
+ * 'L' its one character. 0; -128; -121; -130 an 'M' field or fldnm outside the schema. */
 int16_t GETFIELD(int16_t dbhndl9, int32_t recnum, char *buff, int16_t fldnm);
+/* Stores the text buff into field fldnm of record recnum: 'C' blank-padded; 'N' right-aligned
+ * with the field's decimals (cut, not rounded); 'D' from MM/DD/YY (century 19) or MM/DD/YYYY;
+ * 'L' the first character upper-cased. The record is unchanged on any failure before its write.
+ * 0; -107; -128; -121; -130 an 'M' field or fldnm outside the schema; -133 text longer than a
+ * 'C' field; -136 date text not 8 or 10 characters; -137 number does not fit; -122; -123. */
 int16_t PUTFIELD(int16_t dbhndl10, int32_t recnum, const char *buff, int16_t fldnm);
 
 /* B-tree index files.
@@ -116,10 +186,31 @@ int16_t INSERTKEY(int16_t tree3, const void *key, int16_t cbkey, RPTR ad);
  * -21 also when the header cannot be read; -23; common codes. */
 int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR ad);
 
-/* Keyed record access: a record file tied to an index on one of its fields. */
+/* Keyed record access: a record file tied to an index on one of its fields.
+ *
+ * The key of a record is taken from the record on disk: 'C' the field's bytes as stored
+ * (blank-padded, case kept), 'D' its eight bytes YYYYMMDD, 'N' its text as an 8-byte double
+ * in the machine's byte order; 'L' and 'M' fields have no key. Deleted records are keyed too. */
+
+/* Inserts the key of record recnum's field fldnm into index ndxhndl with record address recnum.
+ * 0; -11 the key cannot be built (bad database handle, recnum out of range, record unreadable,
+ * 'L' or 'M' field, fldnm outside the schema); else INSERTKEY's result (-14 duplicate in a
+ * unique index, -15 key longer than 80 bytes, -2, -21, -22, -23, -126). */
 int16_t ADDKEY(int16_t dbhndl, int16_t ndxhndl, int32_t recnum, int16_t fldnm);
+/* Removes the key of record recnum's field fldnm, as now on disk, with record address recnum.
+ * 0, also when there is no such key; -11 as for ADDKEY; else DELETEKEY's result. */
 int16_t REMOVEKEY(int16_t dbhndl, int16_t ndxhndl, int32_t recnum, int16_t fldnm);
+/* Creates (replacing) an empty index file ndxname for field fldnm: key length the field length
+ * for 'C', 8 for 'D' and 'N', key type the field's letter. Does not open or fill it; on success
+ * stores 0 in *ndxhndl (open the index with BTREEOPEN).
+ * 0; -102; -121; -11 'L' or 'M' field or fldnm outside the schema; else BTREECREATE's code
+ * (-15 a 'C' field longer than 80, -5, -23). */
 int16_t NDXCREATE(int16_t dbhndl, int16_t *ndxhndl, const char *ndxname, int16_t fldnm, int16_t unique);
+/* Looks the text key up in index ndxhndl by the index's type: 'C' blank-padded to the key length
+ * (a longer text is compared on its first keylength characters), 'D' MM/DD/YY (century 19) or
+ * MM/DD/YYYY, 'N' decimal text (leading blanks, sign, fraction). The record file is only checked.
+ * 0 with *recnum set; -12 not found; -102; -121; -21 the index cannot be described; -136 date
+ * text not 8 or 10 characters; -11 index type other than 'C', 'D', 'N'; else LOCATE's code. */
 int16_t FIND(int16_t dbhndl, int16_t ndxhndl, const char *key, int32_t *recnum);
 
 #ifdef __cplusplus
