@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dos_time.h"
+#include "ofd_lock.h"
 #include "os_error.h"
 
 namespace {
@@ -61,41 +62,21 @@ bool findOpenFile(HFILE hf, OpenFile *out) {
   return true;
 }
 
-int setByteLock(int fd, short type, off_t start, off_t len) {
-  struct flock fl = {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = start;
-  fl.l_len = len;
-  return fcntl(fd, F_OFD_SETLK, &fl);
-}
-
-// True when another open holds a lock on [start, start+len) that conflicts with `type`.
-bool heldByOther(int fd, short type, off_t start, off_t len) {
-  struct flock fl = {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = start;
-  fl.l_len = len;
-  if (fcntl(fd, F_OFD_GETLK, &fl) != 0) return false;
-  return fl.l_type != F_UNLCK;
-}
-
 // Checks the share bytes of the file against the wanted access and denial and takes this
 // open's bytes. Returns NO_ERROR or ERROR_SHARING_VIOLATION.
 APIRET claimShareMode(int fd, bool read, bool write, bool denyRead, bool denyWrite) {
   while (flock(fd, LOCK_EX) != 0) {
     if (errno != EINTR) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   }
-  bool clash = (read && heldByOther(fd, F_WRLCK, kDeniesRead, 1)) ||
-               (write && heldByOther(fd, F_WRLCK, kDeniesWrite, 1)) ||
-               (denyRead && heldByOther(fd, F_WRLCK, kHasRead, 1)) ||
-               (denyWrite && heldByOther(fd, F_WRLCK, kHasWrite, 1));
+  bool clash = (read && TkOfdHeldByOther(fd, F_WRLCK, kDeniesRead, 1)) ||
+               (write && TkOfdHeldByOther(fd, F_WRLCK, kDeniesWrite, 1)) ||
+               (denyRead && TkOfdHeldByOther(fd, F_WRLCK, kHasRead, 1)) ||
+               (denyWrite && TkOfdHeldByOther(fd, F_WRLCK, kHasWrite, 1));
   APIRET rc = clash ? ERROR_SHARING_VIOLATION : NO_ERROR;
   const std::pair<bool, off_t> claims[] = {
       {read, kHasRead}, {write, kHasWrite}, {denyRead, kDeniesRead}, {denyWrite, kDeniesWrite}};
   for (const auto &claim : claims) {
-    if (rc == NO_ERROR && claim.first && setByteLock(fd, F_RDLCK, claim.second, 1) != 0) {
+    if (rc == NO_ERROR && claim.first && !TkOfdLock(fd, F_RDLCK, claim.second, 1, false)) {
       rc = ERROR_SHARING_VIOLATION;
     }
   }
@@ -104,8 +85,8 @@ APIRET claimShareMode(int fd, bool read, bool write, bool denyRead, bool denyWri
 }
 
 // Opens an existing file or creates a new one without ever truncating it; *created says which.
-int openOrCreate(const char *name, int extraFlags, int fallbackAccess, bool mayOpen, bool mayCreate, mode_t mode, bool *created,
-                 APIRET *rc) {
+int openOrCreate(const char *name, int extraFlags, int fallbackAccess, bool mayOpen, bool mayCreate, mode_t mode,
+                 bool *created, APIRET *rc) {
   for (;;) {
     int fd = open(name, O_RDWR | extraFlags | O_CLOEXEC);
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY) &&
@@ -150,7 +131,7 @@ APIRET checkRangeFree(int fd, bool writing, ULONG len) {
   if (len == 0) return NO_ERROR;
   off_t pos = lseek(fd, 0, SEEK_CUR);
   if (pos < 0) return TkErrorFromErrno(errno, ERROR_INVALID_HANDLE);
-  return heldByOther(fd, writing ? F_WRLCK : F_RDLCK, pos, len) ? ERROR_LOCK_VIOLATION : NO_ERROR;
+  return TkOfdHeldByOther(fd, writing ? F_WRLCK : F_RDLCK, pos, len) ? ERROR_LOCK_VIOLATION : NO_ERROR;
 }
 
 void toFileDateTime(time_t t, FDATE *date, FTIME *time) {
@@ -379,7 +360,7 @@ APIRET DosSetFileLocks(HFILE hf, PFILELOCK pflUnlock, PFILELOCK pflLock, ULONG t
     if (range && (range->lOffset < 0 || range->lRange < 0)) return ERROR_INVALID_PARAMETER;
   }
   if (pflUnlock && pflUnlock->lRange > 0) {
-    if (setByteLock(file.fd, F_UNLCK, pflUnlock->lOffset, pflUnlock->lRange) != 0) {
+    if (!TkOfdLock(file.fd, F_UNLCK, pflUnlock->lOffset, pflUnlock->lRange, false)) {
       return ERROR_LOCK_VIOLATION;
     }
   }
@@ -388,7 +369,7 @@ APIRET DosSetFileLocks(HFILE hf, PFILELOCK pflUnlock, PFILELOCK pflLock, ULONG t
   struct timespec start;
   clock_gettime(CLOCK_MONOTONIC, &start);
   for (;;) {
-    if (setByteLock(file.fd, type, pflLock->lOffset, pflLock->lRange) == 0) return NO_ERROR;
+    if (TkOfdLock(file.fd, type, pflLock->lOffset, pflLock->lRange, false)) return NO_ERROR;
     if (errno != EAGAIN && errno != EACCES && errno != EINTR) return TkErrorFromErrno(errno, ERROR_LOCK_VIOLATION);
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);

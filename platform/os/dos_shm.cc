@@ -12,6 +12,7 @@
 #include <string>
 
 #include "named_object.h"
+#include "ofd_lock.h"
 #include "os_error.h"
 
 namespace {
@@ -53,31 +54,10 @@ APIRET mapObject(int fd, size_t size, int prot, const std::string &name, PPVOID 
 // Every user of a named object holds a shared lock on its byte 0; the creator holds it
 // exclusive until the object has its size. These are open-file-description locks: they go with
 // the process, and unlike flock() a lock changes type without ever being let go in between.
-bool lockByte(int fd, short type) {
-  struct flock fl = {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_len = 1;
-  return fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
-
-void waitForSharedLock(int fd) {
-  struct flock fl = {};
-  fl.l_type = F_RDLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_len = 1;
-  while (fcntl(fd, F_OFD_SETLKW, &fl) != 0 && errno == EINTR) {
-  }
-}
+bool lockByte(int fd, short type) { return TkOfdLock(fd, type, 0, 1, false); }
 
 // True when another open holds a lock on the object, i.e. the name is in use.
-bool heldByOthers(int fd) {
-  struct flock fl = {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_len = 1;
-  return fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-}
+bool heldByOthers(int fd) { return TkOfdHeldByOther(fd, F_WRLCK, 0, 1); }
 
 bool ownedByUs(int fd) {
   struct stat st;
@@ -135,7 +115,7 @@ APIRET DosGetNamedSharedMem(PPVOID ppb, PCSZ name, ULONG flags) {
     close(fd);
     return ERROR_FILE_NOT_FOUND;
   }
-  waitForSharedLock(fd);  // waits out a creator still sizing it
+  TkOfdLock(fd, F_RDLCK, 0, 1, true);  // waits out a creator still sizing it
   struct stat st;
   if (fstat(fd, &st) != 0 || st.st_size == 0) {
     close(fd);
