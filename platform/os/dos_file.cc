@@ -243,7 +243,7 @@ APIRET DosOpen(PCSZ name, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAt
     close(fd);
     return ERROR_ACCESS_DENIED;
   }
-  rc = claimShareMode(fd, canRead, canWrite, share == OPEN_SHARE_DENYREADWRITE || share == OPEN_SHARE_DENYREAD,
+  rc = claimShareMode(fd, canRead, canWrite || truncates, share == OPEN_SHARE_DENYREADWRITE || share == OPEN_SHARE_DENYREAD,
                       share == OPEN_SHARE_DENYREADWRITE || share == OPEN_SHARE_DENYWRITE);
   // Truncation waits for the share check, so a file others keep from writers is never emptied.
   ULONG action = created ? FILE_CREATED : FILE_EXISTED;

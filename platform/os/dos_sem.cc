@@ -115,19 +115,27 @@ void initMutex(pthread_mutex_t *mutex) {
   pthread_mutexattr_destroy(&attr);
 }
 
+// The file that holds the semaphore of a \sem32\ name.
+APIRET namePath(PCSZ name, std::string *path) {
+  std::string leaf, dir;
+  APIRET rc = TkObjectLeaf(name, "sem32", &leaf);
+  if (rc == NO_ERROR) rc = TkObjectDir(&dir);
+  if (rc == NO_ERROR) *path = dir + "/" + leaf;
+  return rc;
+}
+
 // Makes a new semaphore of the given kind; for a name, takes the name file and its flock first.
 APIRET createSemaphore(PCSZ name, uint32_t magic, std::shared_ptr<Semaphore> *out) {
   auto sem = std::make_shared<Semaphore>();
   if (name) {
-    std::string leaf, dir;
-    APIRET rc = TkObjectLeaf(name, "sem32", &leaf);
-    if (rc == NO_ERROR) rc = TkObjectDir(&dir);
+    std::string path;
+    APIRET rc = namePath(name, &path);
     if (rc != NO_ERROR) return rc;
-    std::string path = dir + "/" + leaf;
     sem->fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (sem->fd < 0) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
-    if (flock(sem->fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? ERROR_DUPLICATE_NAME : ERROR_ACCESS_DENIED;
-    // The name is ours: whatever a former holder left in the file is discarded.
+    if (flock(sem->fd, LOCK_EX | LOCK_NB) != 0) {
+      return errno == EWOULDBLOCK ? ERROR_DUPLICATE_NAME : ERROR_ACCESS_DENIED;
+    }
     // The file may have been removed by its last creator between our open and flock: then
     // the name belongs to whoever creates the path anew, so try again from the start.
     struct stat opened, named;
@@ -135,6 +143,7 @@ APIRET createSemaphore(PCSZ name, uint32_t magic, std::shared_ptr<Semaphore> *ou
       return createSemaphore(name, magic, out);
     }
     sem->createdPath = path;
+    // The name is ours: whatever a former holder left in the file is discarded.
     if (ftruncate(sem->fd, 0) != 0 || ftruncate(sem->fd, kPageSize) != 0) return ERROR_NOT_ENOUGH_MEMORY;
   }
   sem->page = mapPage(sem->fd);
@@ -156,12 +165,11 @@ APIRET openSemaphore(PCSZ name, uint32_t magic, ULONG *handle) {
     ++it->second->uses;
     return NO_ERROR;
   }
-  std::string leaf, dir;
-  APIRET rc = TkObjectLeaf(name, "sem32", &leaf);
-  if (rc == NO_ERROR) rc = TkObjectDir(&dir);
+  std::string path;
+  APIRET rc = namePath(name, &path);
   if (rc != NO_ERROR) return rc;
   auto sem = std::make_shared<Semaphore>();
-  sem->fd = open((dir + "/" + leaf).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  sem->fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
   if (sem->fd < 0) return errno == ENOENT ? ERROR_SEM_NOT_FOUND : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   // Only a creator's exclusive flock makes the name live; a file nobody holds is a leftover.
   if (flock(sem->fd, LOCK_SH | LOCK_NB) == 0) return ERROR_SEM_NOT_FOUND;
