@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "dos_country.h"
 #include "pm_prf.h"
 
 NATIONALSETTINGS National;
@@ -37,8 +38,17 @@ static void readShortText(PCSZ key, CHAR *value) {
 }
 
 void ReadNationalSettings(void) {
+  COUNTRYCODE code = {0, 0};
+  COUNTRYINFO info = {};
+  ULONG length = 0;
   COUNTRYDEFAULTS country = {};
-  country.haveCountry = FALSE;  // the country information of the locale is not queried yet
+  if (DosQueryCtryInfo(sizeof info, &code, &info, &length) == NO_ERROR) {
+    country.haveCountry = TRUE;
+    country.country = info.country;
+    country.dateSeparator = info.szDateSeparator[0];
+    country.timeSeparator = info.szTimeSeparator[0];
+    country.dateFormat = info.fsDateFmt;
+  }
   NationalDefaults(&country, &National);
   National.leadingZero = PrfQueryProfileInt(HINI_USERPROFILE, "PM_National", "iLzero", National.leadingZero);
   readCharacter("sDate", National.dateSeparator);
