@@ -42,8 +42,12 @@ std::vector<int16_t> sineSamples(ULONG frequency, ULONG milliseconds) {
   return samples;
 }
 
+// ALSA reports a missing device on stderr by default; a program without sound is normal here.
+void quietAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
 bool openDevice() {
   if (device) return true;
+  snd_lib_error_set_handler(quietAlsaError);
   if (snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
     device = nullptr;
     return false;

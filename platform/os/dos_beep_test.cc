@@ -77,6 +77,13 @@ TEST(DosBeep, ToneFileIsOneValidWavWithTheRightPitches) {
   EXPECT_EQ(start, samples.size());
 }
 
+TEST(DosBeep, PlaysOnTheDeviceOrStaysSilent) {
+  unsetenv("TOCKLEY_TONE_FILE");
+  TkToneRecordStop();
+  EXPECT_EQ(DosBeep(440, 20), NO_ERROR);
+  EXPECT_EQ(DosBeep(880, 20), NO_ERROR);  // the device, if any, is used again
+}
+
 TEST(DosBeep, ForeignToneFileIsLeftAlone) {
   TempDir dir;
   dir.write("notes.txt", "my notes, not a sound file at all .....................");
