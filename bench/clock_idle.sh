@@ -1,0 +1,92 @@
+#!/bin/sh
+# Idle cost of the running clock under Xvfb, Tockley analog and digital beside xclock in the same run:
+# instructions per one-second redraw (callgrind), wake-ups per second and peak memory.
+# Usage: bench/clock_idle.sh [build dir] [seconds measured, default 20]
+set -eu
+BUILD=${1:-build}
+SECONDS_MEASURED=${2:-20}
+PROGRAM=$(cd "$BUILD/bin" && pwd)/tockley
+for tool in Xvfb xdotool valgrind callgrind_control xclock python3; do
+  command -v "$tool" >/dev/null || { echo "clock_idle: $tool is needed" >&2; exit 1; }
+done
+[ -x "$PROGRAM" ] || { echo "clock_idle: no program at $PROGRAM" >&2; exit 1; }
+
+WORK=$(mktemp -d /tmp/tockley-bench-XXXXXX)
+XVFB_PID=
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT INT TERM
+
+# A private display: Xvfb picks a free number and writes it to the pipe.
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$WORK/display")
+export DISPLAY
+export XDG_RUNTIME_DIR="$WORK" HOME="$WORK" XDG_DATA_HOME="$WORK/data" TOCKLEY_TONE_FILE="$WORK/tones.wav"
+
+# Writes a profile holding a Preferences record with the analog flag set to $1 (1 analog, 0
+# digital), in the profile's file format: magic, then applications and keys with length-prefixed
+# names and values (little-endian 32-bit lengths).
+write_profile() {
+  mkdir -p "$XDG_CONFIG_HOME/tockley"
+  python3 - "$1" "$XDG_CONFIG_HOME/tockley/profile.ini" "$XDG_DATA_HOME/tockley" <<'PY'
+import struct, sys
+analog, path, data = int(sys.argv[1]), sys.argv[2], sys.argv[3].encode()
+prefs = struct.pack('<5I I 9I HHHH I HHH', 0x008080, 0x008080, 0x0000FF, 0xFF0000, 0xCCCCCC, 0,
+                    0, 200, 200, 300, 100, 0, 0, 0, 0, 0, analog, 0, 0, 0, 454, 500, 2)
+prefs += data.ljust(260, b'\0')[:259] + b'\0' + bytes([5, 0])
+assert len(prefs) == 340
+def item(name, value):
+    return struct.pack('<I', len(name)) + name + struct.pack('<I', len(value)) + value
+out = b'TKPRF001' + struct.pack('<I', 1) + struct.pack('<I', 7) + b'TOCKLEY' + struct.pack('<I', 1)
+out += item(b'Preferences', prefs)
+open(path, 'wb').write(out)
+PY
+}
+
+# Sum of the voluntary and involuntary context switches of all threads of process $1.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+
+# measure NAME COMMAND...: wake-ups per second and peak memory of a plain run, then instructions
+# per second (one redraw a second) of a callgrind run whose counters are zeroed once it runs.
+measure() {
+  name=$1
+  shift
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  sleep 5
+  before=$(switches "$pid")
+  sleep "$SECONDS_MEASURED"
+  after=$(switches "$pid")
+  peak=$(awk '/VmHWM/ { print $2 }' /proc/"$pid"/status)
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+
+  valgrind --tool=callgrind --callgrind-out-file="$WORK/cg.%p" "$@" >/dev/null 2>&1 &
+  vpid=$!
+  sleep 25
+  callgrind_control -z "$vpid" >/dev/null
+  sleep "$SECONDS_MEASURED"
+  callgrind_control -d "$vpid" >/dev/null
+  sleep 1
+  kill "$vpid"; wait "$vpid" 2>/dev/null || true
+  ir=$(ls -t "$WORK"/cg."$vpid"* | head -1 | xargs grep -h '^summary:' | awk '{ print $2 }' | head -1)
+  rm -f "$WORK"/cg."$vpid"*
+  awk -v n="$name" -v ir="${ir:-0}" -v s="$SECONDS_MEASURED" -v b="$before" -v a="$after" -v kb="$peak" \
+    'BEGIN { printf "%-24s %14.0f %10.2f %10.1f\n", n, ir / s, (a - b) / s, kb / 1024 }'
+}
+
+printf "%-24s %14s %10s %10s\n" "clock" "Ir/redraw" "wakeups/s" "peak MiB"
+export XDG_CONFIG_HOME="$WORK/analog"
+write_profile 1
+measure "tockley analog" "$PROGRAM"
+export XDG_CONFIG_HOME="$WORK/digital"
+write_profile 0
+measure "tockley digital" "$PROGRAM"
+measure "xclock -update 1" xclock -update 1
+measure "xclock -digital -update 1" xclock -digital -update 1
