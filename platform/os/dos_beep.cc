@@ -24,10 +24,10 @@ constexpr double kAmplitude = 0.5 * 32767;
 constexpr unsigned kFadeSamples = kRate / 200;  // 5 ms in and out
 
 std::mutex recordMutex;
-bool recording = false;      // guarded by recordMutex
-std::vector<TkTone> tones;   // guarded by recordMutex
+bool recording = false;     // guarded by recordMutex
+std::vector<TkTone> tones;  // guarded by recordMutex
 
-std::mutex deviceMutex;      // one tone at a time on the device; guards device
+std::mutex deviceMutex;  // one tone at a time on the device; guards device
 snd_pcm_t *device = nullptr;
 
 std::vector<int16_t> sineSamples(ULONG frequency, ULONG milliseconds) {

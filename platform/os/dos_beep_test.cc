@@ -65,7 +65,8 @@ TEST(DosBeep, ToneFileIsOneValidWavWithTheRightPitches) {
   EXPECT_EQ(le32(wav, 4), wav.size() - 8);
   EXPECT_EQ(le32(wav, 40), wav.size() - 44);
   std::vector<int16_t> samples((wav.size() - 44) / 2);
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(uint8_t(wav[44 + 2 * i]) | uint8_t(wav[45 + 2 * i]) << 8);
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = int16_t(uint8_t(wav[44 + 2 * i]) | uint8_t(wav[45 + 2 * i]) << 8);
   size_t start = 0;
   for (const Tone &tone : tones) {
     size_t count = size_t(tone.ms) * rate / 1000;

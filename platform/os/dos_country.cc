@@ -17,10 +17,10 @@ struct TerritoryCode {
 
 // Telephone country codes, which the old platform used as its country numbers.
 const TerritoryCode kTerritories[] = {
-    {"US", 1},  {"CA", 2},  {"NL", 31}, {"BE", 32}, {"FR", 33}, {"ES", 34},  {"IT", 39},  {"CH", 41},
-    {"AT", 43}, {"GB", 44}, {"DK", 45}, {"SE", 46}, {"NO", 47}, {"PL", 48},  {"DE", 49},  {"MX", 52},
-    {"BR", 55}, {"AU", 61}, {"NZ", 64}, {"JP", 81}, {"KR", 82}, {"CN", 86},  {"PT", 351}, {"IE", 353},
-    {"FI", 358}, {"RU", 7}, {"IN", 91}, {"CZ", 42}, {"HU", 36}, {"GR", 30}, {"TR", 90},
+    {"US", 1},   {"CA", 2},  {"NL", 31}, {"BE", 32}, {"FR", 33}, {"ES", 34}, {"IT", 39},  {"CH", 41},
+    {"AT", 43},  {"GB", 44}, {"DK", 45}, {"SE", 46}, {"NO", 47}, {"PL", 48}, {"DE", 49},  {"MX", 52},
+    {"BR", 55},  {"AU", 61}, {"NZ", 64}, {"JP", 81}, {"KR", 82}, {"CN", 86}, {"PT", 351}, {"IE", 353},
+    {"FI", 358}, {"RU", 7},  {"IN", 91}, {"CZ", 42}, {"HU", 36}, {"GR", 30}, {"TR", 90},
 };
 
 // The territory of a locale name such as "de_DE.UTF-8@euro": "DE".
@@ -82,9 +82,12 @@ void readDateFormat(const std::string &format, COUNTRYINFO *info) {
       continue;
     }
     char c = format[++i];
-    if (c == 'd' || c == 'e') day = fields++;
-    else if (c == 'm' || c == 'b' || c == 'B' || c == 'h') month = fields++;
-    else if (c == 'y' || c == 'Y' || c == 'C' || c == 'G') year = fields++;
+    if (c == 'd' || c == 'e')
+      day = fields++;
+    else if (c == 'm' || c == 'b' || c == 'B' || c == 'h')
+      month = fields++;
+    else if (c == 'y' || c == 'Y' || c == 'C' || c == 'G')
+      year = fields++;
   }
   info->fsDateFmt = (year >= 0 && year < month && year < day) ? 2 : (day >= 0 && day < month) ? 1 : 0;
   info->szDateSeparator[0] = separator ? separator : '/';

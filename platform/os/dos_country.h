@@ -8,22 +8,22 @@ typedef struct _COUNTRYCODE {
 } COUNTRYCODE, *PCOUNTRYCODE;
 
 typedef struct _COUNTRYINFO {
-  ULONG country;                 // telephone country code of the territory (US 1, GB 44, DE 49)
-  ULONG codepage;                // 1208 for UTF-8, else 850
-  ULONG fsDateFmt;               // 0 month-day-year, 1 day-month-year, 2 year-month-day
-  CHAR szCurrency[5];            // currency symbol, truncated to 4 bytes
+  ULONG country;       // telephone country code of the territory (US 1, GB 44, DE 49)
+  ULONG codepage;      // 1208 for UTF-8, else 850
+  ULONG fsDateFmt;     // 0 month-day-year, 1 day-month-year, 2 year-month-day
+  CHAR szCurrency[5];  // currency symbol, truncated to 4 bytes
   CHAR szThousandsSeparator[2];
   CHAR szDecimal[2];
   CHAR szDateSeparator[2];
   CHAR szTimeSeparator[2];
-  UCHAR fsCurrencyFmt;           // bit 0: symbol after the amount; bit 1: a space between
-  UCHAR cDecimalPlace;           // decimals of currency amounts
-  UCHAR fsTimeFmt;               // 0: 12-hour clock, 1: 24-hour clock
+  UCHAR fsCurrencyFmt;  // bit 0: symbol after the amount; bit 1: a space between
+  UCHAR cDecimalPlace;  // decimals of currency amounts
+  UCHAR fsTimeFmt;      // 0: 12-hour clock, 1: 24-hour clock
   USHORT abReserved1[2];
-  CHAR szDataSeparator[2];       // list separator
+  CHAR szDataSeparator[2];  // list separator
   USHORT abReserved2[5];
-  CHAR szAm[8];                  // ours: text for times before noon ("AM", "am", or empty)
-  CHAR szPm[8];                  // ours: text for times after noon
+  CHAR szAm[8];  // ours: text for times before noon ("AM", "am", or empty)
+  CHAR szPm[8];  // ours: text for times after noon
 } COUNTRYINFO, *PCOUNTRYINFO;
 
 // Any thread. Reads the locale the environment names for LC_TIME (LC_ALL, LC_TIME, LANG) with

@@ -68,7 +68,7 @@ TEST(CountryInfoErrors, OtherCountriesShortBuffersAndMissingLocales) {
   info.codepage = 12345;
   ASSERT_EQ(DosQueryCtryInfo(4, nullptr, &info, &size), NO_ERROR);
   EXPECT_EQ(size, 4u);
-  EXPECT_EQ(info.country, 1u);    // the C locale counts as country 1
+  EXPECT_EQ(info.country, 1u);       // the C locale counts as country 1
   EXPECT_EQ(info.codepage, 12345u);  // beyond the 4 bytes asked for: untouched
   setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
   EXPECT_EQ(DosQueryCtryInfo(sizeof info, nullptr, &info, &size), ERROR_NLS_NO_CTRY_CODE);

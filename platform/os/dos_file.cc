@@ -148,6 +148,11 @@ void toFileDateTime(time_t t, FDATE *date, FTIME *time) {
   time->twosecs = tm.tm_sec / 2;
 }
 
+// A failure to reach a directory: missing → ERROR_PATH_NOT_FOUND.
+APIRET directoryError(int err) {
+  return err == ENOENT || err == ENOTDIR ? ERROR_PATH_NOT_FOUND : TkErrorFromErrno(err, ERROR_ACCESS_DENIED);
+}
+
 // Wildcard match of a whole name: '*' any run of characters, '?' exactly one.
 bool wildcardMatch(const char *pattern, const char *name) {
   const char *starPattern = nullptr;
@@ -182,8 +187,10 @@ HDIR nextDirHandle = 2;              // guarded by findMutex; 1 is HDIR_SYSTEM
 
 ULONG attributesOf(const std::string &name, const struct stat &st) {
   ULONG attr = 0;
-  if (S_ISDIR(st.st_mode)) attr |= FILE_DIRECTORY;
-  else attr |= FILE_ARCHIVED;
+  if (S_ISDIR(st.st_mode))
+    attr |= FILE_DIRECTORY;
+  else
+    attr |= FILE_ARCHIVED;
   if (!(st.st_mode & 0222)) attr |= FILE_READONLY;
   if (name[0] == '.') attr |= FILE_HIDDEN;
   return attr;
@@ -243,7 +250,8 @@ APIRET DosOpen(PCSZ name, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAt
     close(fd);
     return ERROR_ACCESS_DENIED;
   }
-  rc = claimShareMode(fd, canRead, canWrite || truncates, share == OPEN_SHARE_DENYREADWRITE || share == OPEN_SHARE_DENYREAD,
+  rc = claimShareMode(fd, canRead, canWrite || truncates,
+                      share == OPEN_SHARE_DENYREADWRITE || share == OPEN_SHARE_DENYREAD,
                       share == OPEN_SHARE_DENYREADWRITE || share == OPEN_SHARE_DENYWRITE);
   // Truncation waits for the share check, so a file others keep from writers is never emptied.
   ULONG action = created ? FILE_CREATED : FILE_EXISTED;
@@ -383,7 +391,8 @@ APIRET DosSetFileLocks(HFILE hf, PFILELOCK pflUnlock, PFILELOCK pflLock, ULONG t
 APIRET DosDelete(PCSZ name) {
   if (!name || !*name) return ERROR_FILE_NOT_FOUND;
   struct stat st;
-  if (stat(name, &st) != 0) return errno == ENOENT ? TkNotFoundError(name) : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  if (stat(name, &st) != 0)
+    return errno == ENOENT ? TkNotFoundError(name) : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
   if (unlink(name) != 0) return errno == ENOENT ? TkNotFoundError(name) : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   return NO_ERROR;
@@ -427,7 +436,7 @@ APIRET DosCopy(PCSZ source, PCSZ target, ULONG option) {
   int out = mkostemp(tempName.data(), O_CLOEXEC);
   if (out < 0) {
     DosClose(in);
-    return errno == ENOENT ? ERROR_PATH_NOT_FOUND : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+    return directoryError(errno);
   }
   static const ULONG kChunk = 64 * 1024;
   std::vector<char> chunk(kChunk);
@@ -438,8 +447,10 @@ APIRET DosCopy(PCSZ source, PCSZ target, ULONG option) {
     for (ULONG done = 0; done < got && rc == NO_ERROR;) {
       ssize_t n = write(out, chunk.data() + done, got - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) rc = TkErrorFromErrno(errno, ERROR_WRITE_FAULT);
-      else done += ULONG(n);
+      if (n < 0)
+        rc = TkErrorFromErrno(errno, ERROR_WRITE_FAULT);
+      else
+        done += ULONG(n);
     }
     if (rc != NO_ERROR) break;
   }
@@ -484,7 +495,7 @@ APIRET DosFindFirst(PCSZ fileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbu
   if (pattern == "*.*") pattern = "*";  // the old platform's "every name", dotted or not
 
   DIR *dir = opendir(state.dir.c_str());
-  if (!dir) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  if (!dir) return directoryError(errno);
   // Hidden, system and directory entries are found only when asked for; the bits above the
   // low byte are attributes an entry must have.
   ULONG mayHave = flAttribute & (FILE_HIDDEN | FILE_SYSTEM | FILE_DIRECTORY);
@@ -547,8 +558,10 @@ APIRET DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG pcbBuf) {
   const char *relative = cwd + 1;  // answered without the leading '/', as the old platform did
   ULONG needed = ULONG(strlen(relative) + 1);
   APIRET rc = NO_ERROR;
-  if (!pBuf || *pcbBuf < needed) rc = ERROR_INSUFFICIENT_BUFFER;
-  else memcpy(pBuf, relative, needed);
+  if (!pBuf || *pcbBuf < needed)
+    rc = ERROR_INSUFFICIENT_BUFFER;
+  else
+    memcpy(pBuf, relative, needed);
   *pcbBuf = needed;
   free(cwd);
   return rc;
@@ -556,7 +569,7 @@ APIRET DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG pcbBuf) {
 
 APIRET DosSetCurrentDir(PCSZ dir) {
   if (!dir || !*dir) return ERROR_PATH_NOT_FOUND;
-  if (chdir(dir) != 0) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  if (chdir(dir) != 0) return directoryError(errno);
   return NO_ERROR;
 }
 
@@ -567,13 +580,11 @@ APIRET DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical) {
   return NO_ERROR;
 }
 
-APIRET DosSetDefaultDisk(ULONG disknum) {
-  return disknum >= 1 && disknum <= 26 ? NO_ERROR : ERROR_INVALID_DRIVE;
-}
+APIRET DosSetDefaultDisk(ULONG disknum) { return disknum >= 1 && disknum <= 26 ? NO_ERROR : ERROR_INVALID_DRIVE; }
 
 APIRET DosCreateDir(PCSZ dir, PVOID peaop2) {
   (void)peaop2;
   if (!dir || !*dir) return ERROR_PATH_NOT_FOUND;
-  if (mkdir(dir, 0777) != 0) return errno == ENOENT ? ERROR_PATH_NOT_FOUND : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  if (mkdir(dir, 0777) != 0) return directoryError(errno);
   return NO_ERROR;
 }

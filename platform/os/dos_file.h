@@ -67,11 +67,11 @@ typedef struct _FILEFINDBUF3 {
   FTIME ftimeLastAccess;
   FDATE fdateLastWrite;
   FTIME ftimeLastWrite;
-  ULONG cbFile;            // size in bytes
+  ULONG cbFile;  // size in bytes
   ULONG cbFileAlloc;
-  ULONG attrFile;          // FILE_* attributes
-  UCHAR cchName;           // length of achName
-  CHAR achName[256];       // name without its directory
+  ULONG attrFile;     // FILE_* attributes
+  UCHAR cchName;      // length of achName
+  CHAR achName[256];  // name without its directory
 } FILEFINDBUF3, *PFILEFINDBUF3;
 
 // The old platform's drives do not exist here: the current disk always reads as 3 (C) and

@@ -65,8 +65,8 @@ TEST(DosOpen, ActionsOnMissingAndExistingFiles) {
       {"create missing", false, kCreateOrReplace, NO_ERROR, FILE_CREATED, ""},
       {"replace existing", true, kCreateOrReplace, NO_ERROR, FILE_TRUNCATED, ""},
       {"fail if exists", true, OPEN_ACTION_CREATE_IF_NEW, ERROR_OPEN_FAILED, 0, "old"},
-      {"open or create existing", true, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS, NO_ERROR,
-       FILE_EXISTED, "old"},
+      {"open or create existing", true, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS, NO_ERROR, FILE_EXISTED,
+       "old"},
       {"no action at all", true, 0, ERROR_INVALID_PARAMETER, 0, "old"},
   };
   for (const Case &c : cases) {
@@ -81,8 +81,10 @@ TEST(DosOpen, ActionsOnMissingAndExistingFiles) {
       EXPECT_EQ(action, c.action);
       EXPECT_EQ(DosClose(hf), NO_ERROR);
     }
-    if (c.contentsAfter) EXPECT_EQ(dir.read("f"), c.contentsAfter);
-    else EXPECT_FALSE(std::filesystem::exists(dir.file("f")));
+    if (c.contentsAfter)
+      EXPECT_EQ(dir.read("f"), c.contentsAfter);
+    else
+      EXPECT_FALSE(std::filesystem::exists(dir.file("f")));
   }
 }
 

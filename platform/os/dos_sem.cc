@@ -42,19 +42,19 @@ struct SharedPage {
   std::atomic<uint32_t> state;   // event: kPosted | post count
   std::atomic<uint32_t> wakeup;  // event: futex word
   uint32_t reserved;
-  pthread_mutex_t mutex;         // mutex semaphores only
+  pthread_mutex_t mutex;  // mutex semaphores only
 };
 static_assert(sizeof(SharedPage) <= kPageSize, "semaphore page");
 
 struct Semaphore {
   uint32_t magic = 0;
-  int fd = -1;  // the name file, flock()ed by the creator; -1 for anonymous semaphores
+  int fd = -1;              // the name file, flock()ed by the creator; -1 for anonymous semaphores
   std::string createdPath;  // the name file when this process created it, removed with it
   SharedPage *page = nullptr;
-  int uses = 1;                   // opens of this handle in the process; guarded by tableMutex
-  std::atomic<int> waiters{0};    // event: threads of this process inside DosWaitEventSem
-  std::atomic<pid_t> owner{0};    // mutex: the owning thread of this process, 0 if none here
-  int depth = 0;                  // mutex: requests of the owner here; touched only by the owner
+  int uses = 1;                 // opens of this handle in the process; guarded by tableMutex
+  std::atomic<int> waiters{0};  // event: threads of this process inside DosWaitEventSem
+  std::atomic<pid_t> owner{0};  // mutex: the owning thread of this process, 0 if none here
+  int depth = 0;                // mutex: requests of the owner here; touched only by the owner
   ~Semaphore() {
     if (page) munmap(page, kPageSize);
     // The creator removes the name file while still holding its flock, so it never removes a
@@ -100,8 +100,8 @@ APIRET closeHandle(ULONG handle, uint32_t magic) {
 }
 
 SharedPage *mapPage(int fd) {
-  void *mem = mmap(nullptr, kPageSize, PROT_READ | PROT_WRITE, fd >= 0 ? MAP_SHARED : MAP_SHARED | MAP_ANONYMOUS,
-                   fd, 0);
+  void *mem =
+      mmap(nullptr, kPageSize, PROT_READ | PROT_WRITE, fd >= 0 ? MAP_SHARED : MAP_SHARED | MAP_ANONYMOUS, fd, 0);
   return mem == MAP_FAILED ? nullptr : static_cast<SharedPage *>(mem);
 }
 

@@ -20,7 +20,9 @@ class Semaphores : public ::testing::Test {
  protected:
   void SetUp() override { setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1); }
   // A name of the system's form that no other test process uses.
-  std::string uniqueName(const char *stem) { return std::string("\\SEM32\\") + stem + std::to_string(getpid()) + ".SEM"; }
+  std::string uniqueName(const char *stem) {
+    return std::string("\\SEM32\\") + stem + std::to_string(getpid()) + ".SEM";
+  }
   TempDir runtime_;
 };
 
@@ -190,7 +192,8 @@ TEST_F(Semaphores, NamedMutexAcrossProcessesSurvivesKilledOwner) {
   pid_t holder = fork();
   if (holder == 0) {
     HMTX mine;
-    char result = DosOpenMutexSem(name.c_str(), &mine) == NO_ERROR && DosRequestMutexSem(mine, 1000) == NO_ERROR ? 'y' : 'n';
+    char result =
+        DosOpenMutexSem(name.c_str(), &mine) == NO_ERROR && DosRequestMutexSem(mine, 1000) == NO_ERROR ? 'y' : 'n';
     (void)!write(ready[1], &result, 1);
     for (;;) pause();
   }

@@ -66,7 +66,9 @@ APIRET spawnProgram(PSTARTDATA psd, pid_t *child) {
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_init(&attr);
-  for (int fd = 0; fd <= 2; ++fd) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
+  for (int fd = 0; fd <= 2; ++fd) {
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);  // descriptors of libraries that forgot O_CLOEXEC
   if (hasDir) posix_spawn_file_actions_addchdir_np(&actions, psd->WorkingDir);
   // A new session, default signal handling and an empty signal mask: the program is not ours.

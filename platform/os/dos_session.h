@@ -24,20 +24,20 @@ typedef PID *PPID;
 // queue, session type, icon, program handle, window control, position and size) are accepted
 // and ignored.
 typedef struct _STARTDATA {
-  USHORT Length;        // sizeof(STARTDATA)
-  USHORT Related;       // SSF_RELATED_*: either way the program runs in a session of its own
-  USHORT FgBg;          // SSF_FGBG_*
-  USHORT TraceOpt;      // SSF_TRACEOPT_NONE
-  PSZ PgmTitle;         // NULL: the program name
-  PSZ PgmName;          // the program: a path, or a file name looked for on $PATH
-  PBYTE PgmInputs;      // parameters, split into words by shell-like quoting; NULL for none
-  PBYTE TermQ;          // termination queue name; not supported, must be NULL
-  PBYTE Environment;    // NULL: this process's environment; else "NAME=value\0...\0\0"
-  USHORT InheritOpt;    // SSF_INHERTOPT_*
-  USHORT SessionType;   // SSF_TYPE_DEFAULT
+  USHORT Length;       // sizeof(STARTDATA)
+  USHORT Related;      // SSF_RELATED_*: either way the program runs in a session of its own
+  USHORT FgBg;         // SSF_FGBG_*
+  USHORT TraceOpt;     // SSF_TRACEOPT_NONE
+  PSZ PgmTitle;        // NULL: the program name
+  PSZ PgmName;         // the program: a path, or a file name looked for on $PATH
+  PBYTE PgmInputs;     // parameters, split into words by shell-like quoting; NULL for none
+  PBYTE TermQ;         // termination queue name; not supported, must be NULL
+  PBYTE Environment;   // NULL: this process's environment; else "NAME=value\0...\0\0"
+  USHORT InheritOpt;   // SSF_INHERTOPT_*
+  USHORT SessionType;  // SSF_TYPE_DEFAULT
   PSZ IconFile;
   ULONG PgmHandle;
-  USHORT PgmControl;    // SSF_CONTROL_*
+  USHORT PgmControl;  // SSF_CONTROL_*
   USHORT InitXPos;
   USHORT InitYPos;
   USHORT InitXSize;

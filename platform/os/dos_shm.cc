@@ -80,9 +80,12 @@ APIRET DosAllocSharedMem(PPVOID ppb, PCSZ name, ULONG size, ULONG flags) {
     // A name whose every user is gone (crashed) is free: take it over, else it is in use.
     fd = shm_open(object.c_str(), O_RDWR | O_CLOEXEC, 0600);
     if (fd < 0) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
-    if (!ownedByUs(fd)) rc = ERROR_ACCESS_DENIED;
-    else if (!lockByte(fd, F_WRLCK)) rc = ERROR_ALREADY_EXISTS;
-    else if (ftruncate(fd, 0) != 0) rc = ERROR_ACCESS_DENIED;
+    if (!ownedByUs(fd))
+      rc = ERROR_ACCESS_DENIED;
+    else if (!lockByte(fd, F_WRLCK))
+      rc = ERROR_ALREADY_EXISTS;
+    else if (ftruncate(fd, 0) != 0)
+      rc = ERROR_ACCESS_DENIED;
     if (rc != NO_ERROR) {
       close(fd);
       return rc;

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string uniqueName(const char *stem) { return std::string("\\SHAREMEM\\") + stem + std::to_string(getpid()) + ".MEM"; }
+std::string uniqueName(const char *stem) {
+  return std::string("\\SHAREMEM\\") + stem + std::to_string(getpid()) + ".MEM";
+}
 
 const ULONG kReadWrite = PAG_COMMIT | PAG_READ | PAG_WRITE;
 

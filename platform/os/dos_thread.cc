@@ -15,9 +15,9 @@ struct ThreadRecord {
 };
 
 std::mutex tableMutex;
-std::condition_variable threadEnded;    // notified whenever a thread's record is marked done
-std::map<TID, ThreadRecord> threads;    // guarded by tableMutex; removed when waited for
-TID nextTid = 2;                        // guarded by tableMutex
+std::condition_variable threadEnded;  // notified whenever a thread's record is marked done
+std::map<TID, ThreadRecord> threads;  // guarded by tableMutex; removed when waited for
+TID nextTid = 2;                      // guarded by tableMutex
 thread_local TID currentTid = 1;
 
 struct StartInfo {

@@ -54,9 +54,13 @@ TEST(DosThread, WaitForAnyReturnsEachThreadOnce) {
 TEST(DosThread, NoWaitAndBadArguments) {
   static std::atomic<bool> release{false};
   TID tid;
-  ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t) {
-              while (!release) DosSleep(1);
-            }, 0, 0, 0), NO_ERROR);
+  ASSERT_EQ(DosCreateThread(
+                &tid,
+                [](uintptr_t) {
+                  while (!release) DosSleep(1);
+                },
+                0, 0, 0),
+            NO_ERROR);
   EXPECT_EQ(DosWaitThread(&tid, DCWW_NOWAIT), ERROR_THREAD_NOT_TERMINATED);
   release = true;
   EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);

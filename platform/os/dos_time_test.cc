@@ -45,7 +45,7 @@ TEST_F(FakeClock, SetAndAdvanceAreSeenByEveryReader) {
   } steps[] = {
       {0, makeDateTime(2026, 2, 28, 23, 59, 59, 50), 6},
       {490, makeDateTime(2026, 2, 28, 23, 59, 59, 99), 6},
-      {10, makeDateTime(2026, 3, 1, 0, 0, 0, 0), 0},                // month ends, weekday wraps
+      {10, makeDateTime(2026, 3, 1, 0, 0, 0, 0), 0},  // month ends, weekday wraps
       {28 * 86400000u, makeDateTime(2026, 3, 29, 0, 0, 0, 0), 0},
       {2 * 3600000u, makeDateTime(2026, 3, 29, 3, 0, 0, 0), 0},  // summer time began at 02:00
   };
@@ -58,8 +58,8 @@ TEST_F(FakeClock, SetAndAdvanceAreSeenByEveryReader) {
                   std::to_string(now.hours) + ":" + std::to_string(now.minutes) + ":" + std::to_string(now.seconds) +
                   "." + std::to_string(now.hundredths),
               std::to_string(want.year) + "-" + std::to_string(want.month) + "-" + std::to_string(want.day) + " " +
-                  std::to_string(want.hours) + ":" + std::to_string(want.minutes) + ":" +
-                  std::to_string(want.seconds) + "." + std::to_string(want.hundredths));
+                  std::to_string(want.hours) + ":" + std::to_string(want.minutes) + ":" + std::to_string(want.seconds) +
+                  "." + std::to_string(want.hundredths));
     EXPECT_EQ(now.weekday, step.weekday);
   }
   DATETIME now;
@@ -92,13 +92,14 @@ TEST_F(FakeClock, InvalidDatesAreRefusedAndChangeNothing) {
   TkFakeClockSet(&start);
   int64_t before = TkTimeNow();
   DATETIME bad[] = {
-      makeDateTime(2026, 2, 29, 0, 0, 0),  makeDateTime(2026, 2, 31, 0, 0, 0), makeDateTime(2026, 0, 1, 0, 0, 0),
-      makeDateTime(2026, 13, 1, 0, 0, 0),  makeDateTime(2026, 4, 0, 0, 0, 0),  makeDateTime(2026, 4, 31, 0, 0, 0),
-      makeDateTime(2026, 4, 1, 24, 0, 0),  makeDateTime(2026, 4, 1, 0, 60, 0), makeDateTime(2026, 4, 1, 0, 0, 60),
+      makeDateTime(2026, 2, 29, 0, 0, 0),     makeDateTime(2026, 2, 31, 0, 0, 0), makeDateTime(2026, 0, 1, 0, 0, 0),
+      makeDateTime(2026, 13, 1, 0, 0, 0),     makeDateTime(2026, 4, 0, 0, 0, 0),  makeDateTime(2026, 4, 31, 0, 0, 0),
+      makeDateTime(2026, 4, 1, 24, 0, 0),     makeDateTime(2026, 4, 1, 0, 60, 0), makeDateTime(2026, 4, 1, 0, 0, 60),
       makeDateTime(2026, 4, 1, 0, 0, 0, 100), makeDateTime(1969, 4, 1, 0, 0, 0),
   };
   for (DATETIME &dt : bad) {
-    EXPECT_EQ(DosSetDateTime(&dt), ERROR_INVALID_DATETIME) << int(dt.year) << "-" << int(dt.month) << "-" << int(dt.day);
+    EXPECT_EQ(DosSetDateTime(&dt), ERROR_INVALID_DATETIME)
+        << int(dt.year) << "-" << int(dt.month) << "-" << int(dt.day);
     TkFakeClockSet(&dt);  // the hook refuses them as well
   }
   DATETIME leapDay = makeDateTime(2028, 2, 29, 0, 0, 0);

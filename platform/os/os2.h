@@ -1,6 +1,5 @@
 // All operating-system services in one include.
 #pragma once
-#include "os2def.h"
 #include "dos_beep.h"
 #include "dos_country.h"
 #include "dos_file.h"
@@ -10,3 +9,4 @@
 #include "dos_shm.h"
 #include "dos_thread.h"
 #include "dos_time.h"
+#include "os2def.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <stdint.h>
 
-typedef uint32_t ULONG;   // 32-bit unsigned, as records and messages expect
+typedef uint32_t ULONG;  // 32-bit unsigned, as records and messages expect
 typedef int32_t LONG;
 typedef uint16_t USHORT;
 typedef int16_t SHORT;
