@@ -71,9 +71,12 @@ ULONG bseek(RPTR node);
 void read_node(int16_t tree, RPTR node, BTREE *buffer);
 void write_node(int16_t tree, RPTR node, const BTREE *buffer);
 // Reads and checks the header into bheader[tree]: 0, -22, or -21 (short read, or a header
-// that cannot belong to a sound index of this file's size).
+// that cannot belong to a sound index).
 int16_t read_header(int16_t tree);
 void UpDateHeader(int16_t tree);
+// True when the file is long enough for every node below endnode; a changing operation that
+// would otherwise write new nodes past a gap refuses a shorter file as unsound.
+bool fileHoldsAllNodes(int16_t tree);
 // A node number for a new node: the head of the released list, else endnode. 0 on error.
 RPTR nextnode(int16_t tree);
 

@@ -175,7 +175,7 @@ extern "C" int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR
   if (!validHandle(tree2)) return kErrBadHandle;
   IndexOperation operation(tree2, true);
   if (operation.result() != 0) return operation.result();
-  if (read_header(tree2) != 0) return kErrRead;
+  if (read_header(tree2) != 0 || !fileHoldsAllNodes(tree2)) return kErrRead;
   return ndxerror(DelKey(tree2, key, cbkey, ad));
 }
 

@@ -36,6 +36,13 @@ void unlockRange(HFILE handle, ULONG offset, ULONG range) {
   }
 }
 
+// Index files are written only through write-through opens, so what DosWrite has written is on
+// disk when it returns; a DosResetBuffer after it would only flush a second time.
+int16_t writeThrough(HFILE handle, const void *buffer, ULONG length) {
+  ULONG actual = 0;
+  return DosWrite(handle, buffer, length, &actual) == NO_ERROR && actual == length ? 0 : kErrWrite;
+}
+
 bool nodeInFile(int16_t tree, RPTR node) { return node >= 1 && node < bheader[tree].endnode; }
 bool linkInFile(int16_t tree, RPTR node) { return node == 0 || nodeInFile(tree, node); }
 
@@ -100,7 +107,7 @@ void write_node(int16_t tree, RPTR node, const BTREE *buffer) {
     return;
   }
   bool locked = lockRange(fp[tree], bseek(node), kBlockSize, kNodeLockTimeoutMs, 0) == NO_ERROR;
-  if (Write(fp[tree], block, kBlockSize) != 0) ErrNo = kErrWrite;
+  if (writeThrough(fp[tree], block, kBlockSize) != 0) ErrNo = kErrWrite;
   if (locked) unlockRange(fp[tree], bseek(node), kBlockSize);
 }
 
@@ -110,8 +117,9 @@ int16_t read_header(int16_t tree) {
   if (Read(fp[tree], raw, kHeaderSize) != 0) return kErrRead;
   HEADER h;
   DecodeHeader(raw, &h);
-  // The header must describe a tree that fits this file: a sane key length and capacity,
-  // every node number below endnode, and endnode's blocks all present.
+  // The header must describe a tree: a sane key length and capacity, every node number below
+  // endnode. (A node the file is too short for fails when it is read; changing operations
+  // check the size up front with fileHoldsAllNodes.)
   bool sound = h.keylength >= 1 && h.keylength <= kMaxKeyLength && h.m == CapacityFor(h.keylength) &&
                h.endnode >= 1 && h.endnode <= kMaxEndnode;
   if (sound) {
@@ -120,12 +128,13 @@ int16_t read_header(int16_t tree) {
     }
     sound = sound && (h.rootnode == 0) == (h.leftmost == 0) && (h.rootnode == 0) == (h.rightmost == 0);
   }
-  if (sound && FileSizeHandle(fp[tree]) < bseek(h.endnode)) sound = false;
   if (!sound) return kErrRead;
   if (h.count < 0) h.count = 0;
   bheader[tree] = h;
   return 0;
 }
+
+bool fileHoldsAllNodes(int16_t tree) { return FileSizeHandle(fp[tree]) >= bseek(bheader[tree].endnode); }
 
 // The header's 36 bytes are locked for the write like a node's; see write_node.
 void UpDateHeader(int16_t tree) {
@@ -136,7 +145,7 @@ void UpDateHeader(int16_t tree) {
   bool locked = lockRange(fp[tree], 0, kHeaderSize, kLockTimeoutMs, 0) == NO_ERROR;
   if (SeekHandle(fp[tree], 0) != 0) {
     ErrNo = kErrSeek;
-  } else if (Write(fp[tree], raw, kHeaderSize) != 0) {
+  } else if (writeThrough(fp[tree], raw, kHeaderSize) != 0) {
     ErrNo = kErrWrite;
   }
   if (locked) unlockRange(fp[tree], 0, kHeaderSize);

@@ -1,0 +1,376 @@
+// Speed of the record and index engine against SQLite on event records: durable append, keyed
+// lookup and an ordered walk of the keys, side by side in one run, with the ratio of each.
+//
+//   tk_bench [--data=DIR] [benchmark options]     the comparison (DIR defaults to ./bench-data)
+//   tk_bench --lookups=tk|sqlite --count=N [--data=DIR]
+//                                                 N lookups only, on the files a comparison run
+//                                                 left in DIR (for instruction counts)
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tkstore.h"
+
+namespace {
+
+constexpr int kRecords = 10000;        // records in every store
+constexpr int kFieldRecords = 300;     // records of the slower field-by-field append
+constexpr uint32_t kSeed = 20261212;   // the same records in every run
+constexpr int16_t kDateField = 2;
+
+std::string dataDir = "bench-data";
+
+// The event schema: 11 fields, the record is 830 bytes with its status byte.
+struct FieldSpec {
+  const char *name;
+  char type;
+  int length;
+};
+constexpr FieldSpec kSchema[] = {{"HOUR", 'N', 2},     {"MINUTE", 'N', 2},   {"DATE", 'C', 8},  {"TYPE", 'C', 1},
+                                 {"KEEP", 'C', 1},     {"DOW", 'N', 3},      {"TEXT1", 'C', 256}, {"TEXT2", 'C', 256},
+                                 {"TEXT3", 'C', 256},  {"SYSNAME", 'C', 12}, {"CUSTREC", 'C', 32}};
+constexpr int kFields = sizeof kSchema / sizeof kSchema[0];
+
+struct Event {
+  std::string field[kFields];  // field texts as a caller passes them to PUTFIELD
+  std::string record;          // the whole record: status byte, then the fields padded
+};
+
+// Events spread over ten years, several on many dates, as a busy event file holds them.
+const std::vector<Event> &events() {
+  static std::vector<Event> all = [] {
+    std::mt19937 random(kSeed);
+    std::vector<Event> made(kRecords);
+    for (int i = 0; i < kRecords; ++i) {
+      Event &e = made[i];
+      char date[16];
+      snprintf(date, sizeof date, "%4d%02d%02d", 2020 + (int)(random() % 10), 1 + (int)(random() % 12),
+               1 + (int)(random() % 28));
+      e.field[0] = std::to_string(random() % 24);
+      e.field[1] = std::to_string(random() % 60);
+      e.field[2] = date;
+      e.field[3] = "0";
+      e.field[4] = std::to_string(random() % 4);
+      e.field[5] = "0";
+      e.field[6] = "Reminder " + std::to_string(i) + ": call the dentist about the appointment";
+      e.field[7] = "";
+      e.field[8] = "";
+      e.field[9] = "ALL";
+      e.field[10] = "-1";
+      e.record = " ";
+      for (int f = 0; f < kFields; ++f) {
+        std::string text = e.field[f].substr(0, kSchema[f].length);
+        std::string pad(kSchema[f].length - text.size(), ' ');
+        e.record += kSchema[f].type == 'N' ? pad + text : text + pad;
+      }
+    }
+    return made;
+  }();
+  return all;
+}
+
+// Dates to look up: every event's date once, in a shuffled order.
+std::vector<std::string> lookupDates() {
+  std::vector<std::string> dates;
+  for (const Event &e : events()) dates.push_back(e.field[kDateField]);
+  std::shuffle(dates.begin(), dates.end(), std::mt19937(kSeed + 1));
+  return dates;
+}
+
+std::string dataPath(const std::string &name) { return (std::filesystem::path(dataDir) / name).string(); }
+
+[[noreturn]] void fail(const std::string &what) {
+  fprintf(stderr, "tk_bench: %s\n", what.c_str());
+  exit(1);
+}
+
+// ---- the engine ----
+
+struct TkStore {
+  int16_t db = -1, ndx = -1;
+  void create(const std::string &name) {
+    FLDDATA fields[kFields] = {};
+    for (int f = 0; f < kFields; ++f) {
+      strcpy(fields[f].name, kSchema[f].name);
+      fields[f].type = (uint8_t)kSchema[f].type;
+      fields[f].length = (uint16_t)kSchema[f].length;
+    }
+    if (DBCREATE(dataPath(name + ".EVD").c_str(), kFields, fields) != 0) fail("DBCREATE failed");
+    if (BTREECREATE(dataPath(name + ".EVT").c_str(), 8, 'C', 0) != 0) fail("BTREECREATE failed");
+  }
+  void open(const std::string &name, int16_t write) {
+    db = DBOPEN(dataPath(name + ".EVD").c_str(), write);
+    ndx = BTREEOPEN(dataPath(name + ".EVT").c_str(), write);
+    if (db < 0 || ndx < 0) fail("cannot open " + name + " (run the comparison first)");
+  }
+  void close() {
+    DBCLOSE(db);
+    BTREECLOSE(ndx);
+  }
+};
+
+// ---- SQLite, durable: every row its own transaction, synchronous=FULL, an index on the date ----
+
+struct SqliteStore {
+  sqlite3 *db = nullptr;
+  sqlite3_stmt *statement = nullptr;
+  void open(const std::string &name) {
+    if (sqlite3_open(dataPath(name).c_str(), &db) != SQLITE_OK) fail("cannot open SQLite file");
+    exec("PRAGMA synchronous=FULL");
+  }
+  void exec(const char *sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
+  }
+  void prepare(const char *sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
+  }
+  void close() {
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+};
+
+const char *kSqliteSchema =
+    "CREATE TABLE events(hour INTEGER, minute INTEGER, date TEXT, type TEXT, keep TEXT, dow INTEGER,"
+    " text1 TEXT, text2 TEXT, text3 TEXT, sysname TEXT, custrec TEXT);"
+    "CREATE INDEX events_date ON events(date);";
+
+void removeStore(const std::string &name) {
+  std::error_code ignored;
+  for (const char *ext : {"", ".EVD", ".EVT", "-journal"}) std::filesystem::remove(dataPath(name + ext), ignored);
+}
+
+// ---- appends ----
+
+void BM_TkAppendRecordAndKey(benchmark::State &state) {
+  removeStore("events");
+  TkStore store;
+  store.create("events");
+  store.open("events", 1);
+  size_t next = 0;
+  for (auto _ : state) {
+    int32_t recnum = -1;
+    std::string record = events()[next++].record;
+    if (ADDREC(store.db, record.data(), &recnum, 0) != 0) fail("ADDREC failed");
+    if (ADDKEY(store.db, store.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
+  }
+  store.close();
+  state.counters["ops"] = 1;
+}
+
+// The way the event dialog adds an event: a locked blank record, eleven fields, the key.
+void BM_TkAppendFieldsAndKey(benchmark::State &state) {
+  removeStore("fields");
+  TkStore store;
+  store.create("fields");
+  store.open("fields", 1);
+  std::string blank(events()[0].record.size(), ' ');
+  size_t next = 0;
+  for (auto _ : state) {
+    const Event &e = events()[next++];
+    int32_t recnum = -1;
+    if (ADDREC(store.db, blank.data(), &recnum, 1) != 0) fail("ADDREC failed");
+    for (int f = 0; f < kFields; ++f) {
+      if (PUTFIELD(store.db, recnum, e.field[f].c_str(), (int16_t)f) != 0) fail("PUTFIELD failed");
+    }
+    UNLOCKREC(store.db, recnum);
+    if (ADDKEY(store.db, store.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
+  }
+  store.close();
+  removeStore("fields");
+  state.counters["ops"] = 1;
+}
+
+void BM_SqliteAppend(benchmark::State &state) {
+  removeStore("events.sqlite");
+  SqliteStore store;
+  store.open("events.sqlite");
+  store.exec(kSqliteSchema);
+  store.prepare("INSERT INTO events VALUES(?,?,?,?,?,?,?,?,?,?,?)");
+  size_t next = 0;
+  for (auto _ : state) {
+    const Event &e = events()[next++];
+    for (int f = 0; f < kFields; ++f) {
+      sqlite3_bind_text(store.statement, f + 1, e.field[f].c_str(), -1, SQLITE_STATIC);
+    }
+    if (sqlite3_step(store.statement) != SQLITE_DONE) fail(sqlite3_errmsg(store.db));
+    sqlite3_reset(store.statement);
+  }
+  store.close();
+  state.counters["ops"] = 1;
+}
+
+// ---- lookups: the record number of the first event on a date ----
+
+int32_t tkLookup(TkStore &store, const std::string &date) {
+  int32_t recnum = -1;
+  if (FIND(store.db, store.ndx, date.c_str(), &recnum) != 0) fail("FIND missed " + date);
+  return recnum;
+}
+
+int64_t sqliteLookup(SqliteStore &store, const std::string &date) {
+  sqlite3_bind_text(store.statement, 1, date.c_str(), -1, SQLITE_STATIC);
+  if (sqlite3_step(store.statement) != SQLITE_ROW) fail("SQLite missed " + date);
+  int64_t rowid = sqlite3_column_int64(store.statement, 0);
+  sqlite3_reset(store.statement);
+  return rowid;
+}
+
+const char *kSqliteLookup = "SELECT rowid FROM events WHERE date=?1 ORDER BY date LIMIT 1";
+
+void BM_TkFind(benchmark::State &state) {
+  TkStore store;
+  store.open("events", 0);
+  std::vector<std::string> dates = lookupDates();
+  size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(tkLookup(store, dates[next++ % dates.size()]));
+  store.close();
+  state.counters["ops"] = 1;
+}
+
+void BM_SqliteFind(benchmark::State &state) {
+  SqliteStore store;
+  store.open("events.sqlite");
+  store.prepare(kSqliteLookup);
+  std::vector<std::string> dates = lookupDates();
+  size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(sqliteLookup(store, dates[next++ % dates.size()]));
+  store.close();
+  state.counters["ops"] = 1;
+}
+
+// ---- ordered walks over all keys ----
+
+void BM_TkWalk(benchmark::State &state) {
+  TkStore store;
+  store.open("events", 0);
+  for (auto _ : state) {
+    char key[8];
+    RPTR record;
+    int keys = 0;
+    for (int16_t rc = FIRSTKEY(store.ndx, key, &record); rc == 0; rc = NEXTKEY(store.ndx, key, &record)) ++keys;
+    if (keys != kRecords) fail("walk saw " + std::to_string(keys) + " keys");
+  }
+  store.close();
+  state.counters["ops"] = kRecords;
+}
+
+void BM_SqliteWalk(benchmark::State &state) {
+  SqliteStore store;
+  store.open("events.sqlite");
+  store.prepare("SELECT date, rowid FROM events ORDER BY date");
+  for (auto _ : state) {
+    int keys = 0;
+    while (sqlite3_step(store.statement) == SQLITE_ROW) {
+      benchmark::DoNotOptimize(sqlite3_column_text(store.statement, 0));
+      ++keys;
+    }
+    sqlite3_reset(store.statement);
+    if (keys != kRecords) fail("SQLite walk saw " + std::to_string(keys) + " rows");
+  }
+  store.close();
+  state.counters["ops"] = kRecords;
+}
+
+// Appends run first: the lookups and walks read the stores they leave behind.
+BENCHMARK(BM_TkAppendRecordAndKey)->Iterations(kRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteAppend)->Iterations(kRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TkAppendFieldsAndKey)->Iterations(kFieldRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TkFind)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqliteFind)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TkWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteWalk)->Unit(benchmark::kMillisecond);
+
+// Prints the runs as usual and keeps each one's time per operation for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &run : runs) {
+      auto ops = run.counters.find("ops");
+      double perIteration = ops == run.counters.end() ? 1 : (double)ops->second;
+      if (run.iterations > 0) {
+        secondsPerOp_[run.run_name.function_name] = run.real_accumulated_time / (double)run.iterations / perIteration;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printRatios() const {
+    const struct {
+      const char *what, *tk, *sqlite;
+    } rows[] = {{"durable append + index, one record", "BM_TkAppendRecordAndKey", "BM_SqliteAppend"},
+                {"durable append field by field + index", "BM_TkAppendFieldsAndKey", "BM_SqliteAppend"},
+                {"keyed lookup", "BM_TkFind", "BM_SqliteFind"},
+                {"ordered walk, per key", "BM_TkWalk", "BM_SqliteWalk"}};
+    printf("\n%-40s %14s %14s %8s\n", "operation", "TKSTORE", "SQLite", "ratio");
+    for (const auto &row : rows) {
+      auto tk = secondsPerOp_.find(row.tk), sqlite = secondsPerOp_.find(row.sqlite);
+      if (tk == secondsPerOp_.end() || sqlite == secondsPerOp_.end()) continue;
+      printf("%-40s %11.2f us %11.2f us %8.2f\n", row.what, tk->second * 1e6, sqlite->second * 1e6,
+             tk->second / sqlite->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> secondsPerOp_;
+};
+
+// Lookup-only mode: `count` lookups through one engine and nothing else worth counting.
+int runLookups(const std::string &engine, int count) {
+  std::vector<std::string> dates = lookupDates();
+  int64_t sum = 0;
+  if (engine == "tk") {
+    TkStore store;
+    store.open("events", 0);
+    for (int i = 0; i < count; ++i) sum += tkLookup(store, dates[i % dates.size()]);
+    store.close();
+  } else if (engine == "sqlite") {
+    SqliteStore store;
+    store.open("events.sqlite");
+    store.prepare(kSqliteLookup);
+    for (int i = 0; i < count; ++i) sum += sqliteLookup(store, dates[i % dates.size()]);
+    store.close();
+  } else {
+    fail("--lookups takes tk or sqlite");
+  }
+  printf("%d lookups, checksum %lld\n", count, (long long)sum);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::string lookups;
+  int count = 0;
+  std::vector<char *> rest = {argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    if (strncmp(argv[i], "--data=", 7) == 0) {
+      dataDir = argv[i] + 7;
+    } else if (strncmp(argv[i], "--lookups=", 10) == 0) {
+      lookups = argv[i] + 10;
+    } else if (strncmp(argv[i], "--count=", 8) == 0) {
+      count = atoi(argv[i] + 8);
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  events();  // built before any timing starts
+  if (!lookups.empty()) return runLookups(lookups, count);
+  std::filesystem::create_directories(dataDir);
+  int restCount = (int)rest.size();
+  benchmark::Initialize(&restCount, rest.data());
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
