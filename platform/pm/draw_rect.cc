@@ -10,7 +10,8 @@ BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
   Surface surface = psSurface(*ps);
   if (!surface.device || prcl->xRight <= prcl->xLeft || prcl->yTop <= prcl->yBottom) return TRUE;
   {
-    QPainter p(surface.device);
+    QPainter p;
+    psBeginPainter(p, surface);
     p.fillRect(deviceRectToQt(*prcl, surface.height), QColor::fromRgb(QRgb(rgb)));
   }
   psNotifyDrawn(*ps);
@@ -24,18 +25,20 @@ BOOL WinInvertRect(HPS hps, PRECTL prcl) {
   if (!ps || !prcl) return FALSE;
   Surface surface = psSurface(*ps);
   if (!surface.device) return TRUE;
-  QRect area = deviceRectToQt(*prcl, surface.height) & QRect(0, 0, surface.device->width(), surface.device->height());
+  QRegion area = surface.clip & deviceRectToQt(*prcl, surface.height);
   if (area.isEmpty()) return TRUE;
   QImage *image = surface.image;
   if (image && image->depth() == 32) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
-      for (int x = area.left(); x <= area.right(); ++x) row[x] ^= 0x00FFFFFF;
-    }
+    for (const QRect &r : area)
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) row[x] ^= 0x00FFFFFF;
+      }
   } else {
-    QPainter p(surface.device);
+    QPainter p;
+    psBeginPainter(p, surface);
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    p.fillRect(area, Qt::black);
+    p.fillRect(area.boundingRect(), Qt::black);
   }
   psNotifyDrawn(*ps);
   return TRUE;

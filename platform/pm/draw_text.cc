@@ -26,7 +26,7 @@ TextExtent extentOf(const TextFont &tf, const QString &text) {
 // mnemonic is the index of a character to underline, or -1. With a back colour the text cell is
 // filled first.
 void drawTextAt(PresSpace &ps, const TextFont &tf, QPointF device, const QString &text, QRgb rgb, const QRgb *back,
-                int mnemonic, const QRect *clip, bool halftone) {
+                int mnemonic, const QRect *within, bool halftone) {
   Surface surface = psSurface(ps);
   if (!surface.device || text.isEmpty() || ps.mix == FM_LEAVEALONE) return;
   TextExtent extent = extentOf(tf, text);
@@ -36,8 +36,9 @@ void drawTextAt(PresSpace &ps, const TextFont &tf, QPointF device, const QString
   QFont font = tf.font;
   if (combining) font.setStyleStrategy(QFont::NoAntialias);
 
+  QRegion clip = within ? surface.clip & *within : surface.clip;
   auto paint = [&](QPainter &p, QColor color, QPointF origin) {
-    if (clip) p.setClipRect(clip->translated(-(baseline - origin).toPoint()));
+    p.setClipRegion(clip.translated(-(baseline - origin).toPoint()));
     if (halftone) p.setOpacity(0.5);
     p.translate(origin);
     p.scale(tf.scaleX, 1.0);
@@ -54,7 +55,7 @@ void drawTextAt(PresSpace &ps, const TextFont &tf, QPointF device, const QString
 
   if (back) {
     QPainter p(surface.device);
-    if (clip) p.setClipRect(*clip);
+    p.setClipRegion(clip);
     p.fillRect(QRectF(baseline.x(), baseline.y() - extent.ascent, extent.width, extent.ascent + extent.descent),
                QColor::fromRgb(*back));
   }
@@ -76,17 +77,24 @@ void drawTextAt(PresSpace &ps, const TextFont &tf, QPointF device, const QString
   psNotifyDrawn(ps);
 }
 
-// A string at a world point in the space's colours; moves the current position past it.
-LONG charStringAt(PresSpace &ps, POINTL start, LONG count, PCSZ chars) {
-  QString text = textOf(chars, count);
-  TextFont tf = psTextFont(ps);
-  QPointF device = psWorldToDevice(ps, start.x, start.y);
+// A string at a world point in the space's colours, each character at its own advance when
+// advances are given (world units), clipped to `within` (Qt pixels) when set; answers where the
+// next string would start.
+POINTL charStringAt(PresSpace &ps, const TextFont &tf, POINTL start, const QString &text, const LONG *advances,
+                    const QRect *within) {
   QRgb back = QRgb(psBackgroundRgb(ps));
-  drawTextAt(ps, tf, device, text, QRgb(psForegroundRgb(ps)), ps.backMix == BM_OVERPAINT ? &back : nullptr, -1,
-             nullptr, false);
-  double advance = psDeviceToPageX(ps, extentOf(tf, text).width);
-  ps.current = {start.x + LONG(std::lround(advance)), start.y};
-  return GPI_OK;
+  const QRgb *cell = ps.backMix == BM_OVERPAINT ? &back : nullptr;
+  QRgb fore = QRgb(psForegroundRgb(ps));
+  if (!advances) {
+    drawTextAt(ps, tf, psWorldToDevice(ps, start.x, start.y), text, fore, cell, -1, within, false);
+    return {start.x + LONG(std::lround(psDeviceToPageX(ps, extentOf(tf, text).width))), start.y};
+  }
+  POINTL at = start;
+  for (int i = 0; i < text.size(); ++i) {
+    drawTextAt(ps, tf, psWorldToDevice(ps, at.x, at.y), text.mid(i, 1), fore, cell, -1, within, false);
+    at.x += advances[i];
+  }
+  return at;
 }
 
 // Removes the '~' marks of a mnemonic text; answers the index of the marked character or -1.
@@ -103,18 +111,57 @@ int stripMnemonic(QString &text) {
 
 }  // namespace
 
+// QPainter::drawText at the mapped start point; the current position moves past the text.
 LONG GpiCharStringAt(HPS hps, PPOINTL pptlStart, LONG lCount, PCSZ pchString) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
   if (!ps || !pptlStart || lCount < 0 || (lCount > 0 && !pchString)) return GPI_ERROR;
-  return charStringAt(*ps, *pptlStart, lCount, pchString);
+  ps->current = charStringAt(*ps, psTextFont(*ps), *pptlStart, textOf(pchString, lCount), nullptr, nullptr);
+  return GPI_OK;
 }
 
 LONG GpiCharString(HPS hps, LONG lCount, PCSZ pchString) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
-  if (!ps || lCount < 0 || (lCount > 0 && !pchString)) return GPI_ERROR;
-  return charStringAt(*ps, ps->current, lCount, pchString);
+  if (!ps) return GPI_ERROR;
+  POINTL start = ps->current;
+  return GpiCharStringAt(hps, &start, lCount, pchString);
+}
+
+// GpiCharStringAt with a world rectangle to fill first (CHS_OPAQUE) or clip to (CHS_CLIP), and
+// per-character advances (CHS_VECTOR).
+LONG GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOptions, LONG lCount, PCSZ pchString,
+                        PLONG alAdx) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || lCount < 0 || (lCount > 0 && !pchString) || ((flOptions & (CHS_OPAQUE | CHS_CLIP)) && !prclRect) ||
+      ((flOptions & CHS_VECTOR) && !alAdx))
+    return GPI_ERROR;
+  POINTL start = pptlStart ? *pptlStart : ps->current;
+  QString text = textOf(pchString, lCount);
+  TextFont tf = psTextFont(*ps);
+  if (flOptions & CHS_UNDERSCORE) tf.font.setUnderline(true);
+  if (flOptions & CHS_STRIKEOUT) tf.font.setStrikeOut(true);
+  Surface surface = psSurface(*ps);
+  QRect box;
+  if (prclRect && surface.device) {
+    QRectF r = psWorldToDeviceTransform(*ps).mapRect(
+        QRectF(QPointF(prclRect->xLeft, prclRect->yBottom), QPointF(prclRect->xRight, prclRect->yTop)));
+    RECTL device = {LONG(std::lround(r.left())), LONG(std::lround(r.top())), LONG(std::lround(r.right())),
+                    LONG(std::lround(r.bottom()))};
+    box = deviceRectToQt(device, surface.height);
+  }
+  if ((flOptions & CHS_OPAQUE) && surface.device) {
+    QPainter p;
+    psBeginPainter(p, surface);
+    p.fillRect(box, QColor::fromRgb(QRgb(psBackgroundRgb(*ps))));
+    p.end();
+    psNotifyDrawn(*ps);
+  }
+  POINTL end = charStringAt(*ps, tf, start, text, (flOptions & CHS_VECTOR) ? alAdx : nullptr,
+                            (flOptions & CHS_CLIP) ? &box : nullptr);
+  if (!(flOptions & CHS_LEAVEPOS)) ps->current = end;
+  return GPI_OK;
 }
 
 // QFontMetricsF ascent, descent and advance, turned into world units.
@@ -194,7 +241,8 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore,
   if (!surface.device) return consumed;
   QRect clip = deviceRectToQt(*prcl, surface.height);
   if (flCmd & DT_ERASERECT) {
-    QPainter p(surface.device);
+    QPainter p;
+    psBeginPainter(p, surface);
     p.fillRect(clip, QColor::fromRgb(QRgb(backRgb)));
   }
   QRgb cell = QRgb(backRgb);

@@ -199,4 +199,34 @@ TEST_F(DrawText, CharacterBoxScalesTheTextBoxInWorldUnits) {
   }
 }
 
+TEST_F(DrawText, CharStringPosAtFillsClipsAndSpacesByVector) {
+  Canvas canvas(120, 40, 0x00FF00);
+  useLargeFont(canvas.hps, 20);
+  GpiSetBackColor(canvas.hps, CLR_BLUE);
+  RECTL rect = {10, 5, 40, 35};
+  POINTL start = {12, 12};
+  ASSERT_EQ(GpiCharStringPosAt(canvas.hps, &start, &rect, CHS_OPAQUE | CHS_CLIP, 6, "WWWWWW", nullptr), GPI_OK);
+  EXPECT_EQ(canvas.at(10, 5), 0x0000FFu);
+  EXPECT_EQ(canvas.at(39, 34), 0x0000FFu);
+  for (int x = 40; x < 120; ++x)
+    for (int y = 0; y < 40; ++y) ASSERT_EQ(canvas.at(x, y), 0x00FF00u) << "clipped at the rectangle: " << x;
+  POINTL pos;
+  GpiQueryCurrentPosition(canvas.hps, &pos);
+  EXPECT_GT(pos.x, 40) << "the position moves past the whole text";
+
+  Canvas spaced(120, 40);
+  useLargeFont(spaced.hps, 20);
+  LONG advances[] = {40, 40};
+  POINTL at = {0, 10};
+  ASSERT_EQ(GpiCharStringPosAt(spaced.hps, &at, nullptr, CHS_VECTOR | CHS_LEAVEPOS, 2, "II", advances), GPI_OK);
+  RECTL ink;
+  ASSERT_TRUE(spaced.inkBounds(0xFFFFFF, &ink));
+  EXPECT_LT(ink.xLeft, 10);
+  EXPECT_GE(ink.xRight, 40) << "the second character starts 40 units on";
+  for (int y = 0; y < 40; ++y) EXPECT_EQ(spaced.at(25, y), 0xFFFFFFu) << "nothing between the two";
+  GpiQueryCurrentPosition(spaced.hps, &pos);
+  EXPECT_EQ(pos.x, 0) << "CHS_LEAVEPOS";
+  EXPECT_EQ(GpiCharStringPosAt(spaced.hps, &at, nullptr, CHS_CLIP, 2, "II", nullptr), GPI_ERROR);
+}
+
 }  // namespace

@@ -119,8 +119,17 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
     Surface in = psSurface(*source);
     if (!in.device) return GPI_OK;
     if (!in.image) return GPI_ERROR;  // the layer's surfaces are images; anything else cannot be read
+    QRect fromQt = deviceRectToQt(from, in.height);
+    if (lCount == 3) {
+      // Pels beyond the source's edges have nothing to give: only the part on the source is
+      // copied and the target keeps its pels elsewhere (a bitmap smaller than the window).
+      QRect onSource = fromQt & in.image->rect();
+      if (onSource.isEmpty()) return GPI_OK;
+      toQt = QRect(toQt.topLeft() + (onSource.topLeft() - fromQt.topLeft()), onSource.size());
+      fromQt = onSource;
+    }
     // copy() takes the pels out first, so a space may copy onto itself.
-    pels = in.image->copy(deviceRectToQt(from, in.height)).convertToFormat(QImage::Format_RGB32);
+    pels = in.image->copy(fromQt).convertToFormat(QImage::Format_RGB32);
     if (pels.size() != toQt.size())
       pels = pels.scaled(toQt.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
@@ -128,15 +137,16 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
   QRgb pattern = QRgb(psForegroundRgb(*target));
   QImage *image = out.image;
   if (image && image->depth() == 32) {
-    QRect clipped = toQt & image->rect();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-      QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
-      const QRgb *src = withSource ? reinterpret_cast<const QRgb *>(pels.constScanLine(y - toQt.top())) : nullptr;
-      for (int x = clipped.left(); x <= clipped.right(); ++x)
-        row[x] = ropPel(lRop, src ? src[x - toQt.left()] : 0, row[x], pattern);
-    }
+    for (const QRect &clipped : out.clip & toQt)
+      for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
+        const QRgb *src = withSource ? reinterpret_cast<const QRgb *>(pels.constScanLine(y - toQt.top())) : nullptr;
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+          row[x] = ropPel(lRop, src ? src[x - toQt.left()] : 0, row[x], pattern);
+      }
   } else {
-    QPainter p(out.device);
+    QPainter p;
+    psBeginPainter(p, out);
     p.setCompositionMode(ropComposition(lRop));
     if (withSource) p.drawImage(toQt.topLeft(), pels);
     else p.fillRect(toQt, lRop == ROP_ONE ? QColor(Qt::white) : lRop == ROP_PATCOPY ? QColor::fromRgb(pattern) : QColor(Qt::black));

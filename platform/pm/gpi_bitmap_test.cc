@@ -108,6 +108,20 @@ TEST_F(Bitmaps, FourPointsStretchAndASpaceCopiesOntoItself) {
   EXPECT_EQ(canvas.at(19, 7), 0x00FF00u);
 }
 
+TEST_F(Bitmaps, CopyingMoreThanTheSourceHoldsLeavesTheRestOfTheTarget) {
+  MemorySpace memory(18, 8);  // a window less two pels each way, as the clock keeps it
+  memory.fill(0, 0, 18, 8, CLR_BLUE);
+  Canvas canvas(20, 10, 0x00FF00);
+  POINTL points[] = {{0, 0}, {20, 10}, {0, 0}};
+  ASSERT_EQ(GpiBitBlt(canvas.hps, memory.hps, 3, points, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+  EXPECT_EQ(canvas.at(17, 7), 0x0000FFu);
+  EXPECT_EQ(canvas.at(18, 7), 0x00FF00u);
+  EXPECT_EQ(canvas.at(17, 8), 0x00FF00u);
+  POINTL off[] = {{0, 0}, {5, 5}, {-10, -10}};
+  EXPECT_EQ(GpiBitBlt(canvas.hps, memory.hps, 3, off, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+  EXPECT_EQ(canvas.at(0, 0), 0x0000FFu) << "unchanged: the source has no pels there";
+}
+
 TEST_F(Bitmaps, BitmapsStayWithOneSpaceAndAreNotFreedWhileSelected) {
   HDC hdc1 = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
   HDC hdc2 = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);

@@ -102,6 +102,17 @@ HPS GpiCreatePS(HAB /*hab*/, HDC hdc, PSIZEL psizlPage, ULONG flOptions) {
   return hps;
 }
 
+// New page units recompute the default viewport for the surface the space draws on.
+BOOL GpiSetPS(HPS hps, PSIZEL psizlsize, ULONG flOptions) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || !isPageUnit(flOptions & 0x1C)) return FALSE;
+  Surface surface = psSurface(*ps);
+  SIZEL size = surface.device ? SIZEL{surface.device->width(), surface.height} : screenSize();
+  psSetPage(*ps, flOptions, psizlsize ? *psizlsize : SIZEL{0, 0}, displayPelsPerMetreX(), displayPelsPerMetreY(), size);
+  return TRUE;
+}
+
 // Frees the space; its bitmap stays alive for GpiDeleteBitmap, its context for DevCloseDC.
 BOOL GpiDestroyPS(HPS hps) {
   GPI_LOCKED;

@@ -186,4 +186,34 @@ TEST_F(Spaces, ResetPutsAttributesBackButKeepsThePage) {
   EXPECT_EQ(read.xRight, 40);
 }
 
+TEST_F(Spaces, ConvertPassesTheModelTransformAndViewportBothWays) {
+  Canvas canvas(100, 100);
+  SIZEL page = {200, 200};
+  ASSERT_TRUE(GpiSetPS(canvas.hps, &page, PU_ARBITRARY));
+  RECTL viewport = {10, 20, 110, 120};  // half scale, shifted
+  GpiSetPageViewport(canvas.hps, &viewport);
+  MATRIXLF shift = {MAKEFIXED(1, 0), 0, 0, 0, MAKEFIXED(1, 0), 0, 100, 100, 1};
+  GpiSetModelTransformMatrix(canvas.hps, 9, &shift, TRANSFORM_REPLACE);
+  struct Case {
+    LONG from, to;
+    POINTL in, out;
+  };
+  const Case cases[] = {
+      {CVTC_WORLD, CVTC_DEVICE, {0, 0}, {60, 70}},
+      {CVTC_PAGE, CVTC_DEVICE, {0, 0}, {10, 20}},
+      {CVTC_WORLD, CVTC_PAGE, {10, -10}, {110, 90}},
+      {CVTC_DEVICE, CVTC_WORLD, {60, 70}, {0, 0}},
+      {CVTC_DEVICE, CVTC_MODEL, {110, 120}, {200, 200}},
+  };
+  for (const Case &c : cases) {
+    POINTL p = c.in;
+    ASSERT_TRUE(GpiConvert(canvas.hps, c.from, c.to, 1, &p));
+    EXPECT_EQ(p.x, c.out.x) << c.from << "->" << c.to;
+    EXPECT_EQ(p.y, c.out.y) << c.from << "->" << c.to;
+  }
+  POINTL p = {0, 0};
+  EXPECT_FALSE(GpiConvert(canvas.hps, 0, CVTC_DEVICE, 1, &p));
+  EXPECT_FALSE(GpiSetPS(canvas.hps, &page, 0x0020));
+}
+
 }  // namespace

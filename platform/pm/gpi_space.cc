@@ -16,6 +16,7 @@ namespace {
 constexpr ULONG kPsTag = 0x51000000;
 constexpr ULONG kDcTag = 0x52000000;
 constexpr ULONG kBitmapTag = 0x53000000;
+constexpr ULONG kRegionTag = 0x54000000;
 constexpr ULONG kSerialMask = 0x00FFFFFF;
 
 template <typename T>
@@ -72,20 +73,19 @@ double unitInMetres(ULONG options) {
   }
 }
 
-// Combines the colour into every 32-bit pel of `image` that `mask` covers.
-void combineMasked(QImage &image, const QImage &mask, QPoint origin, ULONG rgb, LONG mix) {
-  for (int y = 0; y < mask.height(); ++y) {
-    int ty = origin.y() + y;
-    if (ty < 0 || ty >= image.height()) continue;
-    const QRgb *m = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-    QRgb *t = reinterpret_cast<QRgb *>(image.scanLine(ty));
-    for (int x = 0; x < mask.width(); ++x) {
-      int tx = origin.x() + x;
-      if (tx < 0 || tx >= image.width() || qAlpha(m[x]) == 0) continue;
-      switch (mix) {
-        case FM_OR: t[tx] |= rgb; break;
-        case FM_AND: t[tx] &= rgb | 0xFF000000u; break;
-        default: t[tx] ^= rgb; break;  // FM_XOR, FM_INVERT
+// Combines the colour into every 32-bit pel of `image` inside `clip` that `mask` covers.
+void combineMasked(QImage &image, const QRegion &clip, const QImage &mask, QPoint origin, ULONG rgb, LONG mix) {
+  for (const QRect &area : clip & QRegion(QRect(origin, mask.size()))) {
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+      const QRgb *m = reinterpret_cast<const QRgb *>(mask.constScanLine(ty - origin.y()));
+      QRgb *t = reinterpret_cast<QRgb *>(image.scanLine(ty));
+      for (int tx = area.left(); tx <= area.right(); ++tx) {
+        if (qAlpha(m[tx - origin.x()]) == 0) continue;
+        switch (mix) {
+          case FM_OR: t[tx] |= rgb; break;
+          case FM_AND: t[tx] &= rgb | 0xFF000000u; break;
+          default: t[tx] ^= rgb; break;  // FM_XOR, FM_INVERT
+        }
       }
     }
   }
@@ -139,6 +139,11 @@ void paintOn(QPainter &p, const PresSpace &ps, const QPainterPath &shape, bool f
   }
 }
 
+Table<Region> &regions() {
+  static Table<Region> t(kRegionTag);
+  return t;
+}
+
 }  // namespace
 
 std::recursive_mutex &gpiLock() {
@@ -155,6 +160,9 @@ HDC dcAdd(DeviceContext *dc) { return contexts().add(dc); }
 void dcRemove(HDC hdc) { contexts().items.erase(hdc); }
 HBITMAP bitmapAdd(Bitmap *bm) { return bitmaps().add(bm); }
 void bitmapRemove(HBITMAP hbm) { bitmaps().items.erase(hbm); }
+Region *regionFromHandle(HRGN hrgn) { return regions().find(hrgn); }
+HRGN regionAdd(Region *region) { return regions().add(region); }
+void regionRemove(HRGN hrgn) { regions().items.erase(hrgn); }
 
 double displayPelsPerMetreX() { return screenPelsPerMetre(true); }
 double displayPelsPerMetreY() { return screenPelsPerMetre(false); }
@@ -204,7 +212,14 @@ Surface psSurface(PresSpace &ps) {
   } else if (DeviceContext *dc = dcFromHandle(ps.hdc); dc && dc->kind == DcKind::Window && dc->windowDevice) {
     s.device = dc->windowDevice(dc->hwnd, &s.height);
   }
-  if (s.device && s.device->devType() == QInternal::Image) s.image = static_cast<QImage *>(s.device);
+  if (!s.device) return s;
+  if (s.device->devType() == QInternal::Image) s.image = static_cast<QImage *>(s.device);
+  s.clip = QRegion(0, 0, s.device->width(), s.device->height());
+  if (Region *region = regionFromHandle(ps.clipRegion)) {
+    QRegion allowed;
+    for (const RECTL &r : region->rects) allowed += deviceRectToQt(r, s.height);
+    s.clip &= allowed;
+  }
   return s;
 }
 
@@ -213,17 +228,13 @@ void psNotifyDrawn(PresSpace &ps) {
   if (!ps.fixedDevice && dc && dc->kind == DcKind::Window && dc->drawn) dc->drawn(dc->hwnd);
 }
 
-QPointF psPageToDevice(const PresSpace &ps, double x, double y) {
+QTransform psPageToDeviceTransform(const PresSpace &ps) {
   double sx = double(ps.viewport.xRight - ps.viewport.xLeft) / ps.page.cx;
   double sy = double(ps.viewport.yTop - ps.viewport.yBottom) / ps.page.cy;
-  return QPointF(ps.viewport.xLeft + x * sx, ps.viewport.yBottom + y * sy);
+  return QTransform(sx, 0, 0, sy, ps.viewport.xLeft, ps.viewport.yBottom);
 }
 
-QTransform psWorldToDeviceTransform(const PresSpace &ps) {
-  double sx = double(ps.viewport.xRight - ps.viewport.xLeft) / ps.page.cx;
-  double sy = double(ps.viewport.yTop - ps.viewport.yBottom) / ps.page.cy;
-  return ps.model * QTransform(sx, 0, 0, sy, ps.viewport.xLeft, ps.viewport.yBottom);
-}
+QTransform psWorldToDeviceTransform(const PresSpace &ps) { return ps.model * psPageToDeviceTransform(ps); }
 
 QPointF psWorldToDevice(const PresSpace &ps, double x, double y) {
   return psWorldToDeviceTransform(ps).map(QPointF(x, y));
@@ -254,7 +265,7 @@ LONG psBackgroundRgb(const PresSpace &ps) {
 void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QPoint origin, QRgb rgb) {
   rgb &= 0xFFFFFF;
   if (is32BitImage(surface.image)) {
-    combineMasked(*surface.image, mask, origin, rgb, ps.mix);
+    combineMasked(*surface.image, surface.clip, mask, origin, rgb, ps.mix);
     return;
   }
   // Other surfaces: the colour where covered and the mix's neutral value elsewhere, through Qt's
@@ -268,7 +279,8 @@ void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QP
     QPainter s(&source);
     s.drawImage(0, 0, colored);
   }
-  QPainter p(surface.device);
+  QPainter p;
+  psBeginPainter(p, surface);
   p.setCompositionMode(ps.mix == FM_OR    ? QPainter::RasterOp_SourceOrDestination
                        : ps.mix == FM_AND ? QPainter::RasterOp_SourceAndDestination
                                           : QPainter::RasterOp_SourceXorDestination);
@@ -282,13 +294,14 @@ void psPaintShape(PresSpace &ps, const QPainterPath &area, bool fill, bool outli
   QPainterPath shape = QTransform(1, 0, 0, -1, 0, surface.height - 1).map(area);
   ULONG rgb = ULONG(psForegroundRgb(ps)) & 0xFFFFFF;
   if (!isCombiningMix(ps.mix)) {
-    QPainter p(surface.device);
+    QPainter p;
+    psBeginPainter(p, surface);
     paintOn(p, ps, shape, fill, outline, QColor::fromRgb(rgb));
   } else {
     // Coverage first, so pels shared by the fill and its boundary are combined once.
     int margin = int(std::ceil(ps.lineWidth / 65536.0)) + 1;
     QRect bounds = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    bounds &= QRect(0, 0, surface.device->width(), surface.device->height());
+    bounds &= surface.clip.boundingRect();
     if (bounds.isEmpty()) return;
     QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);

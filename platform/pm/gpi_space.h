@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "pm_gpi.h"
 #include "ps_bridge.h"
@@ -19,6 +21,12 @@ struct DeviceContext {
   PFNWINDOWDEVICE windowDevice = nullptr;  // Window: answers the backing image
   PFNPSRELEASED drawn = nullptr;         // Window: told after each drawing call
   HPS associated = 0;                    // the presentation space made on it, or 0
+};
+
+// A clip region: rectangles in device pels (y up), inclusive-exclusive.
+struct Region {
+  std::vector<RECTL> rects;
+  HPS selectedIn = 0;
 };
 
 struct Bitmap {
@@ -59,6 +67,8 @@ struct PresSpace {
   QPainterPath path;
   bool figureOpen = false;  // the path's last figure takes further lines
 
+  HRGN clipRegion = 0;  // the region drawing is clipped to, or 0
+
   // Fonts.
   std::map<LONG, FATTRS> logFonts;
   LONG charSet = LCID_DEFAULT;
@@ -81,6 +91,9 @@ HDC dcAdd(DeviceContext *dc);  // takes ownership
 void dcRemove(HDC hdc);
 HBITMAP bitmapAdd(Bitmap *bm);  // takes ownership
 void bitmapRemove(HBITMAP hbm);
+Region *regionFromHandle(HRGN hrgn);
+HRGN regionAdd(Region *region);  // takes ownership
+void regionRemove(HRGN hrgn);
 
 // Puts the attributes of a space back to their defaults (colours, mixes, position, transform,
 // path, fonts); the page and viewport are kept.
@@ -92,20 +105,28 @@ void psSetPage(PresSpace &ps, ULONG options, SIZEL page, double pelsPerMetreX, d
 double displayPelsPerMetreX();
 double displayPelsPerMetreY();
 
-// The surface a space draws on now: device (null when there is none) and its height.
+// The surface a space draws on now: device (null when there is none), its height, and the
+// Qt pixels drawing may touch (the device, less what the clip region leaves out).
 struct Surface {
   QPaintDevice *device = nullptr;
   LONG height = 0;
   QImage *image = nullptr;  // the device as an image, when it is one
+  QRegion clip;
 };
 Surface psSurface(PresSpace &ps);
 // Tells the window that drawing through ps changed its image (window device contexts only).
 void psNotifyDrawn(PresSpace &ps);
 
+// A painter on the surface, clipped to it.
+inline void psBeginPainter(QPainter &p, const Surface &surface) {
+  p.begin(surface.device);
+  p.setClipRegion(surface.clip);
+}
+
 // Coordinates: world -> device pels (y up) -> Qt pixels (y down).
 QPointF psWorldToDevice(const PresSpace &ps, double x, double y);
-QPointF psPageToDevice(const PresSpace &ps, double x, double y);
-// World to device pels as one transform (model transform, then page viewport).
+// Page to device pels (the page viewport), and world to device pels (model transform first).
+QTransform psPageToDeviceTransform(const PresSpace &ps);
 QTransform psWorldToDeviceTransform(const PresSpace &ps);
 // Page units per device pel along each axis (the inverse of the viewport scale).
 double psDeviceToPageX(const PresSpace &ps, double dx);

@@ -64,6 +64,29 @@ BOOL GpiQueryModelTransformMatrix(HPS hps, LONG lCount, PMATRIXLF pmatlf) {
   return TRUE;
 }
 
+// Points pass the model transform and the page viewport forwards or backwards (QTransform::inverted).
+BOOL GpiConvert(HPS hps, LONG lSrc, LONG lTarg, LONG lCount, PPOINTL aptlPoints) {
+  GPI_LOCKED;
+  PresSpace *ps = psFromHandle(hps);
+  if (!ps || lSrc < CVTC_WORLD || lSrc > CVTC_DEVICE || lTarg < CVTC_WORLD || lTarg > CVTC_DEVICE || lCount < 0 ||
+      (lCount > 0 && !aptlPoints))
+    return FALSE;
+  // Each space as the transform from it to device pels.
+  auto toDevice = [ps](LONG space) {
+    if (space == CVTC_WORLD) return psWorldToDeviceTransform(*ps);
+    return space == CVTC_DEVICE ? QTransform() : psPageToDeviceTransform(*ps);
+  };
+  bool invertible = false;
+  QTransform fromDevice = toDevice(lTarg).inverted(&invertible);
+  if (!invertible) return FALSE;
+  QTransform convert = toDevice(lSrc) * fromDevice;
+  for (LONG i = 0; i < lCount; ++i) {
+    QPointF p = convert.map(QPointF(aptlPoints[i].x, aptlPoints[i].y));
+    aptlPoints[i] = {LONG(std::lround(p.x())), LONG(std::lround(p.y()))};
+  }
+  return TRUE;
+}
+
 // QTransform::fromTranslate combined into the caller's matrix.
 BOOL GpiTranslate(HPS /*hps*/, PMATRIXLF pmatlf, LONG lOptions, PPOINTL pptlTranslation) {
   if (!pptlTranslation) return FALSE;

@@ -89,6 +89,9 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray);
 // physical size (PU_PELS and PU_ARBITRARY: one unit one pel). A QPainter is opened per drawing
 // call, so several spaces may draw on one device. GPI_ERROR (0) on failure.
 HPS GpiCreatePS(HAB hab, HDC hdc, PSIZEL psizlPage, ULONG flOptions);
+// Changes the page units and size (as GpiCreatePS takes them); the page viewport goes back to
+// the default of the new units.
+BOOL GpiSetPS(HPS hps, PSIZEL psizlsize, ULONG flOptions);
 // Destroys a presentation space made by GpiCreatePS (a selected bitmap is deselected, not deleted).
 BOOL GpiDestroyPS(HPS hps);
 // Answers the page units and format options and writes the page size to *psizlPage.
@@ -211,6 +214,14 @@ typedef struct _MATRIXLF {
 // Sets the model transform from the first lCount elements of *pmatlf (the rest as identity).
 BOOL GpiSetModelTransformMatrix(HPS hps, LONG lCount, PMATRIXLF pmatlf, LONG lOptions);
 BOOL GpiQueryModelTransformMatrix(HPS hps, LONG lCount, PMATRIXLF pmatlf);
+// Converts points between coordinate spaces: world; model, default page and page (after the
+// model transform); device pels.
+#define CVTC_WORLD 1L
+#define CVTC_MODEL 2L
+#define CVTC_DEFAULTPAGE 3L
+#define CVTC_PAGE 4L
+#define CVTC_DEVICE 5L
+BOOL GpiConvert(HPS hps, LONG lSrc, LONG lTarg, LONG lCount, PPOINTL aptlPoints);
 // Matrix helpers (no presentation space): combine a translation, a rotation by fxAngle degrees
 // counter-clockwise about *pptlCentre, or a scaling about *pptlCentre into *pmatlf.
 BOOL GpiTranslate(HPS hps, PMATRIXLF pmatlf, LONG lOptions, PPOINTL pptlTranslation);
@@ -284,6 +295,21 @@ LONG GpiStrokePath(HPS hps, LONG idPath, ULONG flOptions);
 BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor);
 // Inverts every pel of *prcl (each colour bit flipped); twice restores it.
 BOOL WinInvertRect(HPS hps, PRECTL prcl);
+
+// ---- Clip regions (rectangles in device pels) ---------------------------------------------------
+#define RGN_ERROR 0L
+#define RGN_NULL 1L
+#define RGN_RECT 2L
+#define RGN_COMPLEX 3L
+
+// A region made of the rectangles (inclusive-exclusive, device pels); RGN_ERROR (0) on failure.
+HRGN GpiCreateRegion(HPS hps, LONG lCount, PRECTL arclRectangles);
+// Frees a region; FALSE while it is a space's clip region.
+BOOL GpiDestroyRegion(HPS hps, HRGN hrgn);
+// Clips all later drawing of the space to hrgn (0: no clipping). The region belongs to the space
+// until it is deselected; the one it replaces is handed back in *phrgnOld (may be null).
+// Answers RGN_NULL, RGN_RECT or RGN_COMPLEX, RGN_ERROR for a bad handle or a region in use.
+LONG GpiSetClipRegion(HPS hps, HRGN hrgn, HRGN *phrgnOld);
 
 // ---- Bitmaps ------------------------------------------------------------------------------------
 typedef struct _BITMAPINFOHEADER2 {
@@ -476,6 +502,16 @@ BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics);
 // colour and mix; the current position moves to the end of the string. GPI_OK or GPI_ERROR.
 LONG GpiCharStringAt(HPS hps, PPOINTL pptlStart, LONG lCount, PCSZ pchString);
 LONG GpiCharString(HPS hps, LONG lCount, PCSZ pchString);
+
+#define CHS_OPAQUE 0x0001L     // fill *prclRect with the background colour first
+#define CHS_VECTOR 0x0002L     // alAdx gives each character's advance (world units)
+#define CHS_LEAVEPOS 0x0008L   // the current position stays where it was
+#define CHS_CLIP 0x0010L       // clip the text to *prclRect
+#define CHS_UNDERSCORE 0x0200L
+#define CHS_STRIKEOUT 0x0400L
+// Text at *pptlStart (or the current position when null) with the options above; prclRect is in
+// world coordinates. GPI_OK or GPI_ERROR.
+LONG GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOptions, LONG lCount, PCSZ pchString, PLONG alAdx);
 
 #define TXTBOX_TOPLEFT 0L
 #define TXTBOX_BOTTOMLEFT 1L
