@@ -288,6 +288,9 @@ TEST_F(DbFileTest, PasswordMarkerWritesOnlyItsBytesAndTheFileStillOpens) {
     DBCLOSE(db);
   }
   EXPECT_EQ(DBPASSPROTECT(3, "x"), -102);
+  int16_t readOnly = DBOPEN(path.c_str(), 0);
+  EXPECT_EQ(DBPASSPROTECT(readOnly, "x"), -108);
+  DBCLOSE(readOnly);
 }
 
 // A valid two-record phone book file and ways to damage it.
