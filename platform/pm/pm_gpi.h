@@ -296,6 +296,11 @@ BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor);
 // Inverts every pel of *prcl (each colour bit flipped); twice restores it.
 BOOL WinInvertRect(HPS hps, PRECTL prcl);
 
+// The colour of the pel at world point *pptlPoint: its RGB value in RGB mode, else the nearest
+// index of the space's table. CLR_NOINDEX when the point is off the surface, GPI_ALTERROR on a
+// bad handle or a surface that cannot be read.
+LONG GpiQueryPel(HPS hps, PPOINTL pptlPoint);
+
 // ---- Clip regions (rectangles in device pels) ---------------------------------------------------
 #define RGN_ERROR 0L
 #define RGN_NULL 1L
