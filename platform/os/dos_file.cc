@@ -1,6 +1,8 @@
 // File services on POSIX descriptors: share modes and byte-range locks from open-file-description locks.
 #include "dos_file.h"
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -153,7 +155,8 @@ APIRET directoryError(int err) {
   return err == ENOENT || err == ENOTDIR ? ERROR_PATH_NOT_FOUND : TkErrorFromErrno(err, ERROR_ACCESS_DENIED);
 }
 
-// Wildcard match of a whole name: '*' any run of characters, '?' exactly one.
+// Wildcard match of a whole name: '*' any run of characters, '?' exactly one. Letters match
+// without regard to case, as names did on the old platform's file systems ("*.TDD" finds x.tdd).
 bool wildcardMatch(const char *pattern, const char *name) {
   const char *starPattern = nullptr;
   const char *starName = nullptr;
@@ -161,7 +164,7 @@ bool wildcardMatch(const char *pattern, const char *name) {
     if (*pattern == '*') {
       starPattern = ++pattern;
       starName = name;
-    } else if (*pattern == '?' || *pattern == *name) {
+    } else if (*pattern == '?' || tolower((unsigned char)*pattern) == tolower((unsigned char)*name)) {
       ++pattern;
       ++name;
     } else if (starPattern) {
@@ -511,6 +514,8 @@ APIRET DosFindFirst(PCSZ fileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbu
     state.names.push_back(name);
   }
   closedir(dir);
+  // Names come back in sorted order, so a search lists a folder the same way every time.
+  std::sort(state.names.begin(), state.names.end());
 
   std::lock_guard<std::mutex> lock(findMutex);
   HDIR handle = *phdir;

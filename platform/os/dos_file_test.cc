@@ -413,7 +413,8 @@ TEST(DosFind, WildcardsAndAttributeFilters) {
       {"*.*", 0, {"A.TDD", "B.TDD", "AB.TDT", "notes"}},
       {"*", 0, {"A.TDD", "B.TDD", "AB.TDT", "notes"}},
       {"notes", FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY, {"notes"}},
-      {"*.tdd", 0, {}},
+      {"*.tdd", 0, {"A.TDD", "B.TDD"}},
+      {"a?.tdt", 0, {"AB.TDT"}},
       {"*.XYZ", 0, {}},
   };
   for (const Case &c : cases) {
@@ -425,6 +426,20 @@ TEST(DosFind, WildcardsAndAttributeFilters) {
   APIRET rc;
   findAll(dir.file("nodir/*"), 0, &rc);
   EXPECT_EQ(rc, ERROR_PATH_NOT_FOUND);
+}
+
+TEST(DosFind, NamesComeInSortedOrder) {
+  TempDir dir;
+  for (const char *name : {"c.TDD", "A.TDD", "b.TDD", "B2.TDD"}) dir.write(name, "x");
+  std::vector<std::string> order;
+  FILEFINDBUF3 buf;
+  HDIR hdir = HDIR_CREATE;
+  ULONG count = 1;
+  ASSERT_EQ(DosFindFirst(dir.file("*.TDD").c_str(), &hdir, 0, &buf, sizeof buf, &count, FIL_STANDARD), NO_ERROR);
+  do order.push_back(buf.achName);
+  while (DosFindNext(hdir, &buf, sizeof buf, &count) == NO_ERROR);
+  DosFindClose(hdir);
+  EXPECT_EQ(order, (std::vector<std::string>{"A.TDD", "B2.TDD", "b.TDD", "c.TDD"}));
 }
 
 TEST(DosFind, EntryDescribesTheFile) {

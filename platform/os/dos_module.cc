@@ -43,7 +43,10 @@ std::vector<std::string> candidatesFor(const char *moduleName) {
   std::string file = "lib" + name + ".so";
   std::vector<std::string> paths;
   std::string exeDir = executableDir();
-  if (!exeDir.empty()) paths.push_back(exeDir + "/" + file);
+  if (!exeDir.empty()) {
+    paths.push_back(exeDir + "/" + file);
+    paths.push_back(exeDir + "/../lib/tockley/" + file);  // an installed program's modules
+  }
   const char *moduleDir = getenv("TK_MODULE_DIR");
   if (moduleDir && *moduleDir) paths.push_back(std::string(moduleDir) + "/" + file);
   paths.push_back(file);
