@@ -95,6 +95,7 @@ int16_t loadFields(int16_t slot) {
     return kErrHeader;
   fldcnt[slot] = (int16_t)((header.hdrlngth - kDbHeaderSize) / kFldHeaderSize);
   size_t bytes = fldcnt[slot] * kFldHeaderSize;
+  // One spare byte each, so a file without fields still gets real (non-null) blocks.
   fieldinfo[slot] = (FLDHEADER *)MemAlloc(fldcnt[slot] * sizeof(FLDHEADER) + 1);
   uint8_t *raw = (uint8_t *)MemAlloc(bytes + 1);
   int16_t rc = 0;
@@ -123,8 +124,8 @@ void freeSlot(int16_t slot) {
   dbptr[slot] = 0;
 }
 
-// Runs `edit` on a freshly read header under the header lock, stamps the date and writes the
-// header back; the lock is released whatever happened. 0 or kErrHeader.
+// The header update: runs `edit` on a freshly read header under a lock of bytes 0-31, stamps
+// the date and writes the header back; the lock is released whatever happened. 0 or kErrHeader.
 template <typename Edit>
 int16_t updateHeaderWith(int16_t slot, Edit edit) {
   if (Lock(slot, 0, kDbHeaderSize, kLockRange) != 0) return kErrHeader;
@@ -152,12 +153,12 @@ int16_t Lock(int16_t slot, ULONG offset, ULONG range, int16_t action) {
 int16_t RefressDBheader(int16_t slot) {
   DBHEADER header;
   if (readRawHeader(slot, &header) != 0) return kErrHeader;
+  if (header.hdrlngth != HeaderLengthFor(fldcnt[slot]) || header.reclngth != recordLengthOf(slot) ||
+      header.maxrec < 0)
+    return kErrHeader;
   // Records are only appended and written before the count is raised, so a sound file always
   // holds hdrlngth + maxrec * reclngth bytes; anything else is a truncated or damaged file.
-  uint64_t needed = header.hdrlngth + (uint64_t)(header.maxrec < 0 ? 0 : header.maxrec) * header.reclngth;
-  if (header.hdrlngth != HeaderLengthFor(fldcnt[slot]) || header.reclngth != recordLengthOf(slot) ||
-      header.maxrec < 0 || needed > FileSize(slot))
-    return kErrHeader;
+  if (header.hdrlngth + (uint64_t)header.maxrec * header.reclngth > FileSize(slot)) return kErrHeader;
   dbdata[slot] = header;
   return 0;
 }
@@ -169,10 +170,6 @@ int16_t WriteDBheader(int16_t slot) {
   EncodeDbHeader(header, raw);
   if (Seek(slot, 0) != 0 || Write(dbptr[slot], raw, kDbHeaderSize) != 0) return kErrHeader;
   return 0;
-}
-
-int16_t UpdateDBheader(int16_t slot, int16_t direction) {
-  return updateHeaderWith(slot, [direction](DBHEADER &header) { header.maxrec += direction; });
 }
 
 int16_t DBCREATE(const char *file, int16_t fldcount, FLDDATA *info) {

@@ -29,10 +29,6 @@ int16_t Lock(int16_t slot, ULONG offset, ULONG range, int16_t action);
 // than hdrlngth + maxrec * reclngth (a truncated or overwritten file).
 int16_t RefressDBheader(int16_t slot);
 
-// Header update under a lock of bytes 0-31: re-read the header, stamp today's date, add
-// `direction` (0 or 1) to maxrec, write it back, unlock whatever happened. 0 or kErrHeader.
-int16_t UpdateDBheader(int16_t slot, int16_t direction);
-
 // Writes dbdata[slot] to bytes 0-31 after stamping today's date; the caller holds a lock that
 // covers the header. 0 or kErrHeader.
 int16_t WriteDBheader(int16_t slot);

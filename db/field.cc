@@ -42,11 +42,6 @@ int16_t FieldLength(int16_t slot, int16_t fldnum) {
   return field != nullptr ? (int16_t)field->length : kErrFieldType;
 }
 
-int16_t FieldDecimal(int16_t slot, int16_t fldnum) {
-  const FLDHEADER *field = descriptor(slot, fldnum);
-  return field != nullptr ? (int16_t)field->decimal : kErrFieldType;
-}
-
 int16_t FieldOffset(int16_t slot, int16_t fldnum) {
   if (descriptor(slot, fldnum) == nullptr) return kErrFieldType;
   int offset = 1;

@@ -6,11 +6,10 @@
 
 constexpr size_t kFieldTextBuffer = 258;  // the longest field text, 257 characters, and its NUL
 
-// The descriptor's type letter, length and decimals of field `fldnum` (counted from 0) of an
-// open slot, or kErrFieldType when fldnum is negative or not below the field count.
+// The descriptor's type letter and length of field `fldnum` (counted from 0) of an open slot,
+// or kErrFieldType when fldnum is negative or not below the field count.
 int16_t FieldType(int16_t slot, int16_t fldnum);
 int16_t FieldLength(int16_t slot, int16_t fldnum);
-int16_t FieldDecimal(int16_t slot, int16_t fldnum);
 
 // Offset of the field inside a record: 1 + the lengths of the fields before it, or kErrFieldType.
 int16_t FieldOffset(int16_t slot, int16_t fldnum);

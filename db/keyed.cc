@@ -53,9 +53,10 @@ int16_t PrepKey(int16_t dbhndl, int32_t recnum, void *key, int16_t fldnm) {
   if (length < 0) return length;
   const uint8_t *value = record + FieldOffset(dbhndl, fldnm);
   if (FieldType(dbhndl, fldnm) == 'N') {
+    int16_t fieldLength = FieldLength(dbhndl, fldnm);
     char text[kFieldTextBuffer];
-    memcpy(text, value, FieldLength(dbhndl, fldnm));
-    text[FieldLength(dbhndl, fldnm)] = '\0';
+    memcpy(text, value, fieldLength);
+    text[fieldLength] = '\0';
     double number = NumberFromText(text);
     memcpy(key, &number, sizeof number);
   } else {
