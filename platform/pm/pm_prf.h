@@ -15,7 +15,8 @@ extern "C" {
 #define HINI_SYSTEMPROFILE ((HINI)0xFFFFFFFEUL)
 
 // Copies the entry's bytes into pBuffer; *pulBufferLength in: its size, out: the bytes copied.
-// FALSE when the entry is missing or the buffer is smaller than the entry (nothing is copied then).
+// FALSE when the entry is missing (*pulBufferLength 0) or longer than the buffer (the part that
+// fits is copied).
 BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer, PULONG pulBufferLength);
 // *pulReqLen = the entry's size in bytes. FALSE when missing. With pszKey NULL: the size of the
 // list of the application's keys; with pszApp NULL too: of the list of applications.

@@ -847,7 +847,8 @@ BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL fRedraw);
 BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner);
 BOOL WinIsChild(HWND hwnd, HWND hwndParent);
 HWND WinWindowFromID(HWND hwndParent, ULONG id);
-// Fills ahwnd with the children whose ids are idFirst..idLast, in id order; answers how many.
+// Fills prghwnd[id - idFirst] with the child of each id idFirst..idLast (0 where there is none);
+// answers how many were found.
 LONG WinMultWindowFromIDs(HWND hwndParent, PHWND prghwnd, ULONG idFirst, ULONG idLast);
 ULONG WinQueryWindowULong(HWND hwnd, LONG index);
 BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul);

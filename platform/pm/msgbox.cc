@@ -1,0 +1,106 @@
+// Message boxes (QMessageBox with the MB_* styles and MBID_* answers), alarms and system-modal
+// windows.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "dos_beep.h"
+#include "pm_test_hooks.h"
+#include "win_internal.h"
+
+namespace {
+
+struct ButtonSpec {
+  const char *text;
+  ULONG mbid;
+  QMessageBox::ButtonRole role;
+};
+
+// The buttons of each MB_* button style, in order.
+std::vector<ButtonSpec> buttonsFor(ULONG style) {
+  switch (style & 0x000F) {
+    case MB_OKCANCEL: return {{"OK", MBID_OK, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    case MB_RETRYCANCEL: return {{"Retry", MBID_RETRY, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    case MB_ABORTRETRYIGNORE:
+      return {{"Abort", MBID_ABORT, QMessageBox::RejectRole}, {"Retry", MBID_RETRY, QMessageBox::AcceptRole},
+              {"Ignore", MBID_IGNORE, QMessageBox::AcceptRole}};
+    case MB_YESNO: return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole}};
+    case MB_YESNOCANCEL:
+      return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole},
+              {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    case MB_CANCEL: return {{"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    case MB_ENTER: return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole}};
+    case MB_ENTERCANCEL: return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    default: return {{"OK", MBID_OK, QMessageBox::AcceptRole}};
+  }
+}
+
+QMessageBox::Icon iconFor(ULONG style) {
+  switch (style & 0x00F0) {
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    case MB_ICONHAND: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+// QMessageBox::exec in a nested loop (the test responder answers instead when set). The owner's
+// window is the box's parent, so it is centred on it.
+ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle) {
+  if (!pmEnsureApp() || !pmIsMainThread()) return MBID_ERROR;
+  // A box without a title says "Error", as the system has always done.
+  const char *title = pszCaption ? pszCaption : "Error";
+  PmMessageBox request = {hwndOwner, pszText ? pszText : "", title, idWindow, flStyle};
+  ULONG answer;
+  if (hookMessageBox(request, &answer)) return answer;
+  WindowRec *owner = winFind(hwndOwner);
+  QWidget *parent = owner && owner->widget ? owner->widget->window() : nullptr;
+  QMessageBox box(iconFor(flStyle), QString::fromUtf8(title), QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
+  box.setWindowModality((flStyle & MB_SYSTEMMODAL) ? Qt::ApplicationModal : Qt::WindowModal);
+  std::vector<ButtonSpec> specs = buttonsFor(flStyle);
+  std::vector<QPushButton *> buttons;
+  for (const ButtonSpec &spec : specs) buttons.push_back(box.addButton(QString::fromUtf8(spec.text), spec.role));
+  size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
+  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+  if (buttons.size() == 1) box.setEscapeButton(buttons[0]);
+  for (size_t i = 0; i < specs.size(); i++)
+    if (specs[i].mbid == MBID_CANCEL || specs[i].mbid == MBID_NO) box.setEscapeButton(buttons[i]);
+  {
+    ModalScope scope;
+    box.exec();
+  }
+  for (size_t i = 0; i < buttons.size(); i++)
+    if (box.clickedButton() == buttons[i]) return specs[i].mbid;
+  return MBID_ERROR;
+}
+
+// DosBeep with a tone per kind: note high and short, warning middle, error low and long.
+BOOL WinAlarm(HWND, ULONG rgfType) {
+  struct Tone {
+    ULONG frequency, milliseconds;
+  };
+  static const Tone kTones[] = {{600, 150}, {1200, 80}, {300, 300}};  // WA_WARNING, WA_NOTE, WA_ERROR
+  if (rgfType > WA_ERROR) return FALSE;
+  return DosBeep(kTones[rgfType].frequency, kTones[rgfType].milliseconds) == NO_ERROR;
+}
+
+// Grabs keyboard and pointer for the window (QWidget::grabKeyboard/grabMouse); 0 releases them.
+BOOL WinSetSysModalWindow(HWND, HWND hwnd) {
+  static QPointer<QWidget> grabbed;
+  if (grabbed) {
+    grabbed->releaseKeyboard();
+    grabbed->releaseMouse();
+    grabbed = nullptr;
+  }
+  if (!hwnd) return TRUE;
+  WindowRec *rec = winFind(hwnd);
+  if (!rec || !rec->widget) return FALSE;
+  grabbed = rec->widget->window();
+  grabbed->grabKeyboard();
+  grabbed->grabMouse();
+  return TRUE;
+}

@@ -1,0 +1,63 @@
+// Painting windows: presentation spaces on each window's backing image, shown at the next paint.
+#include <QWidget>
+
+#include "ps_bridge.h"
+#include "win_internal.h"
+
+namespace {
+
+// Keeps the backing image the size of the widget (new areas in the window colour).
+QImage *backingOf(HWND hwnd) {
+  WindowRec *rec = winFind(hwnd);
+  if (!rec || !rec->widget) return nullptr;
+  QSize size = rec->widget->size().expandedTo(QSize(1, 1));
+  if (rec->backing.size() != size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(rec->widget->palette().color(QPalette::Window));
+    rec->backing = image;
+  }
+  return &rec->backing;
+}
+
+QPaintDevice *windowDevice(HWND hwnd, LONG *height) {
+  QImage *image = backingOf(hwnd);
+  if (height) *height = image ? image->height() : 0;
+  return image;
+}
+
+}  // namespace
+
+// The backing image is copied to the screen by the widget's next paintEvent.
+void paintRelease(HWND hwnd) {
+  WindowRec *rec = winFind(hwnd);
+  if (rec && rec->widget) rec->widget->update();
+}
+
+// A presentation space on the backing image (PsCreateOnDevice); the whole window is the area.
+HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint) {
+  QImage *image = backingOf(hwnd);
+  if (!image) return 0;
+  WindowRec *rec = winFind(hwnd);
+  rec->needPaint = false;
+  if (prclPaint) *prclPaint = {0, 0, image->width(), image->height()};
+  return PsCreateOnDevice(image, image->height(), hwnd, paintRelease);
+}
+
+BOOL WinEndPaint(HPS hps) {
+  if (!hps) return FALSE;
+  PsRelease(hps);
+  return TRUE;
+}
+
+HPS WinGetPS(HWND hwnd) {
+  QImage *image = backingOf(hwnd);
+  return image ? PsCreateOnDevice(image, image->height(), hwnd, paintRelease) : 0;
+}
+
+BOOL WinReleasePS(HPS hps) { return WinEndPaint(hps); }
+
+// A device context whose presentation spaces follow the backing image through resizes.
+HDC WinOpenWindowDC(HWND hwnd) {
+  if (!winFind(hwnd)) return 0;
+  return DcCreateForWindow(hwnd, windowDevice, paintRelease);
+}

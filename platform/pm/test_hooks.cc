@@ -1,0 +1,44 @@
+// Test hooks: responders for message boxes, modal dialogs and file dialogs.
+#include "pm_test_hooks.h"
+#include "win_internal.h"
+
+namespace {
+
+std::function<ULONG(const PmMessageBox &)> messageBoxResponder;
+std::function<void(HWND, ULONG)> dialogResponder;
+std::function<LONG(PFILEDLG)> fileDialogResponder;
+
+}  // namespace
+
+void PmTestSetMessageBoxResponder(std::function<ULONG(const PmMessageBox &)> responder) {
+  messageBoxResponder = std::move(responder);
+}
+
+void PmTestSetDialogResponder(std::function<void(HWND, ULONG)> responder) { dialogResponder = std::move(responder); }
+
+void PmTestSetFileDialogResponder(std::function<LONG(PFILEDLG)> responder) {
+  fileDialogResponder = std::move(responder);
+}
+
+bool hookMessageBox(const PmMessageBox &box, ULONG *answer) {
+  if (!messageBoxResponder) return false;
+  *answer = messageBoxResponder(box);
+  return true;
+}
+
+bool hookDialogActive() { return static_cast<bool>(dialogResponder); }
+
+// Runs the responder inside the dialog's loop; a dialog it leaves open ends with DID_CANCEL.
+void hookRunDialog(HWND hwndDlg, ULONG idDlg) {
+  if (!dialogResponder) return;
+  auto responder = dialogResponder;  // the responder may replace itself
+  responder(hwndDlg, idDlg);
+  WindowRec *rec = winFind(hwndDlg);
+  if (rec && !rec->dismissed) WinDismissDlg(hwndDlg, DID_CANCEL);
+}
+
+bool hookFileDialog(PFILEDLG pfild, LONG *answer) {
+  if (!fileDialogResponder) return false;
+  *answer = fileDialogResponder(pfild);
+  return true;
+}

@@ -1,0 +1,156 @@
+// Inside the window services: the window table, the record behind each HWND, and the helpers
+// the window, dialog, control and menu files share. Main thread only unless a comment says so.
+#pragma once
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pm_win.h"
+
+class QEventLoop;
+class QMenu;
+
+enum class WinKind {
+  Client,        // a window of a registered class: a TkWidget painted by its procedure
+  Frame,         // a top-level frame: a TkWidget holding the menu bar and the client
+  FrameControl,  // title bar, system menu, min/max buttons: no widget, only a parent
+  Dialog,        // a dialog from a template: a top-level TkWidget holding the controls
+  Control,       // a control: a Qt widget of its class
+  Menu,          // a menu bar or pull-down: a QMenuBar or QMenu
+  Object         // a window with no widget (help instance, HWND_OBJECT children)
+};
+
+// Control classes the layer builds.
+enum class CtlClass { None, Button, Static, EntryField, ListBox, Mle, ScrollBar, ComboBox };
+
+struct WindowRec {
+  HWND hwnd = 0;
+  WinKind kind = WinKind::Object;
+  CtlClass ctl = CtlClass::None;
+  std::string className;
+  PFNWP proc = nullptr;
+  HWND parent = 0;
+  HWND owner = 0;
+  ULONG id = 0;
+  ULONG style = 0;
+  ULONG classStyle = 0;
+  ULONG user = 0;           // QWL_USER
+  PVOID userPtr = nullptr;  // QWL_USER as a pointer
+  std::string text;         // text of windows without a text widget
+  QPointer<QWidget> widget;
+  std::vector<HWND> children;  // in creation (z and tab) order
+  bool destroying = false;
+
+  // Windows painted by their procedure: the backing image and whether the procedure must paint.
+  QImage backing;
+  bool needPaint = true;
+
+  // Frames.
+  HWND client = 0;
+  ULONG frameFlags = 0;
+  HWND fidTitleBar = 0, fidSysMenu = 0, fidMinMax = 0, fidMenu = 0;
+  HACCEL accel = 0;
+
+  // Dialogs.
+  ULONG dialogId = 0;
+  bool dismissed = false;
+  ULONG result = 0;
+  QEventLoop *loop = nullptr;
+  double unitX = 1.0, unitY = 1.0;  // pixels per dialog unit
+
+  // Controls.
+  bool changed = false;        // EM_QUERYCHANGED / MLM_QUERYCHANGED
+  bool checked = false;        // user buttons
+  LONG mleFormat = MLFIE_CFTEXT;
+  char *ieBuffer = nullptr;    // MLM_SETIMPORTEXPORT
+  ULONG ieSize = 0;
+  LONG fgColorIndex = -255;    // PP_FOREGROUNDCOLORINDEX, -255 when unset
+
+  // Menus: item id -> QAction lives in the QMenu/QMenuBar; pull-downs have records of their own.
+};
+
+// ---- Window table (window_table.cc). ----
+// Finds a live window; nullptr for 0, reserved values and destroyed windows.
+WindowRec *winFind(HWND hwnd);
+// Thread-safe check that a handle names a live window.
+bool winIsLive(HWND hwnd);
+// Makes a record with a fresh handle; the caller fills it in.
+WindowRec *winNew(WinKind kind);
+// Removes the record (its handle goes dead at once).
+void winFree(HWND hwnd);
+// The window whose widget is w (or an ancestor of w), 0 if none.
+HWND winFromWidget(const QWidget *w);
+void winSetWidget(WindowRec *rec, QWidget *w);
+// All live top-level windows (frames and dialogs), oldest first.
+std::vector<HWND> winTopLevels();
+
+// ---- Messages (msg_queue.cc). ----
+bool pmIsMainThread();
+// Calls the window's procedure on this (the main) thread.
+MRESULT winCall(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Nesting of modal loops the layer runs (dialogs, message boxes, file dialogs).
+struct ModalScope {
+  ModalScope();
+  ~ModalScope();
+};
+// Marks a WM_TIMER of (hwnd, id) delivered, so the next tick may post another.
+void timerDelivered(HWND hwnd, ULONG id);
+void timersDestroyWindow(HWND hwnd);
+// Makes sure a QApplication exists (tests call services before WinInitialize).
+bool pmEnsureApp();
+
+// ---- Widgets (tk_widget.cc). ----
+// The widget of client, frame and dialog windows: turns Qt events into messages.
+QWidget *tkWidgetCreate(HWND hwnd, QWidget *parent);
+// Screen height in pixels (for flipping y of top-level positions).
+int screenHeight();
+// Key event -> WM_CHAR parameters; false when the key has no meaning for the system.
+bool keyToChar(const class QKeyEvent *e, bool release, MPARAM *mp1, MPARAM *mp2);
+// Qt key of a VK_* / character accelerator.
+int vkToQtKey(USHORT vk);
+
+// ---- Controls (controls.cc). ----
+// Builds the widget of a control class, parented to parentWidget; false if the class is not one.
+bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget *parentWidget);
+bool ctlSetText(WindowRec *rec, const char *text);
+bool ctlQueryText(WindowRec *rec, std::string *out);
+// RGB of one of the 16 default colour indices (and -1 black, -2 white).
+unsigned defaultColorRgb(LONG index);
+
+// ---- Dialogs (dialog.cc). ----
+// Dialog-unit scale of a font given as "<points>.<family>" (null: the desktop font).
+void dialogUnits(const char *font, double *unitX, double *unitY);
+
+// ---- Frames and menus (frame.cc, menu.cc). ----
+void frameApplyControls(WindowRec *frame);
+HWND menuCreateFromTemplate(const struct TkMenuTemplate *items, HWND owner, bool bar, QWidget *parentWidget);
+HWND menuCreateSystem(HWND frame);
+MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+void menuDestroy(HWND hwnd);
+bool accelInstall(HACCEL haccel, HWND frame);
+
+// ---- Resources (resources.cc). ----
+// The exported symbol `name` of module hmod, or of the tables tests registered for it.
+const void *resFind(HMODULE hmod, const std::string &name);
+// The cursor of a pointer handle (nullptr if unknown).
+const class QCursor *pointerCursor(HPOINTER hptr);
+QPixmap pointerPixmap(HMODULE hmod, ULONG id);
+
+// ---- Painting (paint.cc). ----
+void paintRelease(HWND hwnd);
+
+// ---- Help (help.cc). ----
+bool helpForWindow(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT *result);
+
+// ---- Test hooks (test_hooks.cc). ----
+bool hookMessageBox(const struct PmMessageBox &box, ULONG *answer);
+bool hookDialogActive();
+void hookRunDialog(HWND hwndDlg, ULONG idDlg);
+bool hookFileDialog(PFILEDLG pfild, LONG *answer);
+
+// Converts between UTF-8 C strings and the copies the services hand back.
+LONG copyOut(const std::string &s, LONG cchMax, char *buf);
