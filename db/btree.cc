@@ -115,48 +115,16 @@ bool readCursorLeaf(int16_t tree) {
   return false;
 }
 
-// Moves the cursor from the leaf in trnode to its neighbour `next`: to position 0 (the key
-// before next) going right, to next's last key going left. The neighbour must link back and
-// its keys must go on in order, so that a walk over corrupt links ends instead of circling.
-int16_t stepInto(int16_t tree, RPTR next, bool left) {
-  RPTR from = currnode[tree];
-  if (trnode.keyct == 0) return kErrRead;
-  uint8_t boundary[kMaxKeyLength];
-  memcpy(boundary, entryKey(tree, &trnode, left ? 0 : trnode.keyct - 1), bheader[tree].keylength);
-  read_node(tree, next, &trnode);
-  if (ErrNo) return ErrNo;
-  if (trnode.nonleaf || trnode.keyct == 0 || (left ? trnode.rtsib : trnode.lfsib) != from) return kErrRead;
-  int order = compare_keys(tree, entryKey(tree, &trnode, left ? trnode.keyct - 1 : 0), boundary);
-  if (left ? order > 0 : order < 0) return kErrRead;
-  currnode[tree] = next;
-  currkno[tree] = left ? trnode.keyct : 0;
-  return 0;
-}
-
 int16_t NxtKey(int16_t tree, void *key, RPTR *record) {
   if (!readCursorLeaf(tree)) return FrstKey(tree, key, record);
-  if (currkno[tree] >= trnode.keyct) {
-    if (trnode.rtsib == 0) return kErrNoNext;
-    int16_t rc = stepInto(tree, trnode.rtsib, false);
-    if (rc != 0) return rc;
-  } else {
-    ++currkno[tree];
-  }
-  return deliver(tree, &trnode, key, record);
+  int16_t rc = scannext(tree);
+  return rc != 0 ? rc : deliver(tree, &trnode, key, record);
 }
 
 int16_t PrvKey(int16_t tree, void *key, RPTR *record) {
   if (!readCursorLeaf(tree)) return LstKey(tree, key, record);
-  if (currkno[tree] == 0) {
-    if (trnode.lfsib == 0) return kErrNoPrev;
-    int16_t rc = stepInto(tree, trnode.lfsib, true);
-    if (rc != 0) return rc;
-  } else if (currkno[tree] == 1 && trnode.lfsib == 0) {
-    return kErrNoPrev;
-  } else {
-    --currkno[tree];
-  }
-  return deliver(tree, &trnode, key, record);
+  int16_t rc = scanprev(tree);
+  return rc != 0 ? rc : deliver(tree, &trnode, key, record);
 }
 
 int16_t CrKey(int16_t tree, void *key, RPTR *record) {
@@ -171,21 +139,11 @@ int16_t Lct(int16_t tree, const void *key, RPTR *record) {
   memcpy(wanted, key, bheader[tree].keylength);
   ScanResult scan;
   int16_t rc = btreescan(tree, wanted, &scan);
+  if (rc == 0) rc = leaflevel(tree, scan);
   if (rc != 0) return rc;
-  if (scan.pos < trnode.keyct) {
-    currnode[tree] = scan.leaf;
-    currkno[tree] = (int16_t)(scan.pos + 1);
-    if (scan.found) *record = entryPtr(tree, &trnode, scan.pos);
-  } else if (trnode.rtsib != 0) {
-    // The key in question is the inner key before the right sibling, which holds its address.
-    currnode[tree] = scan.leaf;
-    rc = stepInto(tree, trnode.rtsib, false);
-    if (rc != 0) return rc;
-    if (scan.found) *record = trnode.key0;
-  } else {
-    currnode[tree] = 0;
-  }
-  return scan.found ? 0 : kErrNotFound;
+  if (!scan.found) return kErrNotFound;
+  *record = recordAt(tree, &trnode, currkno[tree]);
+  return 0;
 }
 
 int16_t BtrInfo(int16_t tree, TREEINFO *info) {

@@ -122,6 +122,15 @@ int16_t precedingKey(int16_t tree, RPTR leafnum, const BTREE *leaf, RPTR *nodenu
 // climbing the parents). Copies keylength bytes to key. Returns 0, kErrNotFound for position 0
 // of the leftmost leaf, or an error code.
 int16_t keyval(int16_t tree, RPTR leafnum, const BTREE *leaf, int16_t pos, uint8_t *key);
+// Cursor moves over the leaf level; trnode holds the cursor's leaf before and after.
+// scannext: one key on: 0, kErrNoNext at the last key (cursor unchanged), or an error code.
+// scanprev: one key back: 0, kErrNoPrev at the first key (cursor unchanged), or an error code.
+// leaflevel: after btreescan, puts the cursor on the first key not below the search key (no
+// current key when there is none): 0 or an error code.
+int16_t scannext(int16_t tree);
+int16_t scanprev(int16_t tree);
+int16_t leaflevel(int16_t tree, const ScanResult &scan);
+
 // Record address at cursor position pos of leaf.
 inline RPTR recordAt(int16_t tree, const BTREE *leaf, int16_t pos) {
   return pos == 0 ? leaf->key0 : entryPtr(tree, leaf, pos - 1);

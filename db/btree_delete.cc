@@ -7,37 +7,29 @@ namespace ndx {
 namespace {
 
 // Finds the key equal to k with record address ad, walking forward from the first equal key.
-// On success trnode holds leaf *leaf and the key is at cursor position *pos of it. Returns 0,
-// kErrNotFound when there is no such key, or an error code.
-int16_t findEntry(int16_t tree, const uint8_t *k, RPTR ad, RPTR *leaf, int16_t *pos) {
+// On success the cursor names the key and trnode holds the cursor's leaf. Returns 0,
+// kErrNotFound when there is no such key (the cursor is left as it was), or an error code.
+int16_t findEntry(int16_t tree, const uint8_t *k, RPTR ad) {
+  RPTR savedNode = currnode[tree];
+  int16_t savedPos = currkno[tree];
   ScanResult scan;
   int16_t rc = btreescan(tree, k, &scan);
   if (rc != 0) return rc;
   if (!scan.found) return kErrNotFound;
-  RPTR node = scan.leaf;
-  int16_t at = (int16_t)(scan.pos + 1);
+  rc = leaflevel(tree, scan);
   // Each step passes one key, so a walk longer than the index has keys is running in a loop.
-  for (int32_t step = 0; step <= bheader[tree].count; ++step) {
-    if (at > trnode.keyct) {
-      if (trnode.rtsib == 0) return kErrNotFound;
-      node = trnode.rtsib;
-      read_node(tree, node, &trnode);
-      if (ErrNo) return ErrNo;
-      if (trnode.nonleaf || trnode.keyct == 0) return kErrRead;
-      at = 0;
-    }
+  for (int32_t step = 0; rc == 0 && step <= bheader[tree].count; ++step) {
     uint8_t current[kMaxKeyLength];
-    rc = keyval(tree, node, &trnode, at, current);
+    rc = keyval(tree, currnode[tree], &trnode, currkno[tree], current);
     if (rc != 0) return rc == kErrNotFound ? kErrRead : rc;
-    if (compare_keys(tree, current, k) != 0) return kErrNotFound;
-    if (recordAt(tree, &trnode, at) == ad) {
-      *leaf = node;
-      *pos = at;
-      return 0;
-    }
-    ++at;
+    if (compare_keys(tree, current, k) != 0) break;
+    if (recordAt(tree, &trnode, currkno[tree]) == ad) return 0;
+    rc = scannext(tree);
   }
-  return kErrRead;
+  if (rc != 0 && rc != kErrNoNext) return rc;
+  currnode[tree] = savedNode;
+  currkno[tree] = savedPos;
+  return kErrNotFound;
 }
 
 // The key to delete is the inner key that precedes leaf (in trnode). Its in-order successor S,
@@ -74,11 +66,11 @@ int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
   if (h.rootnode == 0) return 0;
   uint8_t k[kMaxKeyLength];
   PadKey(tree, key, cbkey, k);
-  RPTR n = 0;
-  int16_t pos = 0;
-  int16_t rc = findEntry(tree, k, ad, &n, &pos);
+  int16_t rc = findEntry(tree, k, ad);
   if (rc == kErrNotFound) return 0;
   if (rc != 0) return rc;
+  RPTR n = currnode[tree];
+  int16_t pos = currkno[tree];
 
   // The cursor ends on the key before the deleted one.
   int16_t removed = (int16_t)(pos - 1);

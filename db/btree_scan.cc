@@ -96,4 +96,59 @@ int16_t keyval(int16_t tree, RPTR leafnum, const BTREE *leaf, int16_t pos, uint8
   return rc;
 }
 
+namespace {
+
+// Moves the cursor from the leaf in trnode to its neighbour `next`: to position 0 (the key
+// before next) going right, to next's last key going left. The neighbour must link back and
+// its keys must go on in order, so that a walk over corrupt links ends instead of circling.
+int16_t stepInto(int16_t tree, RPTR next, bool left) {
+  RPTR from = currnode[tree];
+  if (trnode.keyct == 0) return kErrRead;
+  uint8_t boundary[kMaxKeyLength];
+  memcpy(boundary, entryKey(tree, &trnode, left ? 0 : trnode.keyct - 1), bheader[tree].keylength);
+  read_node(tree, next, &trnode);
+  if (ErrNo) return ErrNo;
+  if (trnode.nonleaf || trnode.keyct == 0 || (left ? trnode.rtsib : trnode.lfsib) != from) return kErrRead;
+  int order = compare_keys(tree, entryKey(tree, &trnode, left ? trnode.keyct - 1 : 0), boundary);
+  if (left ? order > 0 : order < 0) return kErrRead;
+  currnode[tree] = next;
+  currkno[tree] = left ? trnode.keyct : 0;
+  return 0;
+}
+
+}  // namespace
+
+int16_t scannext(int16_t tree) {
+  if (currkno[tree] < trnode.keyct) {
+    ++currkno[tree];
+    return 0;
+  }
+  if (trnode.rtsib == 0) return kErrNoNext;
+  return stepInto(tree, trnode.rtsib, false);
+}
+
+int16_t scanprev(int16_t tree) {
+  if (currkno[tree] == 0) {
+    if (trnode.lfsib == 0) return kErrNoPrev;
+    return stepInto(tree, trnode.lfsib, true);
+  }
+  if (currkno[tree] == 1 && trnode.lfsib == 0) return kErrNoPrev;
+  --currkno[tree];
+  return 0;
+}
+
+int16_t leaflevel(int16_t tree, const ScanResult &scan) {
+  currnode[tree] = scan.leaf;
+  if (scan.pos < trnode.keyct) {
+    currkno[tree] = (int16_t)(scan.pos + 1);
+    return 0;
+  }
+  if (trnode.rtsib == 0) {
+    currnode[tree] = 0;
+    return 0;
+  }
+  currkno[tree] = trnode.keyct;
+  return scannext(tree);
+}
+
 }  // namespace ndx
