@@ -9,12 +9,8 @@
 #include "file_prims.h"
 #include "tkstore.h"
 
-uint64_t RecordOffset(int16_t slot, int32_t recnum) {
-  return dbdata[slot].hdrlngth + (uint64_t)recnum * dbdata[slot].reclngth;
-}
-
 ULONG RecordSeek(int16_t slot, int32_t recnum) {
-  uint64_t offset = RecordOffset(slot, recnum);
+  uint64_t offset = dbdata[slot].hdrlngth + (uint64_t)recnum * dbdata[slot].reclngth;
   ULONG position = 0;
   if (recnum < 0 || offset > 0x7fffffffULL || SeekHandle(dbptr[slot], (ULONG)offset, &position) != 0) return 0;
   return position;

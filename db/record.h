@@ -5,11 +5,8 @@
 
 #include "dos_file.h"
 
-// The byte offset of record `recnum`: hdrlngth + recnum * reclngth of the slot's header copy.
-uint64_t RecordOffset(int16_t slot, int32_t recnum);
-
-// Moves the slot's file position to record `recnum`: the new position, or 0 when the seek
-// fails (no record starts at 0).
+// Moves the slot's file position to record `recnum`, at hdrlngth + recnum * reclngth of the
+// slot's header copy: the new position, or 0 when the seek fails (no record starts at 0).
 ULONG RecordSeek(int16_t slot, int32_t recnum);
 
 // Reads / writes the reclngth bytes of record `recnum`: 0, kErrSeek, or kErrRead / kErrWrite.
