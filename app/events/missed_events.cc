@@ -20,11 +20,13 @@ namespace {
 
 BOOL32 showMissed(SEARCHHIT *hit, void *context) {
   if (!IsMissedEvent(&hit->event)) return TRUE;
+  EVENTREC event;
+  if (ReadEvent(hit->db, hit->recnum, &event) != 0) return TRUE;
   *static_cast<BOOL32 *>(context) = TRUE;
   CHAR saved[EVENT_NAME_SIZE];
   strcpy(saved, EventFile);
   strcpy(EventFile, hit->file);
-  WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &hit->event);
+  WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &event);
   strcpy(EventFile, saved);
   return TRUE;
 }

@@ -18,6 +18,26 @@ BOOL32 IsMissedEvent(EVENTREC *event) {
 
 namespace {
 
+// Reads what deciding "due or missed" takes: hour, minute and system of the record; the date is the
+// key's. Three field reads instead of eleven keep a scan over a long-lived file short; the
+// visitors read the whole event (ReadEvent) only for the events they show.
+SHORT readDueFields(SEARCHHIT *hit, const CHAR key[EVENT_KEY_LENGTH + 1]) {
+  EVENTREC *event = &hit->event;
+  memset(event, 0, sizeof *event);
+  CHAR number[12];
+  SHORT rc;
+  if ((rc = GETFIELD(hit->db, hit->recnum, number, EVF_HOUR)) < 0) return rc;
+  event->hour = (UCHAR)atoi(number);
+  if ((rc = GETFIELD(hit->db, hit->recnum, number, EVF_MINUTE)) < 0) return rc;
+  event->minute = (UCHAR)atoi(number);
+  if ((rc = GETFIELD(hit->db, hit->recnum, event->sysname, EVF_SYSNAME)) < 0) return rc;
+  memcpy(event->date, key, EVENT_KEY_LENGTH + 1);
+  event->year = (USHORT)(hit->date / 10000);
+  event->month = (UCHAR)(hit->date % 10000 / 100);
+  event->day = (UCHAR)(hit->date % 100);
+  return 0;
+}
+
 // Walks one open pair; answers FALSE when the visitor ended the whole walk.
 BOOL32 walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
   CHAR key[EVENT_KEY_LENGTH + 1] = {0};
@@ -28,7 +48,7 @@ BOOL32 walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
     if (hit->date > ClockState.today) return TRUE;
     hit->recnum = record;
     // A record that cannot be read is passed over: half its fields would be the previous event's.
-    if (ReadEvent(hit->db, record, &hit->event) != 0) continue;
+    if (readDueFields(hit, key) != 0) continue;
     if (!visit(hit, context)) return FALSE;
   }
   // -12 is an empty index and -26 its end; anything else is a damaged or unreadable index.

@@ -10,7 +10,7 @@ typedef struct _SEARCHHIT {
   SHORT ndx;       // index handle
   LONG recnum;     // the event's record number
   LONG date;       // its key as a date number
-  EVENTREC event;  // the record as read
+  EVENTREC event;  // hour, minute, SYSNAME and the date (from the key); the rest is zero
 } SEARCHHIT;
 
 // Called for each key up to today in date order; answers FALSE to end the whole walk.
