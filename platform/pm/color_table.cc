@@ -69,10 +69,14 @@ bool validMix(LONG mix) {
 }  // namespace
 
 bool defaultColorRgb(LONG index, LONG *rgb) {
-  if (index == CLR_WHITE) *rgb = 0xFFFFFF;
-  else if (index == CLR_BLACK) *rgb = 0x000000;
-  else if (index >= 0 && index < 16) *rgb = kDefaultTable[index];
-  else return false;
+  if (index == CLR_WHITE)
+    *rgb = 0xFFFFFF;
+  else if (index == CLR_BLACK)
+    *rgb = 0x000000;
+  else if (index >= 0 && index < 16)
+    *rgb = kDefaultTable[index];
+  else
+    return false;
   return true;
 }
 
@@ -119,9 +123,7 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
     for (LONG i = 0; i < 256; ++i) defaultColorRgb(i < 16 ? i : CLR_NEUTRAL, &ps->logTable[i]);
   }
   switch (lFormat) {
-    case LCOLF_RGB:
-      ps->rgbMode = true;
-      return TRUE;
+    case LCOLF_RGB: ps->rgbMode = true; return TRUE;
     case LCOLF_DEFAULT:
       ps->rgbMode = false;
       for (LONG i = 0; i < 16; ++i) defaultColorRgb(i, &ps->logTable[i]);
@@ -138,8 +140,7 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
       ps->rgbMode = false;
       for (LONG i = 0; i < lCount; i += 2) ps->logTable[alTable[i]] = alTable[i + 1] & 0xFFFFFF;
       return TRUE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 

@@ -1,10 +1,11 @@
 // Tests of the colour table: default indices, RGB mode, loaded tables, nearest index and system colours.
+#include "color_table.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "color_table.h"
 #include "gpi_test_util.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(ColorTable, ColoursReachThePelsInEachMode) {
     QRgb pel;
   };
   const Case cases[] = {
-      {false, CLR_BLUE, 0x0000FF},      {false, CLR_DARKCYAN, 0x008080}, {false, CLR_PALEGRAY, 0xCCCCCC},
+      {false, CLR_BLUE, 0x0000FF},       {false, CLR_DARKCYAN, 0x008080}, {false, CLR_PALEGRAY, 0xCCCCCC},
       {false, CLR_BACKGROUND, 0xFFFFFF}, {false, CLR_NEUTRAL, 0x000000},  {false, CLR_BLACK, 0x000000},
       {false, CLR_WHITE, 0xFFFFFF},      {false, CLR_DEFAULT, 0x000000},  {true, 0x123456, 0x123456},
       {true, CLR_RED, 0x000002},  // in RGB mode 2 is a very dark blue, not red

@@ -121,7 +121,8 @@ LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
     double c = std::cos(t), s = std::sin(t);
     return toDevice.map(centre + m * QPointF(ps->arc.lP * c + ps->arc.lR * s, ps->arc.lS * c + ps->arc.lQ * s));
   };
-  double radius = std::max(QLineF(at(0), toDevice.map(centre)).length(), QLineF(at(M_PI / 2), toDevice.map(centre)).length());
+  double radius =
+      std::max(QLineF(at(0), toDevice.map(centre)).length(), QLineF(at(M_PI / 2), toDevice.map(centre)).length());
   int steps = std::clamp(int(radius * 2 * M_PI / 2), 16, 1440);
   QPolygonF figure;
   for (int i = 0; i < steps; ++i) figure << at(2 * M_PI * i / steps);

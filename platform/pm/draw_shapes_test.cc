@@ -153,11 +153,12 @@ MATRIXLF rotationAt(int p, LONG cx, LONG cy) {
 
 TEST_F(DrawShapes, ModelTransformRotatesALineAboutTheCentre) {
   struct Case {
-    int position;       // 0-59 clockwise from 12 o'clock
-    POINTL inkAt;       // a pel of the rotated line (0,0)-(0,20) about (30,30)
+    int position;  // 0-59 clockwise from 12 o'clock
+    POINTL inkAt;  // a pel of the rotated line (0,0)-(0,20) about (30,30)
     POINTL emptyAt;
   };
-  const Case cases[] = {{0, {30, 45}, {45, 30}}, {15, {45, 30}, {30, 45}}, {30, {30, 15}, {30, 45}}, {45, {15, 30}, {45, 30}}};
+  const Case cases[] = {
+      {0, {30, 45}, {45, 30}}, {15, {45, 30}, {30, 45}}, {30, {30, 15}, {30, 45}}, {45, {15, 30}, {45, 30}}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.position);
     Canvas canvas(60, 60);
@@ -200,17 +201,20 @@ TEST_F(DrawShapes, InvertMixTwiceRestoresTheImage) {
   using Draw = std::function<void(HPS)>;
   const std::pair<const char *, Draw> drawings[] = {
       {"line", [](HPS h) { line(h, 3, 3, 50, 37); }},
-      {"polyline", [](HPS h) {
+      {"polyline",
+       [](HPS h) {
          moveTo(h, 5, 5);
          POINTL pts[] = {{40, 5}, {40, 30}, {5, 5}};
          GpiPolyLine(h, 3, pts);
        }},
       {"filled box", [](HPS h) { box(h, DRO_OUTLINEFILL, 4, 4, 30, 20); }},
-      {"arc", [](HPS h) {
+      {"arc",
+       [](HPS h) {
          moveTo(h, 30, 20);
          GpiFullArc(h, DRO_OUTLINEFILL, MAKEFIXED(12, 0));
        }},
-      {"path", [](HPS h) {
+      {"path",
+       [](HPS h) {
          GpiBeginPath(h, 1);
          moveTo(h, 2, 2);
          POINTL pts[] = {{50, 2}, {26, 38}};
@@ -218,7 +222,8 @@ TEST_F(DrawShapes, InvertMixTwiceRestoresTheImage) {
          GpiEndPath(h);
          GpiFillPath(h, 1, FPATH_ALTERNATE);
        }},
-      {"text", [](HPS h) {
+      {"text",
+       [](HPS h) {
          POINTL at = {2, 10};
          GpiCharStringAt(h, &at, 5, "Hello");
        }},

@@ -195,10 +195,14 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore,
   LONG fore = clrFore, back = clrBack;
   if (flCmd & DT_TEXTATTRS) fore = ps->color, back = ps->backColor;
   LONG foreRgb = 0, backRgb = 0;
-  if (fore == CLR_DEFAULT) foreRgb = psForegroundRgb(*ps);
-  else if (!psColorToRgb(*ps, fore, &foreRgb)) return 0;
-  if (back == CLR_DEFAULT) backRgb = psBackgroundRgb(*ps);
-  else if (!psColorToRgb(*ps, back, &backRgb)) return 0;
+  if (fore == CLR_DEFAULT)
+    foreRgb = psForegroundRgb(*ps);
+  else if (!psColorToRgb(*ps, fore, &foreRgb))
+    return 0;
+  if (back == CLR_DEFAULT)
+    backRgb = psBackgroundRgb(*ps);
+  else if (!psColorToRgb(*ps, back, &backRgb))
+    return 0;
 
   TextFont tf = psTextFont(*ps);
   if (flCmd & DT_UNDERSCORE) tf.font.setUnderline(true);
@@ -225,11 +229,15 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore,
 
   TextExtent e = extentOf(tf, text);
   double x = prcl->xLeft;
-  if (flCmd & DT_CENTER) x = prcl->xLeft + (boxWidth - e.width) / 2;
-  else if (flCmd & DT_RIGHT) x = prcl->xRight - e.width;
+  if (flCmd & DT_CENTER)
+    x = prcl->xLeft + (boxWidth - e.width) / 2;
+  else if (flCmd & DT_RIGHT)
+    x = prcl->xRight - e.width;
   double baseline = prcl->yTop - e.ascent;
-  if (flCmd & DT_VCENTER) baseline = prcl->yBottom + (prcl->yTop - prcl->yBottom - (e.ascent + e.descent)) / 2.0 + e.descent;
-  else if (flCmd & DT_BOTTOM) baseline = prcl->yBottom + e.descent;
+  if (flCmd & DT_VCENTER)
+    baseline = prcl->yBottom + (prcl->yTop - prcl->yBottom - (e.ascent + e.descent)) / 2.0 + e.descent;
+  else if (flCmd & DT_BOTTOM)
+    baseline = prcl->yBottom + e.descent;
   x = std::floor(x);
   baseline = std::floor(baseline);
 

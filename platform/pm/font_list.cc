@@ -1,5 +1,6 @@
 // The machine's fonts from QFontDatabase as FONTMETRICS records: GpiQueryFonts.
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cstring>
@@ -54,45 +55,14 @@ std::vector<FontEntry> buildFontList() {
 
 // The metrics of one font at its nominal size, in pels of the display.
 FONTMETRICS metricsOf(const FontEntry &e) {
-  FONTMETRICS m;
-  memset(&m, 0, sizeof m);
   QFont font(e.family);
   font.setStyleName(e.style);
   font.setPointSizeF(e.pointSize / 10.0);
-  QFontMetricsF fm(font);
-  copyName(m.szFamilyname, e.family);
-  copyName(m.szFacename, e.face);
-  m.usCodePage = 850;
-  m.lEmHeight = std::lround(QFontInfo(font).pixelSize());
-  m.lXHeight = std::lround(fm.xHeight());
-  m.lMaxAscender = std::lround(fm.ascent());
-  m.lMaxDescender = std::lround(fm.descent());
-  m.lLowerCaseAscent = m.lMaxAscender;
-  m.lLowerCaseDescent = m.lMaxDescender;
-  m.lMaxBaselineExt = m.lMaxAscender + m.lMaxDescender;
-  m.lInternalLeading = std::max<LONG>(0, m.lMaxBaselineExt - m.lEmHeight);
-  m.lExternalLeading = std::lround(fm.leading());
-  m.lAveCharWidth = std::lround(fm.averageCharWidth());
-  m.lMaxCharInc = std::lround(fm.maxWidth());
-  m.lEmInc = std::lround(fm.horizontalAdvance(QLatin1Char('M')));
-  m.usWeightClass = e.bold ? 7 : 5;
-  m.usWidthClass = 5;
-  m.sXDeviceRes = SHORT(std::lround(displayPelsPerMetreX() * 0.0254));
-  m.sYDeviceRes = SHORT(std::lround(displayPelsPerMetreY() * 0.0254));
-  m.sFirstChar = 32;
-  m.sLastChar = 255;
-  m.sDefaultChar = '?' - 32;
-  m.sBreakChar = 0;
+  FONTMETRICS m = fontMetricsOf(font, e.family, e.face, 1.0, 1.0);
   m.sNominalPointSize = SHORT(e.pointSize);
   m.sMinimumPointSize = SHORT(e.scalable ? 10 : e.pointSize);
   m.sMaximumPointSize = SHORT(e.scalable ? 32000 : e.pointSize);
-  m.fsType = QFontDatabase::isFixedPitch(e.family, e.style) ? FM_TYPE_FIXED : 0;
   m.fsDefn = e.scalable ? FM_DEFN_OUTLINE : 0;
-  m.fsSelection = (e.italic ? FM_SEL_ITALIC : 0) | (e.bold ? FM_SEL_BOLD : 0);
-  m.lUnderscoreSize = std::lround(fm.lineWidth());
-  m.lUnderscorePosition = std::lround(fm.underlinePos());
-  m.lStrikeoutSize = m.lUnderscoreSize;
-  m.lStrikeoutPosition = std::lround(fm.strikeOutPos());
   m.lMatch = e.match;
   return m;
 }
@@ -104,6 +74,49 @@ bool nameMatches(const FontEntry &e, PCSZ name) {
 }
 
 }  // namespace
+
+FONTMETRICS fontMetricsOf(const QFont &font, const QString &family, const QString &face, double worldPerPelX,
+                          double worldPerPelY) {
+  QFontMetricsF fm(font);
+  QFontInfo info(font);
+  auto wx = [&](double pels) { return LONG(std::lround(pels * worldPerPelX)); };
+  auto wy = [&](double pels) { return LONG(std::lround(pels * worldPerPelY)); };
+  FONTMETRICS m;
+  memset(&m, 0, sizeof m);
+  copyName(m.szFamilyname, family);
+  copyName(m.szFacename, face);
+  m.usCodePage = 850;
+  m.lEmHeight = wy(info.pixelSize());
+  m.lXHeight = wy(fm.xHeight());
+  m.lMaxAscender = wy(fm.ascent());
+  m.lMaxDescender = wy(fm.descent());
+  m.lLowerCaseAscent = m.lMaxAscender;
+  m.lLowerCaseDescent = m.lMaxDescender;
+  m.lMaxBaselineExt = m.lMaxAscender + m.lMaxDescender;
+  m.lInternalLeading = std::max<LONG>(0, m.lMaxBaselineExt - m.lEmHeight);
+  m.lExternalLeading = wy(fm.leading());
+  m.lAveCharWidth = wx(fm.averageCharWidth());
+  m.lMaxCharInc = wx(fm.maxWidth());
+  m.lEmInc = wx(fm.horizontalAdvance(QLatin1Char('M')));
+  m.usWeightClass = info.bold() ? 7 : 5;
+  m.usWidthClass = 5;
+  m.sXDeviceRes = SHORT(std::lround(displayPelsPerMetreX() * 0.0254));
+  m.sYDeviceRes = SHORT(std::lround(displayPelsPerMetreY() * 0.0254));
+  m.sFirstChar = 32;
+  m.sLastChar = 255;
+  m.sDefaultChar = '?' - 32;
+  m.sNominalPointSize = SHORT(std::lround(info.pixelSize() * 720.0 / std::max<SHORT>(1, m.sYDeviceRes)));
+  m.sMinimumPointSize = m.sMaximumPointSize = m.sNominalPointSize;
+  m.fsType = info.fixedPitch() ? FM_TYPE_FIXED : 0;
+  m.fsDefn = FM_DEFN_OUTLINE;
+  m.fsSelection = (info.italic() ? FM_SEL_ITALIC : 0) | (info.bold() ? FM_SEL_BOLD : 0) |
+                  (font.underline() ? FM_SEL_UNDERSCORE : 0);
+  m.lUnderscoreSize = wy(fm.lineWidth());
+  m.lUnderscorePosition = wy(fm.underlinePos());
+  m.lStrikeoutSize = m.lUnderscoreSize;
+  m.lStrikeoutPosition = wy(fm.strikeOutPos());
+  return m;
+}
 
 const std::vector<FontEntry> &fontList() {
   static std::vector<FontEntry> list = buildFontList();

@@ -1,10 +1,10 @@
 // Logical fonts of a presentation space: FATTRS to QFont, the character box and mode, and the current font's metrics.
+#include "font_logical.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cstring>
-
-#include "font_logical.h"
 
 namespace {
 
@@ -67,8 +67,9 @@ TextFont psTextFont(const PresSpace &ps) {
   TextFont result;
   auto it = ps.logFonts.find(ps.charSet);
   bool logical = it != ps.logFonts.end();
-  bool byBox = logical ? ((it->second.fsFontUse & FATTR_FONTUSE_OUTLINE) || it->second.lMaxBaselineExt == 0 || ps.charBoxSet)
-                       : (ps.charMode == CM_MODE3 && ps.charBoxSet);
+  bool byBox =
+      logical ? ((it->second.fsFontUse & FATTR_FONTUSE_OUTLINE) || it->second.lMaxBaselineExt == 0 || ps.charBoxSet)
+              : (ps.charMode == CM_MODE3 && ps.charBoxSet);
   result.font = logical ? fontFor(it->second) : systemFont();
   if (byBox) {
     QSizeF box = charBoxWorld(ps);
@@ -111,8 +112,10 @@ BOOL GpiDeleteSetId(HPS hps, LONG lLcid) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
   if (!ps) return FALSE;
-  if (lLcid == LCID_ALL) ps->logFonts.clear();
-  else if (!ps->logFonts.erase(lLcid)) return FALSE;
+  if (lLcid == LCID_ALL)
+    ps->logFonts.clear();
+  else if (!ps->logFonts.erase(lLcid))
+    return FALSE;
   if (!ps->logFonts.count(ps->charSet)) ps->charSet = LCID_DEFAULT;
   return TRUE;
 }
@@ -155,43 +158,9 @@ BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics) 
   PresSpace *ps = psFromHandle(hps);
   if (!ps || !pfmMetrics || lMetricsLength < 0) return FALSE;
   TextFont text = psTextFont(*ps);
-  QFontMetricsF fm(text.font);
-  QFontInfo info(text.font);
-  auto wx = [&](double pels) { return LONG(std::lround(psDeviceToPageX(*ps, pels * text.scaleX))); };
-  auto wy = [&](double pels) { return LONG(std::lround(psDeviceToPageY(*ps, pels))); };
-  FONTMETRICS m;
-  memset(&m, 0, sizeof m);
-  QByteArray family = info.family().toUtf8().left(FACESIZE - 1);
-  memcpy(m.szFamilyname, family.constData(), size_t(family.size()));
-  memcpy(m.szFacename, family.constData(), size_t(family.size()));
-  m.usCodePage = 850;
-  m.lEmHeight = wy(info.pixelSize());
-  m.lXHeight = wy(fm.xHeight());
-  m.lMaxAscender = wy(fm.ascent());
-  m.lMaxDescender = wy(fm.descent());
-  m.lLowerCaseAscent = m.lMaxAscender;
-  m.lLowerCaseDescent = m.lMaxDescender;
-  m.lMaxBaselineExt = m.lMaxAscender + m.lMaxDescender;
-  m.lInternalLeading = std::max<LONG>(0, m.lMaxBaselineExt - m.lEmHeight);
-  m.lExternalLeading = wy(fm.leading());
-  m.lAveCharWidth = wx(fm.averageCharWidth());
-  m.lMaxCharInc = wx(fm.maxWidth());
-  m.lEmInc = wx(fm.horizontalAdvance(QLatin1Char('M')));
-  m.usWeightClass = info.bold() ? 7 : 5;
-  m.usWidthClass = 5;
-  m.sXDeviceRes = SHORT(std::lround(displayPelsPerMetreX() * 0.0254));
-  m.sYDeviceRes = SHORT(std::lround(displayPelsPerMetreY() * 0.0254));
-  m.sFirstChar = 32;
-  m.sLastChar = 255;
-  m.sNominalPointSize = SHORT(std::lround(info.pixelSize() * 720.0 / m.sYDeviceRes));
-  m.fsType = info.fixedPitch() ? FM_TYPE_FIXED : 0;
-  m.fsDefn = FM_DEFN_OUTLINE;
-  m.fsSelection = (info.italic() ? FM_SEL_ITALIC : 0) | (info.bold() ? FM_SEL_BOLD : 0) |
-                  (text.font.underline() ? FM_SEL_UNDERSCORE : 0);
-  m.lUnderscoreSize = wy(fm.lineWidth());
-  m.lUnderscorePosition = wy(fm.underlinePos());
-  m.lStrikeoutSize = m.lUnderscoreSize;
-  m.lStrikeoutPosition = wy(fm.strikeOutPos());
+  QString family = QFontInfo(text.font).family();
+  FONTMETRICS m =
+      fontMetricsOf(text.font, family, family, psDeviceToPageX(*ps, text.scaleX), psDeviceToPageY(*ps, 1.0));
   auto it = ps->logFonts.find(ps->charSet);
   m.lMatch = it != ps->logFonts.end() ? it->second.lMatch : 0;
   memcpy(pfmMetrics, &m, std::min<size_t>(size_t(lMetricsLength), sizeof m));

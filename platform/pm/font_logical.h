@@ -10,7 +10,7 @@
 struct FontEntry {
   QString family;
   QString style;
-  QString face;          // family, plus the style unless it is the regular one
+  QString face;  // family, plus the style unless it is the regular one
   bool bold = false;
   bool italic = false;
   bool scalable = true;  // outline font; otherwise one entry per available size
@@ -20,6 +20,11 @@ struct FontEntry {
 
 // The fonts of the machine in a stable order; empty without a QGuiApplication. Built on first use.
 const std::vector<FontEntry> &fontList();
+
+// The metrics of a Qt font under the given names, lengths turned from pels into world units by
+// the factors (1 for pels). Match number 0; nominal size from the pixel size.
+FONTMETRICS fontMetricsOf(const QFont &font, const QString &family, const QString &face, double worldPerPelX,
+                          double worldPerPelY);
 
 // The font text is drawn with now in a space: sized in device pels, and the horizontal scale the
 // character box asks for (1 when it is square or not used).

@@ -46,7 +46,8 @@ TEST_F(Fonts, QueryFontsListsFamiliesWithMatchNumbersInTwoCalls) {
   EXPECT_EQ(GpiQueryFonts(canvas.hps, QF_PUBLIC, nullptr, &two, sizeof(FONTMETRICS), first), LONG(all.size()) - 2);
   EXPECT_EQ(two, 2);
   LONG none = 0;
-  EXPECT_EQ(GpiQueryFonts(canvas.hps, QF_PRIVATE, nullptr, &none, sizeof(FONTMETRICS), nullptr), 0) << "no private fonts";
+  EXPECT_EQ(GpiQueryFonts(canvas.hps, QF_PRIVATE, nullptr, &none, sizeof(FONTMETRICS), nullptr), 0)
+      << "no private fonts";
   LONG bad = 1;
   EXPECT_EQ(GpiQueryFonts(canvas.hps, QF_PUBLIC, nullptr, &bad, sizeof(FONTMETRICS), nullptr), GPI_ALTERROR);
 }

@@ -5,17 +5,22 @@ namespace {
 
 constexpr ULONG kMaxBitmapSide = 16384;
 
-bool needsSource(LONG rop) {
-  return rop != ROP_DSTINVERT && rop != ROP_ZERO && rop != ROP_ONE && rop != ROP_PATCOPY;
-}
+bool needsSource(LONG rop) { return rop != ROP_DSTINVERT && rop != ROP_ZERO && rop != ROP_ONE && rop != ROP_PATCOPY; }
 
 bool knownRop(LONG rop) {
   switch (rop) {
-    case ROP_SRCCOPY: case ROP_SRCPAINT: case ROP_SRCAND: case ROP_SRCINVERT: case ROP_SRCERASE:
-    case ROP_NOTSRCCOPY: case ROP_NOTSRCERASE: case ROP_PATCOPY: case ROP_DSTINVERT: case ROP_ZERO: case ROP_ONE:
-      return true;
-    default:
-      return false;
+    case ROP_SRCCOPY:
+    case ROP_SRCPAINT:
+    case ROP_SRCAND:
+    case ROP_SRCINVERT:
+    case ROP_SRCERASE:
+    case ROP_NOTSRCCOPY:
+    case ROP_NOTSRCERASE:
+    case ROP_PATCOPY:
+    case ROP_DSTINVERT:
+    case ROP_ZERO:
+    case ROP_ONE: return true;
+    default: return false;
   }
 }
 
@@ -130,14 +135,13 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
     }
     // copy() takes the pels out first, so a space may copy onto itself.
     pels = in.image->copy(fromQt).convertToFormat(QImage::Format_RGB32);
-    if (pels.size() != toQt.size())
-      pels = pels.scaled(toQt.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (pels.size() != toQt.size()) pels = pels.scaled(toQt.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
 
   QRgb pattern = QRgb(psForegroundRgb(*target));
   QImage *image = out.image;
   if (image && image->depth() == 32) {
-    for (const QRect &clipped : out.clip & toQt)
+    for (const QRect &clipped : out.clip &toQt)
       for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
         const QRgb *src = withSource ? reinterpret_cast<const QRgb *>(pels.constScanLine(y - toQt.top())) : nullptr;
@@ -148,8 +152,12 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
     QPainter p;
     psBeginPainter(p, out);
     p.setCompositionMode(ropComposition(lRop));
-    if (withSource) p.drawImage(toQt.topLeft(), pels);
-    else p.fillRect(toQt, lRop == ROP_ONE ? QColor(Qt::white) : lRop == ROP_PATCOPY ? QColor::fromRgb(pattern) : QColor(Qt::black));
+    if (withSource)
+      p.drawImage(toQt.topLeft(), pels);
+    else
+      p.fillRect(toQt, lRop == ROP_ONE       ? QColor(Qt::white)
+                       : lRop == ROP_PATCOPY ? QColor::fromRgb(pattern)
+                                             : QColor(Qt::black));
   }
   psNotifyDrawn(*target);
   return GPI_OK;

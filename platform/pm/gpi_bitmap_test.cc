@@ -66,9 +66,9 @@ TEST_F(Bitmaps, RasterOperationsCombineSourceAndDestination) {
     QRgb result;  // source 0x00FF0F onto destination 0x0F0FF0
   };
   const Case cases[] = {
-      {ROP_SRCCOPY, 0x00FF0F},   {ROP_SRCPAINT, 0x0FFFFF},   {ROP_SRCAND, 0x000F00}, {ROP_SRCINVERT, 0x0FF0FF},
-      {ROP_NOTSRCCOPY, 0xFF00F0}, {ROP_DSTINVERT, 0xF0F00F}, {ROP_ZERO, 0x000000},   {ROP_ONE, 0xFFFFFF},
-      {ROP_SRCERASE, 0x00F00F},  {ROP_NOTSRCERASE, 0xF00000}, {ROP_PATCOPY, 0xFF0000},
+      {ROP_SRCCOPY, 0x00FF0F},    {ROP_SRCPAINT, 0x0FFFFF},    {ROP_SRCAND, 0x000F00},  {ROP_SRCINVERT, 0x0FF0FF},
+      {ROP_NOTSRCCOPY, 0xFF00F0}, {ROP_DSTINVERT, 0xF0F00F},   {ROP_ZERO, 0x000000},    {ROP_ONE, 0xFFFFFF},
+      {ROP_SRCERASE, 0x00F00F},   {ROP_NOTSRCERASE, 0xF00000}, {ROP_PATCOPY, 0xFF0000},
   };
   MemorySpace memory(4, 4);
   GpiCreateLogColorTable(memory.hps, 0, LCOLF_RGB, 0, 0, nullptr);

@@ -74,8 +74,10 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
       case CAPS_WIDTH_IN_CHARS: value = size.cx / std::max(1, metrics.averageCharWidth()); break;
       case CAPS_VERTICAL_RESOLUTION: value = std::lround(displayPelsPerMetreY()); break;
       case CAPS_HORIZONTAL_RESOLUTION: value = std::lround(displayPelsPerMetreX()); break;
-      case CAPS_CHAR_HEIGHT: case CAPS_SMALL_CHAR_HEIGHT: value = metrics.height(); break;
-      case CAPS_CHAR_WIDTH: case CAPS_SMALL_CHAR_WIDTH: value = metrics.averageCharWidth(); break;
+      case CAPS_CHAR_HEIGHT:
+      case CAPS_SMALL_CHAR_HEIGHT: value = metrics.height(); break;
+      case CAPS_CHAR_WIDTH:
+      case CAPS_SMALL_CHAR_WIDTH: value = metrics.averageCharWidth(); break;
       case CAPS_COLORS: value = 1 << 24; break;
       case CAPS_COLOR_PLANES: value = 1; break;
       case CAPS_COLOR_BITCOUNT: value = 24; break;

@@ -87,7 +87,8 @@ TEST_F(Spaces, PhysicalPageUnitsUseTheDisplayResolution) {
     ULONG units;
     LONG perInch;  // page units per inch
   };
-  const Case cases[] = {{PU_LOENGLISH, 100}, {PU_HIENGLISH, 1000}, {PU_TWIPS, 1440}, {PU_LOMETRIC, 254}, {PU_HIMETRIC, 2540}};
+  const Case cases[] = {
+      {PU_LOENGLISH, 100}, {PU_HIENGLISH, 1000}, {PU_TWIPS, 1440}, {PU_LOMETRIC, 254}, {PU_HIMETRIC, 2540}};
   HDC info = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
   LONG caps[2];
   ASSERT_TRUE(DevQueryCaps(info, CAPS_VERTICAL_RESOLUTION, 2, caps));
@@ -199,10 +200,8 @@ TEST_F(Spaces, ConvertPassesTheModelTransformAndViewportBothWays) {
     POINTL in, out;
   };
   const Case cases[] = {
-      {CVTC_WORLD, CVTC_DEVICE, {0, 0}, {60, 70}},
-      {CVTC_PAGE, CVTC_DEVICE, {0, 0}, {10, 20}},
-      {CVTC_WORLD, CVTC_PAGE, {10, -10}, {110, 90}},
-      {CVTC_DEVICE, CVTC_WORLD, {60, 70}, {0, 0}},
+      {CVTC_WORLD, CVTC_DEVICE, {0, 0}, {60, 70}},       {CVTC_PAGE, CVTC_DEVICE, {0, 0}, {10, 20}},
+      {CVTC_WORLD, CVTC_PAGE, {10, -10}, {110, 90}},     {CVTC_DEVICE, CVTC_WORLD, {60, 70}, {0, 0}},
       {CVTC_DEVICE, CVTC_MODEL, {110, 120}, {200, 200}},
   };
   for (const Case &c : cases) {

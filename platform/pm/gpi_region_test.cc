@@ -15,30 +15,36 @@ class Regions : public ::testing::Test {
 TEST_F(Regions, DrawingStaysInsideTheClipRegion) {
   using Draw = std::function<void(HPS)>;
   const std::pair<const char *, Draw> drawings[] = {
-      {"box", [](HPS h) {
+      {"box",
+       [](HPS h) {
          POINTL a = {0, 0}, b = {39, 39};
          GpiMove(h, &a);
          GpiBox(h, DRO_FILL, &b, 0, 0);
        }},
-      {"xor box", [](HPS h) {
+      {"xor box",
+       [](HPS h) {
          GpiSetMix(h, FM_XOR);
          POINTL a = {0, 0}, b = {39, 39};
          GpiMove(h, &a);
          GpiBox(h, DRO_FILL, &b, 0, 0);
        }},
-      {"fill rect", [](HPS h) {
+      {"fill rect",
+       [](HPS h) {
          RECTL r = {0, 0, 40, 40};
          WinFillRect(h, &r, CLR_RED);
        }},
-      {"invert rect", [](HPS h) {
+      {"invert rect",
+       [](HPS h) {
          RECTL r = {0, 0, 40, 40};
          WinInvertRect(h, &r);
        }},
-      {"blit", [](HPS h) {
+      {"blit",
+       [](HPS h) {
          POINTL p[] = {{0, 0}, {40, 40}};
          GpiBitBlt(h, 0, 2, p, ROP_ZERO, BBO_IGNORE);
        }},
-      {"text", [](HPS h) {
+      {"text",
+       [](HPS h) {
          RECTL r = {0, 0, 40, 40};
          WinDrawText(h, -1, "XXXXXXXX", &r, CLR_RED, CLR_BLUE, DT_ERASERECT | DT_CENTER | DT_VCENTER);
        }},

@@ -1,14 +1,14 @@
 // Handle tables of the drawing services, coordinate mapping, and the one routine that puts shapes on a surface in a mix.
 #include "gpi_space.h"
 
-#include "color_table.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "color_table.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ double unitInMetres(ULONG options) {
 
 // Combines the colour into every 32-bit pel of `image` inside `clip` that `mask` covers.
 void combineMasked(QImage &image, const QRegion &clip, const QImage &mask, QPoint origin, ULONG rgb, LONG mix) {
-  for (const QRect &area : clip & QRegion(QRect(origin, mask.size()))) {
+  for (const QRect &area : clip &QRegion(QRect(origin, mask.size()))) {
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
       const QRgb *m = reinterpret_cast<const QRgb *>(mask.constScanLine(ty - origin.y()));
       QRgb *t = reinterpret_cast<QRgb *>(image.scanLine(ty));
@@ -101,10 +101,13 @@ QPen pelPen(const PresSpace &ps, QColor color) {
   pen.setCosmetic(true);
   pen.setWidthF(std::max(1.0, ps.lineWidth / 65536.0));
   switch (ps.lineType) {
-    case LINETYPE_DOT: case LINETYPE_ALTERNATE: pen.setStyle(Qt::DotLine); break;
-    case LINETYPE_SHORTDASH: case LINETYPE_LONGDASH: pen.setStyle(Qt::DashLine); break;
+    case LINETYPE_DOT:
+    case LINETYPE_ALTERNATE: pen.setStyle(Qt::DotLine); break;
+    case LINETYPE_SHORTDASH:
+    case LINETYPE_LONGDASH: pen.setStyle(Qt::DashLine); break;
     case LINETYPE_DASHDOT: pen.setStyle(Qt::DashDotLine); break;
-    case LINETYPE_DOUBLEDOT: case LINETYPE_DASHDOUBLEDOT: pen.setStyle(Qt::DashDotDotLine); break;
+    case LINETYPE_DOUBLEDOT:
+    case LINETYPE_DASHDOUBLEDOT: pen.setStyle(Qt::DashDotDotLine); break;
     case LINETYPE_INVISIBLE: pen.setStyle(Qt::NoPen); break;
     default: pen.setStyle(Qt::SolidLine); break;
   }
@@ -133,8 +136,10 @@ void paintOn(QPainter &p, const PresSpace &ps, const QPainterPath &shape, bool f
     for (QPolygonF figure : figuresOf(shape)) {
       if (fill && figure.size() > 2 && figure.first() != figure.last()) figure << figure.first();
       // A figure that stays on one pel (a line to its own start) still marks that pel.
-      if (figure.boundingRect().isNull()) p.drawPoint(figure.first());
-      else p.drawPolyline(figure);
+      if (figure.boundingRect().isNull())
+        p.drawPoint(figure.first());
+      else
+        p.drawPolyline(figure);
     }
   }
 }

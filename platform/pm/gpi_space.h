@@ -17,10 +17,10 @@ enum class DcKind { Memory, Window };
 
 struct DeviceContext {
   DcKind kind = DcKind::Memory;
-  HWND hwnd = 0;                         // Window: the window drawn on
+  HWND hwnd = 0;                           // Window: the window drawn on
   PFNWINDOWDEVICE windowDevice = nullptr;  // Window: answers the backing image
-  PFNPSRELEASED drawn = nullptr;         // Window: told after each drawing call
-  HPS associated = 0;                    // the presentation space made on it, or 0
+  PFNPSRELEASED drawn = nullptr;           // Window: told after each drawing call
+  HPS associated = 0;                      // the presentation space made on it, or 0
 };
 
 // A clip region: rectangles in device pels (y up), inclusive-exclusive.
@@ -30,7 +30,7 @@ struct Region {
 };
 
 struct Bitmap {
-  QImage image;    // Format_RGB32, y down
+  QImage image;  // Format_RGB32, y down
   HPS selectedIn = 0;
 };
 
@@ -51,13 +51,13 @@ struct PresSpace {
 
   // Attributes.
   bool rgbMode = false;
-  LONG logTable[256];        // index -> RGB (entries 0-15 start as the default table)
+  LONG logTable[256];  // index -> RGB (entries 0-15 start as the default table)
   LONG color = CLR_DEFAULT;
   LONG backColor = CLR_DEFAULT;
   LONG mix = FM_OVERPAINT;
   LONG backMix = BM_LEAVEALONE;
   POINTL current = {0, 0};
-  QTransform model;          // world -> page
+  QTransform model;  // world -> page
   ARCPARAMS arc = {1, 1, 0, 0};
   FIXED lineWidth = LINEWIDTH_NORMAL;
   LONG lineType = LINETYPE_SOLID;
@@ -85,7 +85,7 @@ std::recursive_mutex &gpiLock();
 PresSpace *psFromHandle(HPS hps);
 DeviceContext *dcFromHandle(HDC hdc);
 Bitmap *bitmapFromHandle(HBITMAP hbm);
-HPS psAdd(PresSpace *ps);      // takes ownership
+HPS psAdd(PresSpace *ps);  // takes ownership
 void psRemove(HPS hps);
 HDC dcAdd(DeviceContext *dc);  // takes ownership
 void dcRemove(HDC hdc);

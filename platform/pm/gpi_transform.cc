@@ -13,7 +13,7 @@ QTransform toTransform(const MATRIXLF &m) {
 FIXED toFixed(double v) { return FIXED(std::lround(v * 65536.0)); }
 
 MATRIXLF toMatrix(const QTransform &t) {
-  return {toFixed(t.m11()), toFixed(t.m12()), 0, toFixed(t.m21()), toFixed(t.m22()), 0,
+  return {toFixed(t.m11()),          toFixed(t.m12()),          0, toFixed(t.m21()), toFixed(t.m22()), 0,
           LONG(std::lround(t.dx())), LONG(std::lround(t.dy())), 1};
 }
 

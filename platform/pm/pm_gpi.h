@@ -14,7 +14,7 @@ typedef LONG FIXED;  // 16.16 fixed point
 typedef FIXED *PFIXED;
 #define MAKEFIXED(intpart, fractpart) ((FIXED)(((LONG)(intpart) << 16) + (USHORT)(fractpart)))
 #define FIXEDINT(fx) ((SHORT)((fx) >> 16))
-#define FIXEDFRAC(fx) ((USHORT)((fx) & 0xFFFF))
+#define FIXEDFRAC(fx) ((USHORT)((fx)&0xFFFF))
 
 typedef LHANDLE HRGN;
 typedef LHANDLE HMF;
@@ -360,7 +360,8 @@ typedef struct _BITMAPINFO2 BITMAPINFO2, *PBITMAPINFO2;
 
 // A bitmap of pbmpNew->cx × cy pels (32-bit RGB whatever planes and bit count ask), initially
 // white. flOptions must not ask for CBM_INIT. GPI_ERROR (0) on a bad size or handle.
-HBITMAP GpiCreateBitmap(HPS hps, PBITMAPINFOHEADER2 pbmpNew, ULONG flOptions, PBYTE pbInitData, PBITMAPINFO2 pbmiInfoTable);
+HBITMAP GpiCreateBitmap(HPS hps, PBITMAPINFOHEADER2 pbmpNew, ULONG flOptions, PBYTE pbInitData,
+                        PBITMAPINFO2 pbmiInfoTable);
 // Selects hbm (or 0 for none) into a memory presentation space; answers the bitmap selected
 // before (0 if none), HBM_ERROR for a space that is not on a memory context or a bitmap already
 // selected into another space.
@@ -393,10 +394,10 @@ typedef struct _FATTRS {
   CHAR szFacename[FACESIZE];
   USHORT idRegistry;
   USHORT usCodePage;
-  LONG lMaxBaselineExt;   // height of a fixed-size font in pels (0: sized by the character box)
+  LONG lMaxBaselineExt;  // height of a fixed-size font in pels (0: sized by the character box)
   LONG lAveCharWidth;
   USHORT fsType;
-  USHORT fsFontUse;       // FATTR_FONTUSE_* bits
+  USHORT fsFontUse;  // FATTR_FONTUSE_* bits
 } FATTRS, *PFATTRS;
 
 #define FM_DEFN_OUTLINE 0x0001
@@ -442,7 +443,7 @@ typedef struct _FONTMETRICS {
   SHORT sMinimumPointSize;
   SHORT sMaximumPointSize;
   USHORT fsType;
-  USHORT fsDefn;            // FM_DEFN_OUTLINE for scalable fonts
+  USHORT fsDefn;  // FM_DEFN_OUTLINE for scalable fonts
   USHORT fsSelection;
   USHORT fsCapabilities;
   LONG lSubscriptXSize;
@@ -459,7 +460,7 @@ typedef struct _FONTMETRICS {
   LONG lStrikeoutPosition;
   SHORT sKerningPairs;
   SHORT sFamilyClass;
-  LONG lMatch;              // match number for FATTRS.lMatch
+  LONG lMatch;  // match number for FATTRS.lMatch
 } FONTMETRICS, *PFONTMETRICS;
 
 typedef struct _SIZEF {  // character box in world units
@@ -486,7 +487,8 @@ typedef struct _SIZEF {  // character box in world units
 // when it is null or empty): one outline font per family and style from QFontDatabase; sets
 // *plReqFonts to the count returned and answers how many fonts were not returned. Ask with
 // *plReqFonts 0 for the count. GPI_ALTERROR on a bad argument.
-LONG GpiQueryFonts(HPS hps, ULONG flOptions, PCSZ pszFacename, PLONG plReqFonts, LONG lMetricsLength, PFONTMETRICS afmMetrics);
+LONG GpiQueryFonts(HPS hps, ULONG flOptions, PCSZ pszFacename, PLONG plReqFonts, LONG lMetricsLength,
+                   PFONTMETRICS afmMetrics);
 // Defines logical font lcid (1-254) from *pfat (matched by face name and lMatch to a QFont).
 // FONT_MATCH, or GPI_ERROR for a bad id, an id in use or a short record.
 LONG GpiCreateLogFont(HPS hps, PVOID pName, LONG lLcid, PFATTRS pfat);
@@ -508,15 +510,16 @@ BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics);
 LONG GpiCharStringAt(HPS hps, PPOINTL pptlStart, LONG lCount, PCSZ pchString);
 LONG GpiCharString(HPS hps, LONG lCount, PCSZ pchString);
 
-#define CHS_OPAQUE 0x0001L     // fill *prclRect with the background colour first
-#define CHS_VECTOR 0x0002L     // alAdx gives each character's advance (world units)
-#define CHS_LEAVEPOS 0x0008L   // the current position stays where it was
-#define CHS_CLIP 0x0010L       // clip the text to *prclRect
+#define CHS_OPAQUE 0x0001L    // fill *prclRect with the background colour first
+#define CHS_VECTOR 0x0002L    // alAdx gives each character's advance (world units)
+#define CHS_LEAVEPOS 0x0008L  // the current position stays where it was
+#define CHS_CLIP 0x0010L      // clip the text to *prclRect
 #define CHS_UNDERSCORE 0x0200L
 #define CHS_STRIKEOUT 0x0400L
 // Text at *pptlStart (or the current position when null) with the options above; prclRect is in
 // world coordinates. GPI_OK or GPI_ERROR.
-LONG GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOptions, LONG lCount, PCSZ pchString, PLONG alAdx);
+LONG GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOptions, LONG lCount, PCSZ pchString,
+                        PLONG alAdx);
 
 #define TXTBOX_TOPLEFT 0L
 #define TXTBOX_BOTTOMLEFT 1L

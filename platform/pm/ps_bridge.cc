@@ -11,7 +11,8 @@ HPS PsCreateOnDevice(QPaintDevice *dev, LONG height, HWND hwnd, PFNPSRELEASED re
   ps->hwnd = hwnd;
   ps->released = released;
   psResetAttributes(*ps);
-  psSetPage(*ps, PU_PELS, {dev->width(), height}, displayPelsPerMetreX(), displayPelsPerMetreY(), {dev->width(), height});
+  psSetPage(*ps, PU_PELS, {dev->width(), height}, displayPelsPerMetreX(), displayPelsPerMetreY(),
+            {dev->width(), height});
   return psAdd(ps);
 }
 
