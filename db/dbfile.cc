@@ -1,11 +1,11 @@
 // Record files: the handle table, header refresh and update, create, open, close, describe, mark.
 #include "dbfile.h"
 
-#include <ctype.h>
 #include <string.h>
 
 #include "db_codes.h"
 #include "engine_lock.h"
+#include "field.h"
 #include "file_prims.h"
 #include "tkstore.h"
 
@@ -34,7 +34,7 @@ constexpr size_t kMaxPasswordLength = kReservedSize - 1;  // reserved byte 0 is 
 int16_t checkField(FLDDATA *field) {
   size_t nameLength = strnlen(field->name, sizeof field->name);
   if (nameLength == 0 || nameLength > kMaxFieldNameLength) return kErrFieldName;
-  uint8_t type = (uint8_t)toupper(field->type);
+  uint8_t type = (uint8_t)AsciiUpper((char)field->type);
   switch (type) {
     case 'C':
       if (field->length == 0 || field->length > kMaxCharLength) return kErrFieldLength;
@@ -68,7 +68,7 @@ bool storedFieldValid(const FLDHEADER &stored) {
   copy.type = stored.type;
   copy.length = stored.length;
   copy.decimal = stored.decimal;
-  return isupper(stored.type) && checkField(&copy) == 0 && copy.length == stored.length;
+  return stored.type >= 'A' && stored.type <= 'Z' && checkField(&copy) == 0 && copy.length == stored.length;
 }
 
 // 1 + the sum of the slot's field lengths.
@@ -198,7 +198,7 @@ int16_t DBCREATE(const char *file, int16_t fldcount, FLDDATA *info) {
   for (int i = 0; i < fldcount; ++i, out += kFldHeaderSize) {
     FLDHEADER field = {};
     for (size_t c = 0; c < kMaxFieldNameLength && info[i].name[c] != '\0'; ++c)
-      field.name[c] = (char)toupper((unsigned char)info[i].name[c]);
+      field.name[c] = AsciiUpper(info[i].name[c]);
     field.type = info[i].type;
     field.length = info[i].length;
     field.decimal = info[i].decimal;

@@ -15,8 +15,6 @@ const FLDHEADER *descriptor(int16_t slot, int16_t fldnum) {
   return fldnum >= 0 && fldnum < fldcnt[slot] ? &fieldinfo[slot][fldnum] : nullptr;
 }
 
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
-
 // Reads the record and its field descriptor after the common checks of a field operation.
 int16_t readForField(int16_t slot, int32_t recnum, int16_t fldnm, uint8_t *record, const FLDHEADER **field,
                      bool writing) {
@@ -147,7 +145,7 @@ int16_t PUTFIELD(int16_t dbhndl10, int32_t recnum, const char *buff, int16_t fld
       break;
     }
     case 'L':
-      value[0] = asciiUpper(buff[0]);
+      value[0] = AsciiUpper(buff[0]);
       break;
     case 'D':
       rc = DateTextToStored(buff, value);

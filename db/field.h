@@ -26,6 +26,9 @@ int16_t FormatNumber(int length, int decimals, const char *text, char *out);
 // is not 8 or 10 characters long.
 int16_t DateTextToStored(const char *text, char *stored);
 
+// Upper case of an ASCII letter; every other character as it is (no locale is consulted).
+inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
+
 // Removes trailing spaces in place and returns `text`.
 char *rtrim(char *text);
 
