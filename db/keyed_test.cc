@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "index_check.h"
 #include "record_test_util.h"
 
 namespace {
@@ -144,10 +145,13 @@ TEST_F(KeyedTest, DateAndNumberKeysAreFoundFromTheirTexts) {
   RPTR recnum;
   ASSERT_EQ(FIRSTKEY(dates, key, &recnum), 0);
   EXPECT_EQ(std::string((char *)key, 8), "19911224");
+  // Number keys are the doubles' bytes in memory order, compared as bytes: -3.0 (…08 C0)
+  // sorts before 12.5 (…29 40) by the seventh byte.
   double first;
   ASSERT_EQ(FIRSTKEY(amounts, key, &recnum), 0);
   memcpy(&first, key, 8);
-  EXPECT_TRUE(first == 12.5 || first == -3.0);
+  EXPECT_EQ(first, -3.0);
+  EXPECT_EQ(recnum, r1);
 }
 
 TEST_F(KeyedTest, AddKeyFoldsKeyBuildingFailuresIntoMinus11) {
@@ -210,6 +214,14 @@ TEST_F(KeyedTest, RemoveKeyTakesTheKeyOfTheRecordAsItIsOnDisk) {
   EXPECT_EQ(ADDKEY(db, names, second, kName), 0);
   EXPECT_EQ(FIND(db, names, "Brown", &found), 0);
   EXPECT_EQ(found, second);
+  // The index file itself: sound, and exactly the keys left behind, in key order.
+  std::vector<IndexKey> keys;
+  ASSERT_EQ(CheckIndexImage(dir.bytes(dir.file("names.BTR")), &keys), "");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].key, "Brown" + std::string(25, ' '));
+  EXPECT_EQ(keys[0].record, second);
+  EXPECT_EQ(keys[1].key, "Smith" + std::string(25, ' '));
+  EXPECT_EQ(keys[1].record, second);
 }
 
 TEST_F(KeyedTest, FindChecksTheDatabaseHandleAndTheIndexType) {
