@@ -145,8 +145,8 @@ TEST_F(KeyedTest, DateAndNumberKeysAreFoundFromTheirTexts) {
   RPTR recnum;
   ASSERT_EQ(FIRSTKEY(dates, key, &recnum), 0);
   EXPECT_EQ(std::string((char *)key, 8), "19911224");
-  // Number keys are the doubles' bytes in memory order, compared as bytes: -3.0 (…08 C0)
-  // sorts before 12.5 (…29 40) by the seventh byte.
+  // Number keys are the doubles' bytes in memory order, compared as bytes: -3.0 (.. 08 C0)
+  // sorts before 12.5 (.. 29 40) by the seventh byte.
   double first;
   ASSERT_EQ(FIRSTKEY(amounts, key, &recnum), 0);
   memcpy(&first, key, 8);
