@@ -10,7 +10,8 @@ namespace {
 constexpr ULONG kCreateFlags = OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS;
 constexpr ULONG kCreateMode = OPEN_FLAGS_WRITE_THROUGH | OPEN_SHARE_DENYWRITE | OPEN_ACCESS_READWRITE;
 constexpr ULONG kOpenFlags = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW;
-constexpr ULONG kOpenModeWrite = OPEN_FLAGS_WRITE_THROUGH | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READWRITE;
+// Not write-through: a change flushes once, when it is complete (see IndexOperation).
+constexpr ULONG kOpenModeWrite = OPEN_SHARE_DENYNONE | OPEN_ACCESS_READWRITE;
 constexpr ULONG kOpenModeRead = OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
 
 // Index file name with the default extension, or false for a missing, empty or too long name.

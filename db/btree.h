@@ -52,6 +52,9 @@ bool validHandle(int16_t tree);
 // node, locked shared by read-side operations and exclusively by insertion and deletion, so
 // no process walks a tree while another process is half-way through changing it. A slot opened
 // read-only takes the shared lock even to change, since none of its writes can succeed.
+// When a change ends, everything it wrote is flushed to disk (DosResetBuffer) before the lock
+// is released: one flush per change instead of one per node, and the change is durable when
+// the operation returns.
 class IndexOperation {
  public:
   IndexOperation(int16_t tree, bool changes);
@@ -59,6 +62,9 @@ class IndexOperation {
   IndexOperation(const IndexOperation &) = delete;
   IndexOperation &operator=(const IndexOperation &) = delete;
   int16_t result() const { return result_; }  // 0, or kErrBusy when the lock was not obtained
+  // Flushes what the change wrote; returns result, or kErrWrite when result was 0 and the
+  // flush failed.
+  int16_t finish(int16_t result);
 
  private:
   int16_t tree_;

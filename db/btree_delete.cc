@@ -80,7 +80,6 @@ int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
     if (rc != 0) return rc;
     removed = 0;
   } else {
-    currnode[tree] = n;
     currkno[tree] = removed;
   }
   removeEntry(tree, &trnode, removed);
@@ -168,7 +167,7 @@ extern "C" int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR
   IndexOperation operation(tree2, true);
   if (operation.result() != 0) return operation.result();
   if (read_header(tree2) != 0 || !fileHoldsAllNodes(tree2)) return kErrRead;
-  return ndxerror(DelKey(tree2, key, cbkey, ad));
+  return operation.finish(ndxerror(DelKey(tree2, key, cbkey, ad)));
 }
 
 }  // namespace ndx

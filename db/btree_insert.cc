@@ -161,7 +161,7 @@ extern "C" int16_t INSERTKEY(int16_t tree3, const void *key, int16_t cbkey, RPTR
   int16_t rc = read_header(tree3);
   if (rc != 0) return rc;
   if (!fileHoldsAllNodes(tree3)) return kErrRead;
-  return ndxerror(InsKey(tree3, key, cbkey, ad));
+  return operation.finish(ndxerror(InsKey(tree3, key, cbkey, ad)));
 }
 
 }  // namespace ndx

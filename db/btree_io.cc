@@ -36,10 +36,13 @@ void unlockRange(HFILE handle, ULONG offset, ULONG range) {
   }
 }
 
-// Index files are written only through write-through opens, so what DosWrite has written is on
-// disk when it returns; a DosResetBuffer after it would only flush a second time.
-int16_t writeThrough(HFILE handle, const void *buffer, ULONG length) {
+// True while the running change has written something that is not flushed yet.
+bool unflushed = false;
+
+// A node or header write; the flush comes once, at the end of the change (IndexOperation).
+int16_t writeBlock(HFILE handle, const void *buffer, ULONG length) {
   ULONG actual = 0;
+  unflushed = true;
   return DosWrite(handle, buffer, length, &actual) == NO_ERROR && actual == length ? 0 : kErrWrite;
 }
 
@@ -69,7 +72,14 @@ IndexOperation::IndexOperation(int16_t tree, bool changes) : tree_(tree), result
   if (lockRange(fp[tree], kOperationLockOffset, 1, kLockTimeoutMs, flags) != NO_ERROR) result_ = kErrBusy;
 }
 
+int16_t IndexOperation::finish(int16_t result) {
+  if (!unflushed) return result;
+  unflushed = false;
+  return DosResetBuffer(fp[tree_]) != NO_ERROR && result == 0 ? kErrWrite : result;
+}
+
 IndexOperation::~IndexOperation() {
+  finish(0);
   if (result_ == 0) unlockRange(fp[tree_], kOperationLockOffset, 1);
 }
 
@@ -107,7 +117,7 @@ void write_node(int16_t tree, RPTR node, const BTREE *buffer) {
     return;
   }
   bool locked = lockRange(fp[tree], bseek(node), kBlockSize, kNodeLockTimeoutMs, 0) == NO_ERROR;
-  if (writeThrough(fp[tree], block, kBlockSize) != 0) ErrNo = kErrWrite;
+  if (writeBlock(fp[tree], block, kBlockSize) != 0) ErrNo = kErrWrite;
   if (locked) unlockRange(fp[tree], bseek(node), kBlockSize);
 }
 
@@ -145,7 +155,7 @@ void UpDateHeader(int16_t tree) {
   bool locked = lockRange(fp[tree], 0, kHeaderSize, kLockTimeoutMs, 0) == NO_ERROR;
   if (SeekHandle(fp[tree], 0) != 0) {
     ErrNo = kErrSeek;
-  } else if (writeThrough(fp[tree], raw, kHeaderSize) != 0) {
+  } else if (writeBlock(fp[tree], raw, kHeaderSize) != 0) {
     ErrNo = kErrWrite;
   }
   if (locked) unlockRange(fp[tree], 0, kHeaderSize);

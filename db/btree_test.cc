@@ -341,8 +341,10 @@ TEST_F(IndexTest, DeleteOfAbsentKeysAndBadLengthsChangeNothing) {
   insert(h, Key("AB", 2), 2);  // a short key is zero-padded to the key length
   EXPECT_EQ(0, locate(h, Key("AB", 8)).rc);
   std::vector<uint8_t> before = ReadAll(path());
+  ASSERT_EQ(0, locate(h, Key("AB", 8)).rc);
   EXPECT_EQ(0, DELETEKEY(h, Key("Z", 8).data(), 8, 1));  // no such key
   EXPECT_EQ(0, DELETEKEY(h, Key("A", 8).data(), 8, 9));  // the key, but not with that record
+  EXPECT_EQ(Key("AB", 8), walk(CURRKEY, h, 8).key);      // and the cursor stays where it was
   char big[81] = {};
   EXPECT_EQ(-15, INSERTKEY(h, big, 81, 1));
   EXPECT_EQ(-15, DELETEKEY(h, big, 81, 1));
