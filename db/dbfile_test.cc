@@ -3,8 +3,6 @@
 #include "tkstore.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -146,6 +144,17 @@ TEST_F(DbFileTest, CreateLimitsOfFieldCountRecordLengthAndName) {
   DBCLOSE(db);
 }
 
+TEST_F(DbFileTest, CreateThatCannotWriteTheWholeFileRemovesIt) {
+  std::string path = dir.file("big");
+  std::vector<FLDDATA> schema(128, Field("F", 'C', 1));  // a 3362-byte file
+  EXPECT_EQ(InChild([&] {
+              LimitFileSize(1000);
+              return -DBCREATE(path.c_str(), 128, schema.data());
+            }),
+            123);
+  EXPECT_FALSE(std::filesystem::exists(path + ".DB"));
+}
+
 TEST_F(DbFileTest, NamesGetTheDefaultExtensionOnlyWithoutOneOfTheirOwn) {
   std::filesystem::create_directory(dir.file("dotted.dir"));
   struct Case {
@@ -232,17 +241,14 @@ TEST_F(DbFileTest, InfoSeesRecordsAppendedByAnotherProcess) {
   std::string path = dir.create("shared", PhoneSchema());
   int16_t db = DBOPEN(path.c_str(), 0);
   ASSERT_GE(db, 0);
-  pid_t child = fork();
-  if (child == 0) {
-    int16_t mine = DBOPEN(path.c_str(), 1);
-    int32_t recnum = -1;
-    bool ok = mine >= 0;
-    for (int i = 0; i < 3 && ok; ++i) ok = ADDREC(mine, nullptr, &recnum, 0) == 0 && recnum == i;
-    _exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(InChild([&] {
+              int16_t mine = DBOPEN(path.c_str(), 1);
+              int32_t recnum = -1;
+              bool ok = mine >= 0;
+              for (int i = 0; i < 3 && ok; ++i) ok = ADDREC(mine, nullptr, &recnum, 0) == 0 && recnum == i;
+              return ok ? 0 : 1;
+            }),
+            0);
   DBREPORT report;
   ASSERT_EQ(DBINFO(db, &report), 0);
   EXPECT_EQ(report.maxrec, 3);

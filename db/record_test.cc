@@ -167,21 +167,12 @@ TEST_F(RecordTest, FirstRecordAppendedLockedCanBeUnlocked) {
   DBCLOSE(other);
 }
 
-// Runs `body` in a child process and returns its exit code.
-int inChild(const std::function<int()> &body) {
-  pid_t child = fork();
-  if (child == 0) _exit(body());
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
-}
-
 TEST_F(RecordTest, LockedRecordIsRefusedToAnotherProcess) {
   append(named("zero"));
   append(named("one"));
   ASSERT_EQ(LOCKREC(db, 1), 0);
   auto readInChild = [&](int32_t recnum) {
-    return inChild([&] {
+    return InChild([&] {
       int16_t h = DBOPEN(path.c_str(), 1);
       char bytes[kMixedRecordLength];
       return -GETREC(h, bytes, recnum);
@@ -189,9 +180,32 @@ TEST_F(RecordTest, LockedRecordIsRefusedToAnotherProcess) {
   };
   EXPECT_EQ(readInChild(1), 121);
   EXPECT_EQ(readInChild(0), 0);
-  EXPECT_EQ(inChild([&] { return -LOCKREC(DBOPEN(path.c_str(), 1), 1); }), 126);
+  EXPECT_EQ(InChild([&] { return -LOCKREC(DBOPEN(path.c_str(), 1), 1); }), 126);
   ASSERT_EQ(UNLOCKREC(db, 1), 0);
   EXPECT_EQ(readInChild(1), 0);
+}
+
+TEST_F(RecordTest, FailedWritesLeaveCountAndRecordsAsTheyWere) {
+  append(named("zero"));
+  std::vector<uint8_t> before = dir.bytes(file);
+  // In a child whose files may not grow past the next record: its record write fails.
+  EXPECT_EQ(InChild([&] {
+              LimitFileSize(before.size() + 10);
+              int16_t h = DBOPEN(path.c_str(), 1);
+              int32_t recnum = -1;
+              if (ADDREC(h, nullptr, &recnum, 0) != -123 || recnum != -1) return 1;
+              DBREPORT report;
+              if (DBINFO(h, &report) != 0 || report.maxrec != 1) return 2;
+              return 0;
+            }),
+            0);
+  // The header still counts one record; whatever the failed append left past it is overwritten
+  // by the next append.
+  std::vector<uint8_t> after = dir.bytes(file);
+  EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + before.size()), before);
+  EXPECT_EQ(append(named("one")), 1);
+  EXPECT_EQ(get(db, 1), named("one"));
+  EXPECT_EQ(std::filesystem::file_size(file), kHeaderLength + 2 * kMixedRecordLength);
 }
 
 TEST_F(RecordTest, AppendersInManyProcessesLoseAndDuplicateNothing) {
