@@ -104,7 +104,13 @@ bool dialogKey(WindowRec *dlg, USHORT fs, USHORT vk) {
     case VK_BACKTAB: {
       std::vector<HWND> stops = tabStops(dlg);
       if (stops.empty()) return true;
-      auto it = std::find(stops.begin(), stops.end(), focus);
+      // A group member without a tab stop of its own counts as its group's tab stop.
+      HWND from = 0;
+      for (HWND child : dlg->children) {
+        if (std::find(stops.begin(), stops.end(), child) != stops.end()) from = child;
+        if (child == focus) break;
+      }
+      auto it = focus ? std::find(stops.begin(), stops.end(), from) : stops.end();
       HWND next;
       if (it == stops.end()) next = vk == VK_TAB ? stops.front() : stops.back();
       else if (vk == VK_TAB) next = ++it == stops.end() ? stops.front() : *it;
