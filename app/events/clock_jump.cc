@@ -11,6 +11,7 @@ long long ClockMinute(const DATETIME *reading) {
 }
 
 int CheckClockJump(const DATETIME *previous, const DATETIME *current) {
+  if (previous->year == 0) return CLOCK_STEADY;  // no earlier reading: the first tick
   const long long step = ClockMinute(current) - ClockMinute(previous);
   // 0: same minute; 1: the next minute, which the minute post of this tick wakes the scheduler for.
   if (step == 0 || step == 1) return CLOCK_STEADY;

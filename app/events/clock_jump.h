@@ -16,6 +16,7 @@
 // are not queued again for the repeated minutes; after a step back the scheduler also forgets the
 // minute it last worked on, so that minute can fire again for events added since. Either way the
 // scheduler is woken for the current minute, whatever its seconds. Main thread only.
+// A previous reading that is all zero (year 0: no tick yet) is never a jump.
 // Returns CLOCK_STEADY, CLOCK_JUMPED, or CLOCK_JUMP_MISSED (then the caller runs the missed-events
 // question and catch-up as at start-up).
 int CheckClockJump(const DATETIME *previous, const DATETIME *current);

@@ -39,6 +39,7 @@ TEST_F(ClockJumpTest, OnlySkippedOrRepeatedMinutesCountAsJumps) {
     DATETIME previous, current;
     bool jump;
   } cases[] = {
+      {"FirstTick", DATETIME{}, reading(2026, 12, 14, 10, 0, 5), false},
       {"SameSecond", reading(2026, 12, 14, 10, 0, 5), reading(2026, 12, 14, 10, 0, 5), false},
       {"NextSecond", reading(2026, 12, 14, 10, 0, 5), reading(2026, 12, 14, 10, 0, 6), false},
       {"NextMinute", reading(2026, 12, 14, 10, 0, 59), reading(2026, 12, 14, 10, 1, 0), false},
