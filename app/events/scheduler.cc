@@ -95,12 +95,18 @@ void SchedulerWakeUp(void) {
   ULONG posts;
   DosResetEventSem(HevScheduler, &posts);
   DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT);
+  const LONG today = ClockState.today;
   const LONG now = ClockState.timeOfDay;
-  const long long minute = (long long)ClockState.today * 10000 + now;
-  const bool fresh = workedMinute.exchange(minute) != minute;
+  const long long minute = (long long)today * 10000 + now;
+  const long long worked = workedMinute.exchange(minute);
+  const bool fresh = worked != minute;
+  // Fired: the entries of this minute, and those of earlier minutes of today that came while the
+  // scheduler waited for the mutex (a missed-event listing holds it as long as the user reads), so
+  // they are delivered late rather than never.
+  const LONG from = worked >= (long long)today * 10000 && worked < minute ? (LONG)(worked % 10000) : now - 1;
   if (fresh) {
     for (USHORT i = 0; i < AlarmCount; ++i)
-      if (AlarmQueue[i].time == now) FireAlarm(i);
+      if (AlarmQueue[i].time > from && AlarmQueue[i].time <= now) FireAlarm(i);
   }
   DosReleaseMutexSem(HmtxQueue);
   if (fresh && ClockState.minute == 0) hourlyChime();

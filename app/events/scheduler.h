@@ -11,7 +11,9 @@ void SchedulerThread(uintptr_t unused);
 // One wake-up: resets HevScheduler, takes HmtxQueue without time-out, fires every entry whose time
 // equals the clock state's time of day, releases the mutex, and at minute 0 sounds the hourly chime
 // (when the Preferences have it on). A second wake-up within the minute already worked on fires
-// and chimes nothing. Scheduler thread (tests call it directly).
+// and chimes nothing. When the last minute worked on is earlier the same day (the wake-up was held
+// up on the mutex), the entries of the minutes in between are fired too. Scheduler thread (tests
+// call it directly).
 void SchedulerWakeUp(void);
 
 // Fires queue entry i: opens its pair read-write, reads the event, delivers it (a reminder is

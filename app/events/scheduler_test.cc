@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dos_thread.h"
 #include "preferences.h"
 #include "tone_hook.h"
@@ -114,6 +116,28 @@ TEST_F(SchedulerTest, ReadFailureIsReportedAndTheOtherEntriesStillFire) {
   SchedulerWakeUp();
   EXPECT_EQ(posted(UM_REMINDER), std::vector<ULONG>{2});
   EXPECT_EQ(posted(UM_DBERROR).size(), 2u);
+}
+
+// A wake-up held up for minutes (the mutex was taken by a missed-event listing) delivers the
+// entries of the minutes it waited through, late but once; later entries wait for their minute.
+TEST_F(SchedulerTest, WakeUpHeldUpDeliversTheMinutesInBetween) {
+  SetTestNow(2026, 12, 14, 10, 0);
+  for (UCHAR minute = 0; minute <= 4; ++minute) ASSERT_EQ(add(MakeEvent(2026, 12, 14, 10, minute)), minute);
+  SetTestNow(2026, 12, 14, 9, 59);
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  SetTestNow(2026, 12, 14, 10, 0);
+  SchedulerWakeUp();
+  EXPECT_EQ(posted(UM_REMINDER).size(), 1u);
+  SetTestNow(2026, 12, 14, 10, 3);
+  SchedulerWakeUp();
+  SchedulerWakeUp();
+  EXPECT_EQ(posted(UM_REMINDER).size(), 4u);
+  SetTestNow(2026, 12, 14, 10, 4);
+  SchedulerWakeUp();
+  std::vector<ULONG> times;
+  for (ULONG i : posted(UM_REMINDER)) times.push_back(AlarmQueue[i].time);
+  std::sort(times.begin(), times.end());
+  EXPECT_EQ(times, (std::vector<ULONG>{1000, 1001, 1002, 1003, 1004}));
 }
 
 // The chime sounds its count of tones on the full hour only, once per hour, and not when it is off.
