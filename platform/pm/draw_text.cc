@@ -42,9 +42,15 @@ void drawTextAt(PresSpace &ps, const TextFont &tf, QPointF device, const QString
     if (halftone) p.setOpacity(0.5);
     p.translate(origin);
     p.scale(tf.scaleX, 1.0);
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(QPointF(0, 0), text);
+    if (tf.hollow) {
+      QPainterPath glyphs;
+      glyphs.addText(QPointF(0, 0), font, text);
+      p.strokePath(glyphs, QPen(color, 0));
+    } else {
+      p.setFont(font);
+      p.setPen(color);
+      p.drawText(QPointF(0, 0), text);
+    }
     if (mnemonic >= 0 && mnemonic < text.size()) {
       double x0 = fm.horizontalAdvance(text.left(mnemonic));
       double x1 = x0 + fm.horizontalAdvance(text.mid(mnemonic, 1));

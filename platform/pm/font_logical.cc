@@ -62,7 +62,8 @@ QSizeF charBoxWorld(const PresSpace &ps) {
 }  // namespace
 
 // Sized by the character box (mapped through the transforms) for outline use, when the record
-// gives no height, or when a box was set; otherwise by the record's maximum baseline extent.
+// gives no height, or when a box was set; otherwise by the record's maximum baseline extent, and
+// widths by its average character width.
 TextFont psTextFont(const PresSpace &ps) {
   TextFont result;
   auto it = ps.logFonts.find(ps.charSet);
@@ -80,7 +81,10 @@ TextFont psTextFont(const PresSpace &ps) {
     if (height > 0 && width > 0) result.scaleX = width / height;
   } else if (logical) {
     result.font.setPixelSize(pixelSizeForHeight(result.font, it->second.lMaxBaselineExt));
+    double average = QFontMetricsF(result.font).averageCharWidth();
+    if (it->second.lAveCharWidth > 0 && average > 0) result.scaleX = it->second.lAveCharWidth / average;
   }
+  result.hollow = logical && (it->second.fsSelection & FATTR_SEL_OUTLINE);
   return result;
 }
 

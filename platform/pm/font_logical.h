@@ -27,9 +27,10 @@ FONTMETRICS fontMetricsOf(const QFont &font, const QString &family, const QStrin
                           double worldPerPelY);
 
 // The font text is drawn with now in a space: sized in device pels, and the horizontal scale the
-// character box asks for (1 when it is square or not used).
+// character box (or a fixed-size font's average width) asks for, 1 when none does.
 struct TextFont {
   QFont font;
   double scaleX = 1.0;
+  bool hollow = false;  // FATTR_SEL_OUTLINE: glyph outlines only
 };
 TextFont psTextFont(const PresSpace &ps);

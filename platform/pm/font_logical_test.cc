@@ -126,4 +126,51 @@ TEST_F(Fonts, CharModeAndBoxAreKeptAndValidated) {
   EXPECT_NEAR(fm.lEmHeight, 20, 1);
 }
 
+// Ink pels and text width of "MW" drawn at 60 pels with the given attributes.
+struct Drawn {
+  int ink;
+  LONG width;
+};
+Drawn drawWith(USHORT selection, LONG averageWidth) {
+  Canvas canvas(300, 100);
+  FATTRS fat = {};
+  fat.usRecordLength = sizeof fat;
+  strcpy(fat.szFacename, "DejaVu Sans");
+  fat.fsSelection = selection;
+  fat.lMaxBaselineExt = 60;
+  fat.lAveCharWidth = averageWidth;
+  GpiCreateLogFont(canvas.hps, nullptr, 1, &fat);
+  GpiSetCharSet(canvas.hps, 1);
+  POINTL at = {10, 30};
+  GpiCharStringAt(canvas.hps, &at, 2, "MW");
+  Drawn d = {0, 0};
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 300; ++x) d.ink += canvas.at(x, y) != 0xFFFFFF;
+  POINTL box[TXTBOX_COUNT];
+  GpiQueryTextBox(canvas.hps, 2, "MW", TXTBOX_COUNT, box);
+  d.width = box[TXTBOX_CONCAT].x;
+  return d;
+}
+
+TEST_F(Fonts, SelectionBitsAndAverageWidthShapeFixedSizeText) {
+  Drawn plain = drawWith(FATTR_SEL_BOLD, 0);
+  Drawn hollow = drawWith(FATTR_SEL_BOLD | FATTR_SEL_OUTLINE, 0);
+  EXPECT_LT(hollow.ink, plain.ink * 3 / 4) << "outline text draws only the glyph edges";
+  EXPECT_GT(hollow.ink, 0);
+  EXPECT_NEAR(hollow.width, plain.width, 1);
+
+  FONTMETRICS fm;
+  Canvas canvas(1, 1);
+  FATTRS fat = {};
+  fat.usRecordLength = sizeof fat;
+  strcpy(fat.szFacename, "DejaVu Sans");
+  fat.lMaxBaselineExt = 60;
+  GpiCreateLogFont(canvas.hps, nullptr, 1, &fat);
+  GpiSetCharSet(canvas.hps, 1);
+  GpiQueryFontMetrics(canvas.hps, sizeof fm, &fm);
+  Drawn wide = drawWith(0, fm.lAveCharWidth * 2);
+  Drawn natural = drawWith(0, fm.lAveCharWidth);
+  EXPECT_NEAR(double(wide.width) / natural.width, 2.0, 0.1) << "widths follow the asked average width";
+}
+
 }  // namespace
