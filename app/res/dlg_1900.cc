@@ -3,17 +3,17 @@
 #include "res_format.h"
 
 static const TkDlgItem kItems[] = {
-    {WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK, 1901, 8, 44, 224, 28},
+    {WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK, 1901, 8, 44, 264, 28},
     {WC_STATIC, "File:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, 1903, 8, 28, 24, 10},
-    {WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, 1902, 34, 28, 198, 10},
-    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT, 1, 96, 6, 48, 14},
+    {WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, 1902, 34, 28, 238, 10},
+    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT, 1, 116, 6, 48, 14},
 };
 
 extern "C" const TkDlgTemplate TkDialog1900 = {
     "Database Error",
     FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
     WS_VISIBLE | FS_DLGBORDER,
-    100, 100, 240, 80,
+    100, 100, 280, 80,
     nullptr,
     sizeof kItems / sizeof kItems[0],
     kItems,
