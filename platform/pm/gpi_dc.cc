@@ -115,13 +115,12 @@ BOOL GpiSetPS(HPS hps, PSIZEL psizlsize, ULONG flOptions) {
   return TRUE;
 }
 
-// Frees the space; its bitmap stays alive for GpiDeleteBitmap, its context for DevCloseDC.
+// Frees the space; its bitmap, clip region and context stay alive for their own delete calls.
 BOOL GpiDestroyPS(HPS hps) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
   if (!ps || ps->fixedDevice) return FALSE;
-  if (Bitmap *bm = bitmapFromHandle(ps->bitmap)) bm->selectedIn = 0;
-  if (DeviceContext *dc = dcFromHandle(ps->hdc)) dc->associated = 0;
+  psDetach(*ps);
   psRemove(hps);
   return TRUE;
 }

@@ -89,4 +89,17 @@ TEST_F(Regions, ARegionClipsOneSpaceAtATime) {
   EXPECT_EQ(GpiCreateRegion(a.hps, 1, nullptr), RGN_ERROR);
 }
 
+TEST_F(Regions, ReleasingASpaceFreesItsClipRegion) {
+  Canvas a(10, 10);
+  RECTL r = {0, 0, 5, 5};
+  HRGN region = GpiCreateRegion(a.hps, 1, &r);
+  {
+    Canvas b(10, 10);
+    ASSERT_EQ(GpiSetClipRegion(b.hps, region, nullptr), RGN_RECT);
+  }
+  EXPECT_EQ(GpiSetClipRegion(a.hps, region, nullptr), RGN_RECT) << "no longer held by the released space";
+  GpiSetClipRegion(a.hps, 0, nullptr);
+  EXPECT_TRUE(GpiDestroyRegion(a.hps, region));
+}
+
 }  // namespace

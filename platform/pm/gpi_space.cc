@@ -50,6 +50,10 @@ Table<Bitmap> &bitmaps() {
   static Table<Bitmap> t(kBitmapTag);
   return t;
 }
+Table<Region> &regions() {
+  static Table<Region> t(kRegionTag);
+  return t;
+}
 
 constexpr double kDefaultPelsPerMetre = 96 / 0.0254;
 
@@ -144,11 +148,6 @@ void paintOn(QPainter &p, const PresSpace &ps, const QPainterPath &shape, bool f
   }
 }
 
-Table<Region> &regions() {
-  static Table<Region> t(kRegionTag);
-  return t;
-}
-
 }  // namespace
 
 std::recursive_mutex &gpiLock() {
@@ -191,6 +190,14 @@ void psResetAttributes(PresSpace &ps) {
   ps.charBox = {0, 0};
   ps.charBoxSet = false;
   ps.charMode = CM_MODE1;
+}
+
+void psDetach(PresSpace &ps) {
+  if (Bitmap *bm = bitmapFromHandle(ps.bitmap)) bm->selectedIn = 0;
+  if (Region *region = regionFromHandle(ps.clipRegion)) region->selectedIn = 0;
+  if (DeviceContext *dc = dcFromHandle(ps.hdc)) dc->associated = 0;
+  ps.bitmap = 0;
+  ps.clipRegion = 0;
 }
 
 void psSetPage(PresSpace &ps, ULONG options, SIZEL page, double pelsPerMetreX, double pelsPerMetreY, SIZEL deviceSize) {

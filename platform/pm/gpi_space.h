@@ -98,6 +98,9 @@ void regionRemove(HRGN hrgn);
 // Puts the attributes of a space back to their defaults (colours, mixes, position, transform,
 // path, fonts); the page and viewport are kept.
 void psResetAttributes(PresSpace &ps);
+// Lets go of what the space holds before it is freed: its bitmap, clip region and context
+// become free for other spaces (none of them is deleted).
+void psDetach(PresSpace &ps);
 // Sets the page size and units and the default viewport for a device of the given resolution.
 void psSetPage(PresSpace &ps, ULONG options, SIZEL page, double pelsPerMetreX, double pelsPerMetreY, SIZEL deviceSize);
 

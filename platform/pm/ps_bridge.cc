@@ -26,6 +26,7 @@ void PsRelease(HPS hps) {
     if (!ps || !ps->fixedDevice) return;
     hwnd = ps->hwnd;
     released = ps->released;
+    psDetach(*ps);
     psRemove(hps);
   }
   if (released) released(hwnd);
