@@ -220,17 +220,21 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore,
   // Word break: the longest run of whole words that fits, at least the first word; the blanks
   // after it count as drawn so the caller's next call starts at a word.
   if ((flCmd & DT_WORDBREAK) && extentOf(tf, text).width > boxWidth) {
-    QByteArray bytes(pchText, lineLength);
+    auto shown = [&](LONG bytes, int *marked) {
+      QString part = textOf(pchText, bytes);
+      *marked = (flCmd & DT_MNEMONIC) ? stripMnemonic(part) : -1;
+      return part;
+    };
     LONG fit = 0;
     for (LONG end = 1; end <= lineLength; ++end) {
       if (end < lineLength && pchText[end] != ' ') continue;
-      if (fit > 0 && extentOf(tf, QString::fromUtf8(bytes.left(end))).width > boxWidth) break;
+      int unused;
+      if (fit > 0 && extentOf(tf, shown(end, &unused)).width > boxWidth) break;
       fit = end;
     }
     consumed = fit;
     while (consumed < length && pchText[consumed] == ' ') ++consumed;
-    text = QString::fromUtf8(bytes.left(fit));
-    if (flCmd & DT_MNEMONIC) mnemonic = stripMnemonic(text);
+    text = shown(fit, &mnemonic);
   }
 
   TextExtent e = extentOf(tf, text);
@@ -258,6 +262,8 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore,
     QPainter p;
     psBeginPainter(p, surface);
     p.fillRect(clip, QColor::fromRgb(QRgb(backRgb)));
+    p.end();
+    psNotifyDrawn(*ps);
   }
   QRgb cell = QRgb(backRgb);
   drawTextAt(*ps, tf, QPointF(x, baseline), text, QRgb(foreRgb), ps->backMix == BM_OVERPAINT ? &cell : nullptr,
