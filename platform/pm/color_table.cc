@@ -97,6 +97,11 @@ bool indexColorRgb(LONG index, LONG *rgb) {
   return defaultColorRgb(index, rgb) || sysColorRgb(index, rgb);
 }
 
+void psResetColorTable(PresSpace &ps) {
+  ps.rgbMode = false;
+  for (LONG i = 0; i < 256; ++i) defaultColorRgb(i < 16 ? i : CLR_NEUTRAL, &ps.logTable[i]);
+}
+
 bool psColorToRgb(const PresSpace &ps, LONG color, LONG *rgb) {
   if (color == CLR_DEFAULT) {
     *rgb = ps.logTable[CLR_NEUTRAL];  // in either mode
@@ -118,10 +123,7 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
   if (!ps || lCount < 0 || (lCount > 0 && !alTable)) return FALSE;
-  if (flOptions & LCOL_RESET) {
-    ps->rgbMode = false;
-    for (LONG i = 0; i < 256; ++i) defaultColorRgb(i < 16 ? i : CLR_NEUTRAL, &ps->logTable[i]);
-  }
+  if (flOptions & LCOL_RESET) psResetColorTable(*ps);
   switch (lFormat) {
     case LCOLF_RGB: ps->rgbMode = true; return TRUE;
     case LCOLF_DEFAULT:
@@ -227,7 +229,7 @@ LONG GpiQueryBackMix(HPS hps) {
   return ps ? ps->backMix : BM_ERROR;
 }
 
-// System colours from QGuiApplication::palette(); GPI_ALTERROR-free: unknown values answer 0.
+// System colours from QGuiApplication::palette(); a value that is no system colour answers 0.
 LONG WinQuerySysColor(HWND /*hwndDesktop*/, LONG clr, LONG /*lReserved*/) {
   LONG rgb = 0;
   return sysColorRgb(clr, &rgb) ? rgb : 0;

@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "color_table.h"
 
 namespace {
 
@@ -172,8 +171,7 @@ double displayPelsPerMetreX() { return screenPelsPerMetre(true); }
 double displayPelsPerMetreY() { return screenPelsPerMetre(false); }
 
 void psResetAttributes(PresSpace &ps) {
-  ps.rgbMode = false;
-  for (LONG i = 0; i < 256; ++i) defaultColorRgb(i < 16 ? i : CLR_NEUTRAL, &ps.logTable[i]);
+  psResetColorTable(ps);
   ps.color = CLR_DEFAULT;
   ps.backColor = CLR_DEFAULT;
   ps.mix = FM_OVERPAINT;

@@ -144,6 +144,8 @@ inline QRect deviceRectToQt(const RECTL &r, LONG height) {
   return QRect(r.xLeft, height - r.yTop, r.xRight - r.xLeft, r.yTop - r.yBottom);
 }
 
+// Index mode with the 16 default colours (the other indices black).
+void psResetColorTable(PresSpace &ps);
 // The RGB value (0xRRGGBB) of a colour in the space's colour mode; false when it has none.
 bool psColorToRgb(const PresSpace &ps, LONG color, LONG *rgb);
 // The RGB value of the space's foreground or background colour (defaults resolved).
