@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -157,14 +158,19 @@ void BM_TkAppendRecordAndKey(benchmark::State &state) {
   store.create("events");
   store.open("events", 1);
   size_t next = 0;
+  std::chrono::steady_clock::duration inAddkey{};
   for (auto _ : state) {
     int32_t recnum = -1;
     std::string record = events()[next++].record;
     if (ADDREC(store.db, record.data(), &recnum, 0) != 0) fail("ADDREC failed");
+    auto start = std::chrono::steady_clock::now();
     if (ADDKEY(store.db, store.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
+    inAddkey += std::chrono::steady_clock::now() - start;
   }
   store.close();
   state.counters["ops"] = 1;
+  // The share of the time spent indexing, so the record write and the index write are told apart.
+  state.counters["ADDKEY_ms"] = std::chrono::duration<double, std::milli>(inAddkey).count() / (double)state.iterations();
 }
 
 // The way the event dialog adds an event: a locked blank record, eleven fields, the key.
