@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ struct Child {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
   }
+};
+
+// A folder removed with everything in it when the owner goes out of scope. Declared before the
+// children, so they are ended before it goes.
+struct RemovedAtEnd {
+  std::string path;
+  ~RemovedAtEnd() { std::filesystem::remove_all(path); }
 };
 
 // Starts Xvfb on a display it picks itself (-displayfd, so parallel tests never collide);
@@ -188,8 +196,9 @@ TEST(ScreenHelper, ShowsDialogAndMessageBox) {
 }
 
 TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
-  char dir[] = "/tmp/resrep_screen_XXXXXX";
+  char dir[] = "/tmp/tk_screen_test_XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
+  RemovedAtEnd folder{dir};
   std::string dumpPath = std::string(dir) + "/screen.xwd";
 
   Child server, helper;
@@ -203,6 +212,9 @@ TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
   Geometry g = windowGeometry(display, dialog);
   ASSERT_GT(g.width, 100);
   ASSERT_GT(g.height, 50);
+  EXPECT_EQ(g.x, (1024 - g.width) / 2) << "the dialog is not centred across";
+  // Centring halves from the bottom; X counts from the top, so an odd remainder moves it by one.
+  EXPECT_NEAR(g.y, (768 - g.height) / 2, 1) << "the dialog is not centred up and down";
   // The dialog stands in the middle of the screen; the top left corner still shows the root.
   // A window is mapped before it is painted, so the screen is read again until it shows.
   ScreenArea area;
@@ -225,9 +237,4 @@ TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
   ASSERT_NE(ask, nullptr);
   fclose(ask);
   EXPECT_FALSE(waitForWindow(display, "Tockley").empty()) << "the warning box titled \"Tockley\" did not appear";
-  unlink(askFile.c_str());
-
-  unlink(dumpPath.c_str());
-  unlink((std::string(dir) + "/tones.wav").c_str());
-  rmdir(dir);
 }
