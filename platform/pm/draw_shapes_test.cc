@@ -53,6 +53,21 @@ TEST_F(DrawShapes, BoxAtOriginLandsAtTheBottomOfTheImageWithBothCornersIncluded)
   }
 }
 
+TEST_F(DrawShapes, RoundedBoxLeavesItsCornersEmpty) {
+  Canvas canvas(40, 40);
+  GpiSetColor(canvas.hps, CLR_RED);
+  POINTL from = {5, 5}, to = {35, 25};
+  GpiMove(canvas.hps, &from);
+  ASSERT_EQ(GpiBox(canvas.hps, DRO_OUTLINEFILL, &to, 12, 8), GPI_OK);
+  EXPECT_EQ(canvas.at(5, 5), kWhite);
+  EXPECT_EQ(canvas.at(35, 25), kWhite);
+  EXPECT_EQ(canvas.at(20, 5), kRed);
+  EXPECT_EQ(canvas.at(5, 15), kRed);
+  EXPECT_EQ(canvas.at(20, 15), kRed);
+  EXPECT_EQ(GpiBox(canvas.hps, DRO_FILL, &to, -1, 0), GPI_ERROR);
+  EXPECT_EQ(GpiBox(canvas.hps, 7, &to, 0, 0), GPI_ERROR);
+}
+
 TEST_F(DrawShapes, LinesIncludeBothEndsAndMoveTheCurrentPosition) {
   Canvas canvas(30, 30);
   GpiSetColor(canvas.hps, CLR_BLUE);
