@@ -16,10 +16,11 @@ bool isTopLevel(const WindowRec *rec) { return rec->widget && rec->widget->isWin
 
 // The window's lower-left corner in its parent's coordinates (the screen's for top levels).
 QPoint pmOrigin(const WindowRec *rec) {
-  QWidget *w = rec->widget;
-  if (isTopLevel(rec)) return QPoint(w->x(), screenHeight() - w->y() - w->height());
-  int parentHeight = w->parentWidget() ? w->parentWidget()->height() : 0;
-  return QPoint(w->x(), parentHeight - w->y() - w->height());
+  // geometry(), not pos(): a top level's pos() includes the window manager's frame.
+  QRect g = rec->widget->geometry();
+  if (isTopLevel(rec)) return QPoint(g.x(), screenHeight() - g.y() - g.height());
+  QWidget *parent = rec->widget->parentWidget();
+  return QPoint(g.x(), (parent ? parent->height() : 0) - g.y() - g.height());
 }
 
 std::map<HENUM, std::pair<std::vector<HWND>, size_t>> enums;
