@@ -125,6 +125,13 @@ Queue *queueOf(HMQ hmq) {
 
 void sendPostedDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+void sendSaveApplication() {
+  for (HWND top : winTopLevels()) {
+    WindowRec *rec = winFind(top);
+    if (rec && rec->kind == WinKind::Frame && rec->client) WinSendMsg(rec->client, WM_SAVEAPPLICATION, 0, 0);
+  }
+}
+
 }  // namespace
 
 // Makes the QApplication (and the dispatcher) on the calling thread the first time.
@@ -133,8 +140,10 @@ bool pmEnsureApp() {
     static int argc = 1;
     static char name[] = "tockley";
     static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    auto *app = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop session is ending: every frame's client saves what it must.
+    QObject::connect(app, &QGuiApplication::commitDataRequest, [] { sendSaveApplication(); });
   }
   if (!dispatcher) {
     mainThread = QCoreApplication::instance()->thread();
