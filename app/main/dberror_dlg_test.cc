@@ -23,12 +23,17 @@ class DbErrorDialogTest : public ::testing::Test {
   MessagesTestEnvironment env;
 };
 
-TEST_F(DbErrorDialogTest, ShowsTheTextAndFileCentredAndBeepsThreeTimesOnceShown) {
+TEST_F(DbErrorDialogTest, ShowsTheTextAndFileAndBeepsThreeTimesOnceShown) {
+  env.client->showDialogs = false;  // the client's part is done here, step by step
   ASSERT_TRUE(ReportDbError(-126, "/data/EVENTS.EVD"));
-  ASSERT_TRUE(waitForDialogs(1));
-  HWND dialog = env.client->dialogs[0];
+  ASSERT_TRUE(env.waitForMessages(1));
+  const ReceivedMessage &m = env.client->received[0];
+  HWND dialog = ShowDbErrorDialog(env.hwndClient, m.mp1, m.mp2);
   ASSERT_NE(dialog, NULLHANDLE);
+  env.client->dialogs.push_back(dialog);
+  EXPECT_TRUE(RecordedTones().empty()) << "the beeps wait until the dialog is up";
   EXPECT_TRUE(WinIsWindowVisible(dialog));
+  EXPECT_EQ(WinQueryWindow(dialog, QW_OWNER), env.hwndClient);
   EXPECT_EQ(ControlText(dialog, DBERROR_TEXT_ID), LoadedString(5241));
   EXPECT_EQ(ControlText(dialog, DBERROR_FILE_ID), "/data/EVENTS.EVD");
 
@@ -40,7 +45,12 @@ TEST_F(DbErrorDialogTest, ShowsTheTextAndFileCentredAndBeepsThreeTimesOnceShown)
     EXPECT_EQ(t.frequency, 1200u);
     EXPECT_EQ(t.milliseconds, 175u);
   }
+}
 
+TEST_F(DbErrorDialogTest, StandsInTheMiddleOfTheScreen) {
+  ASSERT_TRUE(ReportDbError(-1, "EVENTS.EVT"));
+  ASSERT_TRUE(waitForDialogs(1));
+  HWND dialog = env.client->dialogs[0];
   RECTL desktop, own;
   SWP at;
   ASSERT_TRUE(WinQueryWindowRect(HWND_DESKTOP, &desktop));
