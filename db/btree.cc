@@ -155,20 +155,6 @@ int16_t BtrInfo(int16_t tree, TREEINFO *info) {
   return 0;
 }
 
-// The common start of every read-side operation: clear ErrNo, check the handle, hold the
-// index shared for the whole operation, read the header, then run `body`.
-template <typename Body>
-int16_t readSide(int16_t tree, Body body) {
-  EngineGuard guard;
-  ErrNo = 0;
-  if (!validHandle(tree)) return kErrBadHandle;
-  IndexOperation operation(tree, false);
-  if (operation.result() != 0) return operation.result();
-  int16_t rc = read_header(tree);
-  if (rc != 0) return rc;
-  return ndxerror(body());
-}
-
 }  // namespace
 
 // Exported functions are defined inside the namespace so that its names win over the record
@@ -192,31 +178,38 @@ int16_t BTREECLOSE(int16_t tree) {
 }
 
 int16_t BTREEINFO(int16_t tree, TREEINFO *info) {
-  return readSide(tree, [&] { return BtrInfo(tree, info); });
+  EngineGuard guard;
+  return RunIndexOperation(tree, false, [&] { return BtrInfo(tree, info); });
 }
 
 int16_t LOCATE(int16_t tree, const void *key, RPTR *record) {
-  return readSide(tree, [&] { return Lct(tree, key, record); });
+  EngineGuard guard;
+  return RunIndexOperation(tree, false, [&] { return Lct(tree, key, record); });
 }
 
 int16_t FIRSTKEY(int16_t tree, void *key, RPTR *record) {
-  return readSide(tree, [&] { return FrstKey(tree, key, record); });
+  EngineGuard guard;
+  return RunIndexOperation(tree, false, [&] { return FrstKey(tree, key, record); });
 }
 
 int16_t LASTKEY(int16_t tree, void *key, RPTR *record) {
-  return readSide(tree, [&] { return LstKey(tree, key, record); });
+  EngineGuard guard;
+  return RunIndexOperation(tree, false, [&] { return LstKey(tree, key, record); });
 }
 
 int16_t NEXTKEY(int16_t tree, void *key, RPTR *record) {
-  return readSide(tree, [&] { return NxtKey(tree, key, record); });
+  EngineGuard guard;
+  return RunIndexOperation(tree, false, [&] { return NxtKey(tree, key, record); });
 }
 
 int16_t PREVKEY(int16_t tree, void *key, RPTR *record) {
-  return readSide(tree, [&] { return PrvKey(tree, key, record); });
+  EngineGuard guard;
+  return RunIndexOperation(tree, false, [&] { return PrvKey(tree, key, record); });
 }
 
 int16_t CURRKEY(int16_t tree, void *key, RPTR *record) {
-  return readSide(tree, [&] { return CrKey(tree, key, record); });
+  EngineGuard guard;
+  return RunIndexOperation(tree, false, [&] { return CrKey(tree, key, record); });
 }
 
 }  // extern "C"

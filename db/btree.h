@@ -166,4 +166,20 @@ int16_t ndxerror(int16_t result);
 // Copies a caller's key of cbkey bytes into a key of the index's length, zero-padded.
 void PadKey(int16_t tree, const void *key, int16_t cbkey, uint8_t *out);
 
+// The frame of every operation on an open index, run under the engine lock: clear ErrNo,
+// check the handle, hold the index for the whole operation (exclusively when it changes),
+// read the header (and, for a change, see that the file holds every node), run body, and
+// flush what a change wrote. Returns ErrNo when set, else body's result.
+template <typename Body>
+int16_t RunIndexOperation(int16_t tree, bool changes, Body body) {
+  ErrNo = 0;
+  if (!validHandle(tree)) return kErrBadHandle;
+  IndexOperation operation(tree, changes);
+  if (operation.result() != 0) return operation.result();
+  int16_t rc = read_header(tree);
+  if (rc == 0 && changes && !fileHoldsAllNodes(tree)) rc = kErrRead;
+  if (rc != 0) return rc;
+  return operation.finish(ndxerror(body()));
+}
+
 }  // namespace ndx

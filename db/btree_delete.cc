@@ -163,11 +163,7 @@ extern "C" int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR
   EngineGuard guard;
   ErrNo = 0;
   if (cbkey > kMaxKeyLength || cbkey < 0) return kErrKeyLength;
-  if (!validHandle(tree2)) return kErrBadHandle;
-  IndexOperation operation(tree2, true);
-  if (operation.result() != 0) return operation.result();
-  if (read_header(tree2) != 0 || !fileHoldsAllNodes(tree2)) return kErrRead;
-  return operation.finish(ndxerror(DelKey(tree2, key, cbkey, ad)));
+  return RunIndexOperation(tree2, true, [&] { return DelKey(tree2, key, cbkey, ad); });
 }
 
 }  // namespace ndx

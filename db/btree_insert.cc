@@ -155,13 +155,7 @@ extern "C" int16_t INSERTKEY(int16_t tree3, const void *key, int16_t cbkey, RPTR
   EngineGuard guard;
   ErrNo = 0;
   if (cbkey > kMaxKeyLength || cbkey < 0) return kErrKeyLength;
-  if (!validHandle(tree3)) return kErrBadHandle;
-  IndexOperation operation(tree3, true);
-  if (operation.result() != 0) return operation.result();
-  int16_t rc = read_header(tree3);
-  if (rc != 0) return rc;
-  if (!fileHoldsAllNodes(tree3)) return kErrRead;
-  return operation.finish(ndxerror(InsKey(tree3, key, cbkey, ad)));
+  return RunIndexOperation(tree3, true, [&] { return InsKey(tree3, key, cbkey, ad); });
 }
 
 }  // namespace ndx

@@ -183,7 +183,7 @@ int16_t CURRKEY(int16_t tree, void *key, RPTR *record);
 int16_t INSERTKEY(int16_t tree3, const void *key, int16_t cbkey, RPTR ad);
 /* Deletes the key equal to key (cbkey bytes as for INSERTKEY) whose record address is ad; the
  * key before it becomes current. 0, also when there is no such key; -15 cbkey outside 0-80;
- * -21 also when the header cannot be read; -23; common codes. */
+ * -23; common codes. */
 int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR ad);
 
 /* Keyed record access: a record file tied to an index on one of its fields.
