@@ -63,7 +63,7 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
   GPI_LOCKED;
   DeviceContext *dc = dcFromHandle(hdc);
   if (!dc || !alArray || lStart < 0 || lCount < 0 || lStart + lCount > CAPS_ITEM_COUNT) return FALSE;
-  SIZEL size = deviceSize(*dc);
+  SIZEL size = screenSize();  // window and memory contexts are the display's
   QFontMetrics metrics = qGuiApp ? QFontMetrics(QGuiApplication::font()) : QFontMetrics(QFont());
   for (LONG i = 0; i < lCount; ++i) {
     LONG value = 0;
