@@ -13,24 +13,24 @@ class DbErrorDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(env.start()) << env.failure;
-    env.client->showDialogs = true;
+    env.client.showDialogs = true;
     TkToneRecordStart();
   }
   void TearDown() override { TkToneRecordStop(); }
   bool waitForDialogs(size_t count) {
-    return PmTestPumpUntil([&] { return env.client->dialogs.size() >= count; });
+    return PmTestPumpUntil([&] { return env.client.dialogs.size() >= count; });
   }
   MessagesTestEnvironment env;
 };
 
 TEST_F(DbErrorDialogTest, ShowsTheTextAndFileAndBeepsThreeTimesOnceShown) {
-  env.client->showDialogs = false;  // the client's part is done here, step by step
+  env.client.showDialogs = false;  // the client's part is done here, step by step
   ASSERT_TRUE(ReportDbError(-126, "/data/EVENTS.EVD"));
   ASSERT_TRUE(env.waitForMessages(1));
-  const ReceivedMessage &m = env.client->received[0];
+  const ReceivedMessage &m = env.client.received[0];
   HWND dialog = ShowDbErrorDialog(env.hwndClient, m.mp1, m.mp2);
   ASSERT_NE(dialog, NULLHANDLE);
-  env.client->dialogs.push_back(dialog);
+  env.client.dialogs.push_back(dialog);
   EXPECT_TRUE(RecordedTones().empty()) << "the beeps wait until the dialog is up";
   EXPECT_TRUE(WinIsWindowVisible(dialog));
   EXPECT_EQ(WinQueryWindow(dialog, QW_OWNER), env.hwndClient);
@@ -50,7 +50,7 @@ TEST_F(DbErrorDialogTest, ShowsTheTextAndFileAndBeepsThreeTimesOnceShown) {
 TEST_F(DbErrorDialogTest, StandsInTheMiddleOfTheScreen) {
   ASSERT_TRUE(ReportDbError(-1, "EVENTS.EVT"));
   ASSERT_TRUE(waitForDialogs(1));
-  HWND dialog = env.client->dialogs[0];
+  HWND dialog = env.client.dialogs[0];
   RECTL desktop, own;
   SWP at;
   ASSERT_TRUE(WinQueryWindowRect(HWND_DESKTOP, &desktop));
@@ -64,10 +64,10 @@ TEST_F(DbErrorDialogTest, StandsInTheMiddleOfTheScreen) {
 TEST_F(DbErrorDialogTest, AnyCommandClosesIt) {
   const ULONG commands[] = {DID_OK, DID_CANCEL, 4711};
   for (ULONG command : commands) {
-    size_t index = env.client->dialogs.size();
+    size_t index = env.client.dialogs.size();
     ReportDbError(-100, "PHONE.PBD");
     ASSERT_TRUE(waitForDialogs(index + 1));
-    HWND dialog = env.client->dialogs[index];
+    HWND dialog = env.client.dialogs[index];
     WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
     PmTestPumpEvents();
     EXPECT_FALSE(WinIsWindow(Hab, dialog)) << "command " << command;
@@ -83,10 +83,10 @@ TEST_F(DbErrorDialogTest, TwoQuickReportsFromAWorkerOpenTwoDialogs) {
   });
   worker.join();
   ASSERT_TRUE(waitForDialogs(2));
-  EXPECT_EQ(ControlText(env.client->dialogs[0], DBERROR_TEXT_ID), LoadedString(5241));
-  EXPECT_EQ(ControlText(env.client->dialogs[1], DBERROR_TEXT_ID), LoadedString(5209));
-  EXPECT_EQ(ControlText(env.client->dialogs[0], DBERROR_FILE_ID), "EVENTS.EVT");
-  EXPECT_EQ(ControlText(env.client->dialogs[1], DBERROR_FILE_ID), "EVENTS.EVT");
+  EXPECT_EQ(ControlText(env.client.dialogs[0], DBERROR_TEXT_ID), LoadedString(5241));
+  EXPECT_EQ(ControlText(env.client.dialogs[1], DBERROR_TEXT_ID), LoadedString(5209));
+  EXPECT_EQ(ControlText(env.client.dialogs[0], DBERROR_FILE_ID), "EVENTS.EVT");
+  EXPECT_EQ(ControlText(env.client.dialogs[1], DBERROR_FILE_ID), "EVENTS.EVT");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "messages.h"
 
 #include <stdio.h>
-#include <string.h>
 
 #include <mutex>
 

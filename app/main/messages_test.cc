@@ -85,10 +85,10 @@ TEST_F(MessagesTest, ReportDbErrorPostsTheStringIdAndTheSharedFileNameBuffer) {
   };
   PCSZ buffer = nullptr;  // every report shares one buffer
   for (const Case &c : cases) {
-    env.client->received.clear();
+    env.client.received.clear();
     ASSERT_TRUE(ReportDbError(c.code, c.file));
     ASSERT_TRUE(env.waitForMessages(1));
-    const ReceivedMessage &m = env.client->received[0];
+    const ReceivedMessage &m = env.client.received[0];
     EXPECT_EQ(m.msg, (ULONG)UM_DBERROR);
     EXPECT_EQ(LONGFROMMP(m.mp1), c.id) << "code " << c.code;
     EXPECT_EQ(std::string((PCSZ)m.mp2), c.shown);
@@ -112,14 +112,14 @@ TEST_F(MessagesTest, PostsFromAWorkerThreadReachTheClientInOrder) {
       {UM_ERRORBOX, MPFROMSHORT(5621), MPVOID},
       {UM_WARNINGBOX, MPFROMSHORT(5084), MPVOID},
       {UM_REMINDER, MPFROMSHORT(199), MPVOID},
-      {UM_DBERROR, MPFROMSHORT(5241), env.client->received[3].mp2},
+      {UM_DBERROR, MPFROMSHORT(5241), env.client.received[3].mp2},
   };
   for (int i = 0; i < 4; i++) {
-    EXPECT_EQ(env.client->received[i].msg, expected[i].msg) << "message " << i;
-    EXPECT_EQ(env.client->received[i].mp1, expected[i].mp1) << "message " << i;
-    EXPECT_EQ(env.client->received[i].mp2, expected[i].mp2) << "message " << i;
+    EXPECT_EQ(env.client.received[i].msg, expected[i].msg) << "message " << i;
+    EXPECT_EQ(env.client.received[i].mp1, expected[i].mp1) << "message " << i;
+    EXPECT_EQ(env.client.received[i].mp2, expected[i].mp2) << "message " << i;
   }
-  EXPECT_STREQ((PCSZ)env.client->received[3].mp2, "EVENTS.EVD");
+  EXPECT_STREQ((PCSZ)env.client.received[3].mp2, "EVENTS.EVD");
 }
 
 TEST_F(MessagesTest, PostsBeforeTheClientWindowExistsAreDeliveredWhenItIsSet) {
@@ -127,12 +127,12 @@ TEST_F(MessagesTest, PostsBeforeTheClientWindowExistsAreDeliveredWhenItIsSet) {
   EXPECT_TRUE(PostErrorBox(5631));
   EXPECT_TRUE(PostWarningBox(5084));
   PmTestPumpEvents();
-  EXPECT_TRUE(env.client->received.empty());
+  EXPECT_TRUE(env.client.received.empty());
   SetClientWindow(env.hwndClient);
   ASSERT_TRUE(env.waitForMessages(2));
-  EXPECT_EQ(env.client->received[0].msg, (ULONG)UM_ERRORBOX);
-  EXPECT_EQ(LONGFROMMP(env.client->received[0].mp1), 5631u);
-  EXPECT_EQ(env.client->received[1].msg, (ULONG)UM_WARNINGBOX);
+  EXPECT_EQ(env.client.received[0].msg, (ULONG)UM_ERRORBOX);
+  EXPECT_EQ(LONGFROMMP(env.client.received[0].mp1), 5631u);
+  EXPECT_EQ(env.client.received[1].msg, (ULONG)UM_WARNINGBOX);
 }
 
 TEST_F(MessagesTest, MessageBoxesBeepShowTheStringWithTheCaptionAndAnswer) {

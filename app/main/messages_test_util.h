@@ -45,7 +45,7 @@ inline MRESULT TestClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 // Brings up what start-up brings up for the helpers: anchor block, queue, the resource module
 // "TOCKLEY" (built beside the test binary), the caption and a client window.
 struct MessagesTestEnvironment {
-  TestClient *client = nullptr;
+  TestClient client;
   HWND hwndClient = NULLHANDLE;
   std::string failure;
 
@@ -59,10 +59,9 @@ struct MessagesTestEnvironment {
         return fail("the resource module TOCKLEY could not be loaded (build it first)");
     }
     if (WinLoadString(Hab, HmodResources, 5027, sizeof Caption, Caption) == 0) return fail("no caption 5027");
-    WinRegisterClass(Hab, "ResrepTestClient", TestClientProc, 0, 0);
-    client = new TestClient;
-    CurrentTestClient() = client;
-    hwndClient = WinCreateWindow(HWND_OBJECT, "ResrepTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1,
+    WinRegisterClass(Hab, "MessagesTestClient", TestClientProc, 0, 0);
+    CurrentTestClient() = &client;
+    hwndClient = WinCreateWindow(HWND_OBJECT, "MessagesTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1,
                                  nullptr, nullptr);
     if (!hwndClient) return fail("the test client window could not be created");
     SetClientWindow(hwndClient);
@@ -70,19 +69,17 @@ struct MessagesTestEnvironment {
   }
 
   ~MessagesTestEnvironment() {
-    if (client)
-      for (HWND dialog : client->dialogs)
-        if (WinIsWindow(Hab, dialog)) WinDestroyWindow(dialog);
+    for (HWND dialog : client.dialogs)
+      if (WinIsWindow(Hab, dialog)) WinDestroyWindow(dialog);
     PmTestSetMessageBoxResponder(nullptr);
     SetClientWindow(NULLHANDLE);
     if (hwndClient) WinDestroyWindow(hwndClient);
     CurrentTestClient() = nullptr;
-    delete client;
   }
 
   // Pumps until the client has received count messages; answers whether it did.
   bool waitForMessages(size_t count) {
-    return PmTestPumpUntil([&] { return client->received.size() >= count; });
+    return PmTestPumpUntil([&] { return client.received.size() >= count; });
   }
 
  private:

@@ -187,7 +187,7 @@ TEST(ScreenHelper, ShowsDialogAndMessageBox) {
   if (!getenv(kHelperEnv)) GTEST_SKIP() << "runs only as the program side of ScreenTest";
   MessagesTestEnvironment program;
   ASSERT_TRUE(program.start()) << program.failure;
-  program.client->showDialogs = true;
+  program.client.showDialogs = true;
   ReportDbError(-126, "/home/user/tockley/EVENTS.EVD");
   std::string askFile = std::string(getenv(kDirEnv)) + "/box";
   ASSERT_TRUE(PmTestPumpUntil([&] { return access(askFile.c_str(), F_OK) == 0; }, 120000));
