@@ -15,11 +15,11 @@ static const ULONG kQueueWaitMs = 3000;
 
 void FormatQueueTime(LONG time, BOOL32 use24Hour, CHAR *out) {
   int hour = (int)(time / 100), minute = (int)(time % 100);
-  if (use24Hour) snprintf(out, 16, "%02d:%02d  ", hour, minute);
-  else if (hour == 0) snprintf(out, 16, "12:%02d A.M.", minute);
-  else if (hour < 12) snprintf(out, 16, "%02d:%02d A.M.", hour, minute);
-  else if (hour == 12) snprintf(out, 16, "%02d:%02d P.M.", hour, minute);
-  else snprintf(out, 16, "%02d:%02d P.M.", hour - 12, minute);
+  if (use24Hour) snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d  ", hour, minute);
+  else if (hour == 0) snprintf(out, QUEUE_TIME_SIZE, "12:%02d A.M.", minute);
+  else if (hour < 12) snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d A.M.", hour, minute);
+  else if (hour == 12) snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d P.M.", hour, minute);
+  else snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d P.M.", hour - 12, minute);
 }
 
 // Reads queue entry i's event; FALSE (after reporting) when it cannot be read.
@@ -37,7 +37,7 @@ static BOOL32 readEntry(const ALARMENTRY *entry, EVENTREC *event) {
 
 static void fillList(HWND hwnd) {
   // A line is the time, the kind and the whole first text, so it fits without cutting.
-  static CHAR line[16 + 16 + EVENT_TEXT_LENGTH + 4];
+  static CHAR line[QUEUE_TIME_SIZE + 16 + EVENT_TEXT_LENGTH + 4];
   HWND mle = WinWindowFromID(hwnd, QUEUE_VIEW_TEXT_ID);
   WinSendMsg(mle, MLM_SETIMPORTEXPORT, MPFROMP(line), MPFROMLONG(sizeof line));
   WinSendMsg(mle, MLM_FORMAT, MPFROMSHORT(MLFIE_NOTRANS), MPVOID);
@@ -45,7 +45,7 @@ static void fillList(HWND hwnd) {
   for (USHORT i = 0; i < AlarmCount; i++) {
     static EVENTREC event;
     if (!readEntry(&AlarmQueue[i], &event)) continue;
-    CHAR time[16];
+    CHAR time[QUEUE_TIME_SIZE];
     FormatQueueTime(AlarmQueue[i].time, Preferences.use24Hour, time);
     const char *kind = event.type == EVENT_REMINDER ? "Reminder" : "Application";
     ULONG length = (ULONG)snprintf(line, sizeof line, "%s %s %s\n", time, kind, event.text1);

@@ -9,5 +9,6 @@
 MRESULT QueueViewDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The time column of a line for `time` (hour × 100 + minute): "HH:MM  " in 24-hour form, else
-// "hh:MM A.M." / "hh:MM P.M." with 12 for hour 0. out holds at least 16 bytes.
+// "hh:MM A.M." / "hh:MM P.M." with 12 for hour 0. out holds QUEUE_TIME_SIZE bytes.
+#define QUEUE_TIME_SIZE 32
 void FormatQueueTime(LONG time, BOOL32 use24Hour, CHAR *out);

@@ -1,13 +1,20 @@
 // Tests of the main window with the fake clock: minute post, midnight, frame-control modes, profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client_window.h"
 #include "clock_face.h"
 #include "clock_face_pending.h"
 #include "current_files.h"
+#include "dos_file.h"
 #include "dos_module.h"
 #include "event_files_fixture.h"
 #include "frame_controls.h"
+#include "messages.h"
+#include "progress_dialog.h"
+#include "queue_view.h"
+#include "startup.h"
 #include "pm_prf.h"
 #include "preferences.h"
 #include "profile_settings.h"
@@ -31,6 +38,8 @@ class MainWindowTest : public EventFilesTest {
     }
     StartMinimized = FALSE;
     MinutePosted = 0;
+    // A first start takes the current directory as its data directory.
+    ASSERT_EQ(DosSetCurrentDir(dir.path().c_str()), NO_ERROR);
     SetTestNow(2026, 12, 10, 9, 30, 30);
   }
 
@@ -82,14 +91,19 @@ TEST_F(MainWindowTest, MinutePostWakesTheSchedulerOncePerMinuteInSecondsZeroToFi
       {"a lagging timer misses seconds 0-15", {{31, 16}, {31, 40}, {32, 17}}, 0},
       {"two ticks in the window", {{31, 14}, {31, 15}}, 1},
       {"second 15 still counts", {{31, 15}}, 1},
-      {"once per minute for three minutes", {{31, 2}, {31, 30}, {32, 0}, {32, 9}, {33, 15}}, 3},
+      {"once per minute for three minutes", {{31, 2}, {31, 30}, {32, 0}, {32, 40}, {33, 15}}, 3},
+      // Regression: a gap in the ticks from second 0-15 of one minute to second 0-15 of the next
+      // must still wake the scheduler in both minutes.
+      {"a tick gap from one window to the next", {{31, 9}, {32, 15}, {33, 0}}, 3},
   };
   for (int s = 0; s < 60; s++) cases[0].ticks.push_back({31, (UCHAR)s});
+  UCHAR hour = 10;  // each case in an hour of its own
   for (const Case &c : cases) {
-    tickAt(9, 30, 40);  // a tick outside the window: the minute's flag is clear
+    tickAt(hour, 30, 40);
     schedulerPosts();
-    for (const Tick &t : c.ticks) tickAt(9, t.minute, t.second);
+    for (const Tick &t : c.ticks) tickAt(hour, t.minute, t.second);
     EXPECT_EQ(schedulerPosts(), c.posts) << c.name;
+    hour++;
   }
 }
 
@@ -259,6 +273,49 @@ TEST_F(MainWindowTest, FirstStartUsesTheDefaultsAndIconicStartsMinimized) {
   EXPECT_STREQ(SearchFile[0], EventFile);
   EXPECT_STREQ(SearchFile[2], "");
   EXPECT_EQ(std::string(TodoIndex), std::string(Preferences.dataDirectory) + "/TODO.TDT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
+  createWindow();
+  InitialiseHelp(HwndClient);
+  EXPECT_TRUE(HelpAvailable);
+  std::vector<std::string> boxes;
+  PmTestSetMessageBoxResponder([&](const PmMessageBox &box) {
+    boxes.push_back(box.text);
+    return (ULONG)MBID_NO;
+  });
+  std::vector<ULONG> dialogs;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    dialogs.push_back(id);
+    WinDismissDlg(dlg, DID_CANCEL);
+  });
+  static const USHORT kCommands[] = {102, 103, 104, 106, 107, 108, 109, 114, 116, 117, 118, 119, 123, 124, 125,
+                                     126, 127, 128, 129, 134, 135, 136, 137, 138, 140, 141, 9100, 9200, 9300,
+                                     9400, 9500, 9600, 1, 9999};
+  for (USHORT command : kCommands) {
+    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PmTestPumpUntil([] { return ProgressDialogOpen() == 0; }, 2000);
+  }
+  PmTestSetDialogResponder(nullptr);
+  PmTestSetMessageBoxResponder(nullptr);
+  // Help panels are all there, product information opens twice, the alarm queue view once; the
+  // to-do pack asks its question; "no missed events" is a warning.
+  CHAR helpFailed[MESSAGE_TEXT_SIZE];
+  WinLoadString(Hab, HmodResources, 5609, sizeof helpFailed, helpFailed);
+  for (const std::string &box : boxes) EXPECT_NE(box, helpFailed);
+  EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), (ULONG)LOGO_DIALOG_ID), 2);
+  EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), (ULONG)QUEUE_VIEW_DIALOG_ID), 1);
+  EXPECT_EQ(ProgressDialogOpen(), 0u);
+  DestroyHelp();
+
+  schedulerPosts();
+  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(115), MPVOID);
+  EXPECT_EQ(ExitFlag, 1u);
+  EXPECT_EQ(schedulerPosts(), 1u);
 }
 
 }  // namespace

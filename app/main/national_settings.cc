@@ -34,7 +34,9 @@ static void readCharacter(PCSZ key, CHAR *value) {
 static void readShortText(PCSZ key, CHAR *value) {
   CHAR text[8];
   if (PrfQueryProfileString(HINI_USERPROFILE, "PM_National", key, 0, text, sizeof text) == 0) return;
-  snprintf(value, 3, "%s", text);
+  size_t length = strnlen(text, 2);
+  memcpy(value, text, length);
+  value[length] = '\0';
 }
 
 void ReadNationalSettings(void) {

@@ -38,7 +38,7 @@ void EncodePreferences(const PREFERENCES *prefs, BYTE out[PREFERENCES_SIZE]) {
   put16(out + 72, prefs->chimeFrequency);
   put16(out + 74, prefs->chimeDuration);
   put16(out + 76, prefs->chimeCount);
-  strncpy((char *)out + 78, prefs->dataDirectory, PATH_SIZE - 1);
+  memcpy(out + 78, prefs->dataDirectory, strnlen(prefs->dataDirectory, PATH_SIZE - 1));
   out[338] = prefs->snoozeMinutes;
   out[339] = prefs->unused339;
 }
@@ -102,7 +102,7 @@ void DefaultPreferences(PREFERENCES *prefs, const LONG colours[5], PCSZ dataDire
   prefs->chimeFrequency = 454;
   prefs->chimeDuration = 500;
   prefs->chimeCount = 2;
-  strncpy(prefs->dataDirectory, dataDirectory, PATH_SIZE - 1);
+  memcpy(prefs->dataDirectory, dataDirectory, strnlen(dataDirectory, PATH_SIZE - 1));
   prefs->snoozeMinutes = 5;
 }
 

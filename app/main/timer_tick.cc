@@ -20,13 +20,12 @@
 ULONG MinutePosted;
 LOCKHOOKUP LockHookup;
 
-BOOL32 MinutePostDue(ULONG *posted, UCHAR seconds) {
-  if (seconds > 15) {
-    *posted = 0;
-    return FALSE;
-  }
-  if (*posted) return FALSE;
-  *posted = 1;
+BOOL32 MinutePostDue(ULONG *posted, const DATETIME *now) {
+  if (now->seconds > 15) return FALSE;
+  ULONG day = ((ULONG)now->year * 13 + now->month) * 32 + now->day;
+  ULONG minute = day * 1440 + now->hours * 60u + now->minutes + 1;
+  if (*posted == minute) return FALSE;
+  *posted = minute;
   return TRUE;
 }
 
@@ -113,7 +112,7 @@ void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2) {
   int jump = CheckClockJump(&LastReading, &now);
   LastReading = now;
   LockIdleTick(hwndClient, now.seconds, LockSettings.idleMinutes);
-  if (MinutePostDue(&MinutePosted, now.seconds)) {
+  if (MinutePostDue(&MinutePosted, &now)) {
     DosPostEventSem(HevScheduler);
     if (now.hours == 0 && now.minutes == 0) newDay(hwndClient);
   }

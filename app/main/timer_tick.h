@@ -3,8 +3,8 @@
 #include "dos_time.h"
 #include "pmdef.h"
 
-// 1 once the scheduler has been woken in the current minute; cleared by the first tick after
-// second 15. Main thread only.
+// The minute the scheduler was last woken in (a minute count of the local date and time, 0 for
+// none). Main thread only.
 extern ULONG MinutePosted;
 
 // Runs one tick (WM_TIMER of the client window); mp1 and mp2 are passed on to the date and time
@@ -18,9 +18,11 @@ void SetFrameDateText(HWND hwndFrame);
 // Sets the reading the first tick compares with to notice a clock jump (window creation).
 void RememberClockReading(const DATETIME *now);
 
-// The minute-post rule alone: updates *posted for a tick at `seconds` and answers TRUE when this
-// tick wakes the scheduler (the first tick of a minute whose seconds are 0-15).
-BOOL32 MinutePostDue(ULONG *posted, UCHAR seconds);
+// The minute-post rule alone: answers TRUE when the tick at `now` wakes the scheduler, the first
+// tick of a minute whose seconds are 0-15, and records that minute in *posted. It remembers the
+// minute rather than a flag cleared after second 15, so a gap in the ticks that jumps from one
+// minute's first seconds to the next one's still wakes the scheduler in both.
+BOOL32 MinutePostDue(ULONG *posted, const DATETIME *now);
 
 // Milliseconds from now to just after the next whole wall-clock second.
 ULONG MillisecondsToNextSecond(void);

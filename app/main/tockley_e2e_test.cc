@@ -187,16 +187,30 @@ class TockleyE2eTest : public testing::Test {
     return ids.substr(0, ids.find('\n'));
   }
 
-  std::string mainWindow() {
+  // Visible windows of the program, top-level ones (not owned by another) or owned ones.
+  std::vector<std::string> windows(bool owned) {
+    std::vector<std::string> found;
     std::string ids = run("xdotool search --onlyvisible --class tockley 2>/dev/null");
     for (size_t at = 0; at < ids.size();) {
       size_t end = ids.find('\n', at);
       std::string id = ids.substr(at, end == std::string::npos ? std::string::npos : end - at);
-      if (run("xdotool getwindowname " + id).find("Reminder") == std::string::npos) return id;
+      bool transient = run("xprop -id " + id + " WM_TRANSIENT_FOR").find("window id") != std::string::npos;
+      if (!id.empty() && transient == owned) found.push_back(id);
       if (end == std::string::npos) break;
       at = end + 1;
     }
-    return "";
+    return found;
+  }
+
+  std::string mainWindow() {
+    std::vector<std::string> found = windows(false);
+    return found.empty() ? "" : found[0];
+  }
+
+  // Answers the message boxes start-up may show (a missing print module is reported) with Enter.
+  void dismissMessageBoxes() {
+    for (const std::string &id : windows(true))
+      if (run("xdotool getwindowname " + id) == "Tockley") run("xdotool windowfocus --sync " + id + " key Return");
   }
 
   // Clicks at a fraction of a window's width and height (from its top left).
@@ -234,6 +248,7 @@ TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   EXPECT_EQ(waitExit(second, 20), 0) << "a second copy keeps running";
   EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first copy ended";
 
+  dismissMessageBoxes();
   run("xdotool windowfocus --sync " + id + " key F3");
   auto before = std::chrono::steady_clock::now();
   int status = waitExit(first, 15);
