@@ -162,11 +162,11 @@ class IndexModelTest : public ::testing::TestWithParam<ModelCase> {
 TEST_P(IndexModelTest, RandomChangesKeepTheTreeSoundAndEqualToTheModel) {
   const int peak = GetParam().peak;
   const size_t targets[] = {(size_t)peak, 0, (size_t)peak / 2};
-  constexpr int kBatch = 40;
+  const int batch = std::max(40, peak / 15);  // checks cost a walk of the whole index each
   for (size_t target : targets) {
     for (int guard = 0; guard < 200 && (model_.size() != target || guard == 0); ++guard) {
       bool growing = model_.size() < target;
-      for (int i = 0; i < kBatch; ++i) {
+      for (int i = 0; i < batch; ++i) {
         bool insert = std::bernoulli_distribution(growing ? 0.75 : 0.25)(random_);
         if (insert) {
           insertOne();
@@ -184,9 +184,13 @@ TEST_P(IndexModelTest, RandomChangesKeepTheTreeSoundAndEqualToTheModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyShapes, IndexModelTest,
-                         ::testing::Values(ModelCase{8, true, 100000, 500}, ModelCase{8, false, 30, 500},
+                         ::testing::Values(ModelCase{8, true, 100000, 1500}, ModelCase{8, false, 30, 1500},
                                            ModelCase{30, true, 100000, 300}, ModelCase{30, false, 12, 300},
-                                           ModelCase{80, true, 100000, 200}, ModelCase{80, false, 8, 200}));
+                                           ModelCase{80, true, 100000, 200}, ModelCase{80, false, 8, 200}),
+                         [](const ::testing::TestParamInfo<ModelCase> &info) {
+                           return "Key" + std::to_string(info.param.keylength) +
+                                  (info.param.unique ? "Unique" : "Duplicates");
+                         });
 
 // A child process inserts keys in a known random order while this process reads: whatever
 // count the reader sees, every key among the first that many is found with its own record,
