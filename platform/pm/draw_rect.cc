@@ -6,7 +6,7 @@ BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
   LONG rgb;
-  if (!ps || !prcl || !psColorToRgb(*ps, lColor, &rgb)) return FALSE;
+  if (!ps || !prcl || !rectInRange(*prcl) || !psColorToRgb(*ps, lColor, &rgb)) return FALSE;
   Surface surface = psSurface(*ps);
   if (!surface.device || prcl->xRight <= prcl->xLeft || prcl->yTop <= prcl->yBottom) return TRUE;
   {
@@ -22,7 +22,7 @@ BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
 BOOL WinInvertRect(HPS hps, PRECTL prcl) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
-  if (!ps || !prcl) return FALSE;
+  if (!ps || !prcl || !rectInRange(*prcl)) return FALSE;
   Surface surface = psSurface(*ps);
   if (!surface.device) return TRUE;
   QRegion area = surface.clip & deviceRectToQt(*prcl, surface.height);

@@ -22,7 +22,7 @@ LONG closedFigure(PresSpace &ps, const QPolygonF &figure, LONG control) {
 
 QPolygonF roundedToPels(const QPolygonF &polygon) {
   QPolygonF out;
-  for (const QPointF &p : polygon) out << QPointF(std::round(p.x()), std::round(p.y()));
+  for (const QPointF &p : polygon) out << toPel(p);
   return out;
 }
 
@@ -88,7 +88,7 @@ LONG GpiBox(HPS hps, LONG lControl, PPOINTL pptlPoint, LONG lHRound, LONG lVRoun
   } else {
     QPainterPath rounded;
     rounded.addRoundedRect(box, std::min(lHRound / 2.0, box.width() / 2), std::min(lVRound / 2.0, box.height() / 2));
-    figure = toDevice.map(rounded).toFillPolygon();
+    figure = roundedToPels(toDevice.map(rounded).toFillPolygon());
   }
   return closedFigure(*ps, figure, lControl);
 }

@@ -153,8 +153,8 @@ LONG GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOpt
   if (prclRect && surface.device) {
     QRectF r = psWorldToDeviceTransform(*ps).mapRect(
         QRectF(QPointF(prclRect->xLeft, prclRect->yBottom), QPointF(prclRect->xRight, prclRect->yTop)));
-    RECTL device = {LONG(std::lround(r.left())), LONG(std::lround(r.top())), LONG(std::lround(r.right())),
-                    LONG(std::lround(r.bottom()))};
+    QPointF low = toPel(r.topLeft()), high = toPel(r.bottomRight());  // y up: top() is the lower edge
+    RECTL device = {LONG(low.x()), LONG(low.y()), LONG(high.x()), LONG(high.y())};
     box = deviceRectToQt(device, surface.height);
   }
   if ((flOptions & CHS_OPAQUE) && surface.device) {
@@ -191,7 +191,7 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCSZ pchString, LONG lCount2, PPOINT
 LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore, LONG clrBack, ULONG flCmd) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
-  if (!ps || !prcl || !pchText) return 0;
+  if (!ps || !prcl || !pchText || !rectInRange(*prcl)) return 0;
   LONG length = cchText < 0 ? LONG(strlen(pchText)) : LONG(strnlen(pchText, size_t(cchText)));
   // One line only: the text ends at a line end, which counts as drawn.
   LONG lineLength = 0;

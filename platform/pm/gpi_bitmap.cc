@@ -99,8 +99,24 @@ BOOL GpiDeleteBitmap(HBITMAP hbm) {
   return TRUE;
 }
 
-// Copies through a scaled QImage of the source rectangle, combined per pel on 32-bit targets and
-// by QPainter composition modes on others.
+// The source pels for the target pixels `part` of a target rectangle toQt that the source
+// rectangle fromQt is stretched onto (nearest pel; a pel off the source reads as black).
+QImage sampleSource(const QImage &source, QRect fromQt, QRect toQt, QRect part) {
+  QImage pels(part.size(), QImage::Format_RGB32);
+  for (int y = 0; y < part.height(); ++y) {
+    qint64 sy = fromQt.top() + qint64(part.top() + y - toQt.top()) * fromQt.height() / toQt.height();
+    QRgb *row = reinterpret_cast<QRgb *>(pels.scanLine(y));
+    for (int x = 0; x < part.width(); ++x) {
+      qint64 sx = fromQt.left() + qint64(part.left() + x - toQt.left()) * fromQt.width() / toQt.width();
+      bool on = sx >= 0 && sy >= 0 && sx < source.width() && sy < source.height();
+      row[x] = on ? source.pixel(int(sx), int(sy)) : 0xFF000000u;
+    }
+  }
+  return pels;
+}
+
+// Samples the source into an image of the visible target first (so a space may copy onto
+// itself), then combines per pel on 32-bit targets and by QPainter composition modes on others.
 LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LONG lRop, ULONG flOptions) {
   GPI_LOCKED;
   PresSpace *target = psFromHandle(hpsTarget);
@@ -110,21 +126,23 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
   if (withSource && (!source || lCount < 3 || lCount > 4)) return GPI_ERROR;
   if (!withSource && lCount < 2) return GPI_ERROR;
   RECTL to = {aptlPoints[0].x, aptlPoints[0].y, aptlPoints[1].x, aptlPoints[1].y};
+  if (!rectInRange(to)) return GPI_ERROR;
   if (to.xRight <= to.xLeft || to.yTop <= to.yBottom) return GPI_OK;
   Surface out = psSurface(*target);
   if (!out.device) return GPI_OK;
   QRect toQt = deviceRectToQt(to, out.height);
 
-  QImage pels;  // the source pels at the target's size, top row first
+  Surface in;
+  QRect fromQt;
   if (withSource) {
     RECTL from = {aptlPoints[2].x, aptlPoints[2].y, aptlPoints[2].x + (to.xRight - to.xLeft),
                   aptlPoints[2].y + (to.yTop - to.yBottom)};
     if (lCount == 4) from.xRight = aptlPoints[3].x, from.yTop = aptlPoints[3].y;
-    if (from.xRight <= from.xLeft || from.yTop <= from.yBottom) return GPI_ERROR;
-    Surface in = psSurface(*source);
+    if (!rectInRange(from) || from.xRight <= from.xLeft || from.yTop <= from.yBottom) return GPI_ERROR;
+    in = psSurface(*source);
     if (!in.device) return GPI_OK;
     if (!in.image) return GPI_ERROR;  // the layer's surfaces are images; anything else cannot be read
-    QRect fromQt = deviceRectToQt(from, in.height);
+    fromQt = deviceRectToQt(from, in.height);
     if (lCount == 3) {
       // Pels beyond the source's edges have nothing to give: only the part on the source is
       // copied and the target keeps its pels elsewhere (a bitmap smaller than the window).
@@ -133,29 +151,30 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
       toQt = QRect(toQt.topLeft() + (onSource.topLeft() - fromQt.topLeft()), onSource.size());
       fromQt = onSource;
     }
-    // copy() takes the pels out first, so a space may copy onto itself.
-    pels = in.image->copy(fromQt).convertToFormat(QImage::Format_RGB32);
-    if (pels.size() != toQt.size()) pels = pels.scaled(toQt.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
+  QRegion visible = out.clip & toQt;
+  QRect part = visible.boundingRect();
+  if (part.isEmpty()) return GPI_OK;
+  QImage pels = withSource ? sampleSource(*in.image, fromQt, toQt, part) : QImage();
 
   QRgb pattern = QRgb(psForegroundRgb(*target));
   QImage *image = out.image;
   if (image && image->depth() == 32) {
-    for (const QRect &clipped : out.clip &toQt)
-      for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+    for (const QRect &r : visible)
+      for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
-        const QRgb *src = withSource ? reinterpret_cast<const QRgb *>(pels.constScanLine(y - toQt.top())) : nullptr;
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-          row[x] = ropPel(lRop, src ? src[x - toQt.left()] : 0, row[x], pattern);
+        const QRgb *src = withSource ? reinterpret_cast<const QRgb *>(pels.constScanLine(y - part.top())) : nullptr;
+        for (int x = r.left(); x <= r.right(); ++x)
+          row[x] = ropPel(lRop, src ? src[x - part.left()] : 0, row[x], pattern);
       }
   } else {
     QPainter p;
     psBeginPainter(p, out);
     p.setCompositionMode(ropComposition(lRop));
     if (withSource)
-      p.drawImage(toQt.topLeft(), pels);
+      p.drawImage(part.topLeft(), pels);
     else
-      p.fillRect(toQt, lRop == ROP_ONE       ? QColor(Qt::white)
+      p.fillRect(part, lRop == ROP_ONE       ? QColor(Qt::white)
                        : lRop == ROP_PATCOPY ? QColor::fromRgb(pattern)
                                              : QColor(Qt::black));
   }

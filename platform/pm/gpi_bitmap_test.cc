@@ -122,6 +122,26 @@ TEST_F(Bitmaps, CopyingMoreThanTheSourceHoldsLeavesTheRestOfTheTarget) {
   EXPECT_EQ(canvas.at(0, 0), 0x0000FFu) << "unchanged: the source has no pels there";
 }
 
+TEST_F(Bitmaps, HugeOrOutOfRangeRectanglesAreSafe) {
+  MemorySpace memory(4, 4);
+  memory.fill(0, 0, 4, 4, CLR_RED);
+  Canvas canvas(10, 10);
+  // Stretched onto a rectangle far larger than the target: only the visible pels are computed.
+  POINTL huge[] = {{0, 0}, {100000000, 100000000}, {0, 0}, {4, 4}};
+  EXPECT_EQ(GpiBitBlt(canvas.hps, memory.hps, 4, huge, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+  EXPECT_EQ(canvas.at(9, 9), 0xFF0000u);
+  POINTL beyond[] = {{INT32_MIN, 0}, {INT32_MAX, 10}, {0, 0}};
+  EXPECT_EQ(GpiBitBlt(canvas.hps, memory.hps, 3, beyond, ROP_SRCCOPY, BBO_IGNORE), GPI_ERROR);
+  RECTL wide = {INT32_MIN, 0, INT32_MAX, 5};
+  EXPECT_FALSE(WinFillRect(canvas.hps, &wide, CLR_BLUE));
+  EXPECT_FALSE(WinInvertRect(canvas.hps, &wide));
+  EXPECT_EQ(WinDrawText(canvas.hps, -1, "x", &wide, CLR_BLACK, CLR_WHITE, 0), 0);
+  POINTL far = {INT32_MAX, INT32_MAX}, origin = {0, 0};
+  GpiMove(canvas.hps, &origin);
+  EXPECT_EQ(GpiLine(canvas.hps, &far), GPI_OK) << "a line to a far point is drawn as far as it shows";
+  EXPECT_EQ(canvas.at(3, 3), 0x000000u);
+}
+
 TEST_F(Bitmaps, BitmapsStayWithOneSpaceAndAreNotFreedWhileSelected) {
   HDC hdc1 = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
   HDC hdc2 = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);

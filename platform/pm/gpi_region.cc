@@ -5,6 +5,8 @@
 HRGN GpiCreateRegion(HPS hps, LONG lCount, PRECTL arclRectangles) {
   GPI_LOCKED;
   if (!psFromHandle(hps) || lCount < 0 || (lCount > 0 && !arclRectangles)) return RGN_ERROR;
+  for (LONG i = 0; i < lCount; ++i)
+    if (!rectInRange(arclRectangles[i])) return RGN_ERROR;
   Region *region = new Region();
   for (LONG i = 0; i < lCount; ++i)
     if (arclRectangles[i].xRight > arclRectangles[i].xLeft && arclRectangles[i].yTop > arclRectangles[i].yBottom)

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -134,12 +136,23 @@ QTransform psWorldToDeviceTransform(const PresSpace &ps);
 // Page units per device pel along each axis (the inverse of the viewport scale).
 double psDeviceToPageX(const PresSpace &ps, double dx);
 double psDeviceToPageY(const PresSpace &ps, double dy);
-// A world point as the device pel (y up) it falls on.
-inline QPointF psWorldToPel(const PresSpace &ps, const POINTL &p) {
-  QPointF d = psWorldToDevice(ps, p.x, p.y);
-  return QPointF(qRound(d.x()), qRound(d.y()));
+// Device coordinates are kept within ±2^27 pels, the range of the system's long coordinates, so
+// no pixel arithmetic overflows; a point beyond is pulled back to the edge of that range.
+constexpr LONG kMaxCoordinate = 1 << 27;
+inline double clampCoordinate(double v) { return std::clamp<double>(v, -kMaxCoordinate, kMaxCoordinate); }
+// A device point (y up) on the pel it falls on.
+inline QPointF toPel(QPointF d) {
+  return QPointF(std::round(clampCoordinate(d.x())), std::round(clampCoordinate(d.y())));
 }
-// A device rectangle (inclusive-exclusive, y up) as a Qt rectangle.
+// A world point as the device pel (y up) it falls on.
+inline QPointF psWorldToPel(const PresSpace &ps, const POINTL &p) { return toPel(psWorldToDevice(ps, p.x, p.y)); }
+// True when every side of a device rectangle lies within the coordinate range.
+inline bool rectInRange(const RECTL &r) {
+  for (LONG v : {r.xLeft, r.yBottom, r.xRight, r.yTop})
+    if (v < -kMaxCoordinate || v > kMaxCoordinate) return false;
+  return true;
+}
+// A device rectangle (inclusive-exclusive, y up, within range) as a Qt rectangle.
 inline QRect deviceRectToQt(const RECTL &r, LONG height) {
   return QRect(r.xLeft, height - r.yTop, r.xRight - r.xLeft, r.yTop - r.yBottom);
 }
