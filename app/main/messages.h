@@ -23,8 +23,8 @@
 #define DB_ERROR_FILE_SIZE 261
 
 // Target of every posted user message: HwndClient of main_state.h. Start-up calls this as soon
-// as the client window exists (its WM_CREATE); posts made before then are kept (up to 16) and
-// delivered in order here. Main thread only.
+// as the client window exists (its WM_CREATE). Posts made while HwndClient is 0 are kept (up to
+// 16) and delivered in order here, or by the first post after HwndClient is set. Main thread only.
 void SetClientWindow(HWND hwndClient);
 
 // The string id ReportDbError shows for an engine result code: -1..-7 → 5200..5206,
