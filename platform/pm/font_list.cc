@@ -18,8 +18,16 @@ bool isRegularStyle(const QString &style) {
   return false;
 }
 
+// Writes a name as UTF-8 into a FACESIZE field, cut at a whole character so it stays readable.
 void copyName(CHAR *out, const QString &name) {
-  QByteArray bytes = name.toUtf8().left(FACESIZE - 1);
+  QByteArray bytes;
+  for (int i = 0; i < name.size();) {
+    int units = name.at(i).isHighSurrogate() ? 2 : 1;
+    QByteArray character = name.mid(i, units).toUtf8();
+    if (bytes.size() + character.size() > FACESIZE - 1) break;
+    bytes += character;
+    i += units;
+  }
   memset(out, 0, FACESIZE);
   memcpy(out, bytes.constData(), size_t(bytes.size()));
 }

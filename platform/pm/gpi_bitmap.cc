@@ -4,6 +4,7 @@
 namespace {
 
 constexpr ULONG kMaxBitmapSide = 16384;
+constexpr qint64 kMaxBitmapPels = qint64(1) << 26;  // 256 MiB of 32-bit pels
 
 bool needsSource(LONG rop) { return rop != ROP_DSTINVERT && rop != ROP_ZERO && rop != ROP_ONE && rop != ROP_PATCOPY; }
 
@@ -63,7 +64,7 @@ HBITMAP GpiCreateBitmap(HPS /*hps*/, PBITMAPINFOHEADER2 pbmpNew, ULONG flOptions
                         PBITMAPINFO2 /*pbmiInfoTable*/) {
   GPI_LOCKED;
   if (!pbmpNew || (flOptions & CBM_INIT) || pbmpNew->cx == 0 || pbmpNew->cy == 0 || pbmpNew->cx > kMaxBitmapSide ||
-      pbmpNew->cy > kMaxBitmapSide)
+      pbmpNew->cy > kMaxBitmapSide || qint64(pbmpNew->cx) * pbmpNew->cy > kMaxBitmapPels)
     return GPI_ERROR;
   Bitmap *bm = new Bitmap();
   bm->image = QImage(int(pbmpNew->cx), int(pbmpNew->cy), QImage::Format_RGB32);
