@@ -68,27 +68,24 @@ void copyToWindow(const RECTL &area) {
 
 void analogTick(HWND hwndClient) {
   DATETIME now = analogTimeNow();
-  if (fullRedraw) {
-    // A size change whose paint has not come yet: the new bitmap holds no face so far.
-    savedTime = now;
-    composeFullFace(hwndClient);
+  if (fullRedraw || now.minutes != savedTime.minutes) {
+    if (fullRedraw) {
+      // A size change whose paint has not come yet: the new bitmap holds no face so far.
+      savedTime = now;
+      composeFullFace(hwndClient);
+    } else {
+      // The disc covers the old hands; the background and the marks outside it stay as they are.
+      setTitleToDate(hwndClient);
+      AnalogFaceDisc(res.memoryPs, currentColours());
+      AnalogHands(res.memoryPs, &now, &colours, TRUE, !minimized);
+    }
     RECTL client;
     WinQueryWindowRect(hwndClient, &client);
     copyToWindow(client);
-    AnalogSecondHand(res.windowPs, now.seconds);
-  } else if (now.minutes != savedTime.minutes) {
-    // The disc covers the old hands; the background and the marks outside it stay as they are.
-    setTitleToDate(hwndClient);
-    AnalogFaceDisc(res.memoryPs, currentColours());
-    AnalogHands(res.memoryPs, &now, &colours, TRUE, !minimized);
-    RECTL client;
-    WinQueryWindowRect(hwndClient, &client);
-    copyToWindow(client);
-    AnalogSecondHand(res.windowPs, now.seconds);
   } else {
     AnalogSecondHand(res.windowPs, savedTime.seconds);
-    AnalogSecondHand(res.windowPs, now.seconds);
   }
+  AnalogSecondHand(res.windowPs, now.seconds);
   savedTime = now;
 }
 

@@ -155,6 +155,16 @@ TEST_F(ClockWindowTest, ForcedFullRedrawMovesTheHandsWithinTheSameMinute) {
   EXPECT_EQ(handPel(15, 25, -2 * shadowSide(15)), kColours[COLOUR_FACE]);
 }
 
+TEST_F(ClockWindowTest, TickBeforeThePaintOfASizeChangeShowsTheWholeFace) {
+  showAt(3, 0, 0);
+  WinSetWindowPos(frame_, 0, 0, 0, 400, 420, SWP_SIZE);
+  ClockSize(client_);  // a new, blank off-screen bitmap
+  tickAt(3, 0, 1);
+  EXPECT_EQ(pel(1, 1), kColours[COLOUR_BACKGROUND]);
+  EXPECT_EQ(facePel(100, 185), kColours[COLOUR_HOUR_MARKS]);
+  EXPECT_EQ(handPel(15, 25, -2 * shadowSide(15)), kColours[COLOUR_HOUR_HAND]);
+}
+
 TEST_F(ClockWindowTest, MinimizedFaceHasFlatMarksAndNoShadowsOrCentreLines) {
   WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_MINIMIZE);
   ClockSize(client_);
