@@ -100,9 +100,8 @@ TEST(DrawFace, ComposedOffScreenCopiedAndSecondHandInverted) {
   EXPECT_EQ(at(w - 1, h - 1), 0xFFFFFF) << "beyond the bitmap the window keeps its pels";
 
   const QImage composed = windowImage.copy();
-  GpiSetMix(window, FM_INVERT);
-  GpiSetColor(window, 0xFFFFFF);
-  secondHand(window, 0);  // twelve o'clock
+  GpiSetMix(window, FM_INVERT);  // in the default colour, as the clock draws it
+  secondHand(window, 0);         // twelve o'clock
   POINTL up = pel(100, 100 + 60);
   EXPECT_EQ(at(up.x, up.y), kFace ^ 0xFFFFFF);
   secondHand(window, 0);  // removed

@@ -243,19 +243,43 @@ TEST_F(DrawShapes, InvertMixTwiceRestoresTheImage) {
          GpiCharStringAt(h, &at, 5, "Hello");
        }},
   };
-  for (const auto &[name, draw] : drawings) {
-    SCOPED_TRACE(name);
-    Canvas canvas(60, 40);
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 60; ++x) canvas.image.setPixel(x, y, qRgb(x * 4, y * 6, (x * y) & 0xFF));
-    const QImage original = canvas.image.copy();
+  for (LONG mix : {FM_INVERT, FM_XOR}) {
+    for (const auto &[name, draw] : drawings) {
+      SCOPED_TRACE(testing::Message() << name << " mix " << mix);
+      Canvas canvas(60, 40);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) canvas.image.setPixel(x, y, qRgb(x * 4, y * 6, (x * y) & 0xFF));
+      const QImage original = canvas.image.copy();
+      GpiCreateLogColorTable(canvas.hps, 0, LCOLF_RGB, 0, 0, nullptr);
+      GpiSetColor(canvas.hps, 0x35C0F0);
+      ASSERT_TRUE(GpiSetMix(canvas.hps, mix));
+      draw(canvas.hps);
+      EXPECT_NE(canvas.image, original) << "the first draw changes pels";
+      draw(canvas.hps);
+      EXPECT_EQ(canvas.image, original) << "the second draw restores them";
+    }
+  }
+}
+
+TEST_F(DrawShapes, InvertFlipsTheDestinationWhateverTheColourXorUsesIt) {
+  struct Case {
+    LONG mix;
+    LONG color;
+    QRgb result;  // on a 0x30C0F0 background
+  };
+  const Case cases[] = {{FM_INVERT, CLR_DEFAULT, 0xCF3F0F},  // the default colour is black, yet it shows
+                        {FM_INVERT, 0x00FF00, 0xCF3F0F},
+                        {FM_XOR, 0x00FF00, 0x303FF0},
+                        {FM_XOR, CLR_DEFAULT, 0x30C0F0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mix << " " << c.color);
+    Canvas canvas(20, 20, 0x30C0F0);
     GpiCreateLogColorTable(canvas.hps, 0, LCOLF_RGB, 0, 0, nullptr);
-    GpiSetColor(canvas.hps, 0x35C0F0);
-    ASSERT_TRUE(GpiSetMix(canvas.hps, FM_INVERT));
-    draw(canvas.hps);
-    EXPECT_NE(canvas.image, original) << "the first draw changes pels";
-    draw(canvas.hps);
-    EXPECT_EQ(canvas.image, original) << "the second draw restores them";
+    GpiSetColor(canvas.hps, c.color);
+    GpiSetMix(canvas.hps, c.mix);
+    line(canvas.hps, 0, 5, 19, 5);
+    EXPECT_EQ(canvas.at(10, 5), c.result);
+    EXPECT_EQ(canvas.at(10, 6), 0x30C0F0u);
   }
 }
 

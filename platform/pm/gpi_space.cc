@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 namespace {
 
 // Handles carry their kind in the top byte so one kind is never taken for another.
@@ -87,7 +86,7 @@ void combineMasked(QImage &image, const QRegion &clip, const QImage &mask, QPoin
         switch (mix) {
           case FM_OR: t[tx] |= rgb; break;
           case FM_AND: t[tx] &= rgb | 0xFF000000u; break;
-          default: t[tx] ^= rgb; break;  // FM_XOR, FM_INVERT
+          default: t[tx] ^= rgb; break;  // FM_XOR, and FM_INVERT with white
         }
       }
     }
@@ -273,7 +272,7 @@ LONG psBackgroundRgb(const PresSpace &ps) {
 }
 
 void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QPoint origin, QRgb rgb) {
-  rgb &= 0xFFFFFF;
+  rgb = ps.mix == FM_INVERT ? 0xFFFFFF : rgb & 0xFFFFFF;
   if (is32BitImage(surface.image)) {
     combineMasked(*surface.image, surface.clip, mask, origin, rgb, ps.mix);
     return;

@@ -165,8 +165,9 @@ bool psColorToRgb(const PresSpace &ps, LONG color, LONG *rgb);
 LONG psForegroundRgb(const PresSpace &ps);
 LONG psBackgroundRgb(const PresSpace &ps);
 
-// Combines rgb by the space's combining mix (FM_OR, FM_AND, else exclusive or) into every pel
-// of the surface that `mask` covers (alpha not 0); mask pixel (0, 0) lies at Qt point origin.
+// Combines rgb by the space's combining mix (FM_OR, FM_AND, FM_XOR; FM_INVERT flips every colour
+// bit whatever rgb is) into every pel of the surface that `mask` covers (alpha not 0); mask pixel
+// (0, 0) lies at Qt point origin.
 void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QPoint origin, QRgb rgb);
 // True for the mixes that combine with the destination rather than paint over it.
 inline bool isCombiningMix(LONG mix) { return mix == FM_XOR || mix == FM_INVERT || mix == FM_OR || mix == FM_AND; }

@@ -172,8 +172,9 @@ LONG GpiQueryBackColor(HPS hps);
 // The RGB value of a system colour, from the application palette (QGuiApplication::palette()).
 LONG WinQuerySysColor(HWND hwndDesktop, LONG clr, LONG lReserved);
 
-// Foreground mixes. FM_INVERT and FM_XOR combine the colour with the destination by exclusive or,
-// so drawing the same thing twice restores the image.
+// Foreground mixes. FM_XOR combines the colour with the destination by exclusive or; FM_INVERT
+// inverts the destination (exclusive or with white, whatever the colour), so the second hand shows
+// on any face even in the default colour. Drawing the same thing twice in either restores the image.
 #define FM_ERROR (-1L)
 #define FM_DEFAULT 0L
 #define FM_OR 1L
