@@ -122,17 +122,31 @@ TEST_F(MessagesTest, PostsFromAWorkerThreadReachTheClientInOrder) {
   EXPECT_STREQ((PCSZ)env.client.received[3].mp2, "EVENTS.EVD");
 }
 
-TEST_F(MessagesTest, PostsBeforeTheClientWindowExistsAreDeliveredWhenItIsSet) {
-  SetClientWindow(NULLHANDLE);
-  EXPECT_TRUE(PostErrorBox(5631));
-  EXPECT_TRUE(PostWarningBox(5084));
-  PmTestPumpEvents();
-  EXPECT_TRUE(env.client.received.empty());
-  SetClientWindow(env.hwndClient);
-  ASSERT_TRUE(env.waitForMessages(2));
-  EXPECT_EQ(env.client.received[0].msg, (ULONG)UM_ERRORBOX);
-  EXPECT_EQ(LONGFROMMP(env.client.received[0].mp1), 5631u);
-  EXPECT_EQ(env.client.received[1].msg, (ULONG)UM_WARNINGBOX);
+// Start-up may set the handle through SetClientWindow or straight into HwndClient; either way
+// the posts kept meanwhile arrive first, in order.
+TEST_F(MessagesTest, PostsBeforeTheClientWindowExistsAreDeliveredOnceItIsSet) {
+  for (bool throughSetter : {true, false}) {
+    SCOPED_TRACE(throughSetter ? "SetClientWindow" : "HwndClient set, then a post");
+    env.client.received.clear();
+    SetClientWindow(NULLHANDLE);
+    EXPECT_TRUE(PostErrorBox(5631));
+    EXPECT_TRUE(PostWarningBox(5084));
+    PmTestPumpEvents();
+    EXPECT_TRUE(env.client.received.empty());
+    if (throughSetter) {
+      SetClientWindow(env.hwndClient);
+    } else {
+      HwndClient = env.hwndClient;
+      EXPECT_TRUE(PostReminder(7));
+    }
+    ASSERT_TRUE(env.waitForMessages(throughSetter ? 2 : 3));
+    EXPECT_EQ(env.client.received[0].msg, (ULONG)UM_ERRORBOX);
+    EXPECT_EQ(LONGFROMMP(env.client.received[0].mp1), 5631u);
+    EXPECT_EQ(env.client.received[1].msg, (ULONG)UM_WARNINGBOX);
+    if (!throughSetter) {
+      EXPECT_EQ(env.client.received[2].msg, (ULONG)UM_REMINDER);
+    }
+  }
 }
 
 TEST_F(MessagesTest, MessageBoxesBeepShowTheStringWithTheCaptionAndAnswer) {
