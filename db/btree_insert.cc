@@ -87,7 +87,7 @@ int16_t InsKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
       currkno[tree] = (int16_t)(at + 1);
     }
     if (trnode.keyct <= h.m || shiftIntoSibling(tree, t)) {
-      write_node(tree, t, &trnode);
+      if (!ErrNo) write_node(tree, t, &trnode);  // never an overfull node, if the shift failed
       if (ErrNo) return ErrNo;
       h.count++;
       UpDateHeader(tree);

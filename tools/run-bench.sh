@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs the benchmarks of a build tree ($1, default "build"): the side-by-side comparison, then the
-# instructions per lookup of both engines under callgrind.
+# Runs the benchmarks of a build tree ($1, default "build"): the engine against SQLite side by side,
+# the instructions per lookup of both under callgrind, then the benchmarks of the other parts.
 set -eu
 BUILD=$(cd "${1:-build}" && pwd)
 BENCH="$BUILD/bin/tk_bench"
@@ -26,3 +26,19 @@ if command -v valgrind >/dev/null 2>&1; then
 else
   echo "valgrind not installed: no instruction counts"
 fi
+
+# The other parts' benchmarks: programs built into bin/ and scripts in bench/; one that fails
+# is reported and the rest still run.
+HERE=$(cd "$(dirname "$0")/.." && pwd)
+for program in "$BUILD"/bin/*_bench; do
+  [ -x "$program" ] && [ "$program" != "$BENCH" ] || continue
+  echo
+  echo "== $(basename "$program")"
+  "$program" || echo "$(basename "$program") failed"
+done
+for script in "$HERE"/bench/*.sh; do
+  [ -x "$script" ] || continue
+  echo
+  echo "== $(basename "$script")"
+  "$script" "$BUILD" || echo "$(basename "$script") failed"
+done
