@@ -1,7 +1,6 @@
 // Dialog 1900: shows a database error reported through ReportDbError, modeless, one per report.
 #include "dberror_dlg.h"
 
-#include "dos_beep.h"
 #include "main_state.h"
 #include "messages.h"
 #include "pm_win.h"
@@ -34,7 +33,7 @@ MRESULT DbErrorDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       onInitDlg(hwnd, (const DBERRPARAM *)PVOIDFROMMP(mp2));
       return 0;
     case UM_STARTUP:
-      for (int i = 0; i < 3; i++) DosBeep(1200, 175);
+      ErrorBeep();
       return 0;
     case WM_COMMAND:
       // A modeless dialog is only hidden by the dismissal; each report makes a new one, so free it.

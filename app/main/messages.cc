@@ -105,8 +105,10 @@ BOOL PostErrorBox(USHORT stringId) { return postToClient(UM_ERRORBOX, MPFROMSHOR
 BOOL PostWarningBox(USHORT stringId) { return postToClient(UM_WARNINGBOX, MPFROMSHORT(stringId), MPVOID); }
 BOOL PostReminder(USHORT queueIndex) { return postToClient(UM_REMINDER, MPFROMSHORT(queueIndex), MPVOID); }
 
+void ErrorBeep(void) { beep(kErrorTone, 3); }
+
 ULONG ErrorBox(USHORT stringId) {
-  beep(kErrorTone, 3);
+  ErrorBeep();
   return showMessageBox(stringId, MB_ENTER | MB_ICONHAND | MB_MOVEABLE);
 }
 

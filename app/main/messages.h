@@ -55,6 +55,8 @@ BOOL PostReminder(USHORT queueIndex);
 // 1 × 600 Hz/175 ms (MB_OK | MB_ICONASTERISK | MB_MOVEABLE); QuestionBox does not beep
 // (MB_YESNO | MB_ICONQUESTION) and answers MBID_YES or MBID_NO.
 ULONG ErrorBox(USHORT stringId);
+// The sound of every error report: three beeps of 1200 Hz, 175 ms each. Any thread.
+void ErrorBeep(void);
 ULONG WarningBox(USHORT stringId);
 ULONG QuestionBox(USHORT stringId);
 
