@@ -60,6 +60,7 @@ int startXvfb(Child *server) {
   server->pid = fork();
   if (server->pid == 0) {
     close(fds[0]);
+    if (chdir("/") != 0) _exit(127);
     int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDERR_FILENO);
     std::string fd = std::to_string(fds[1]);
@@ -79,6 +80,7 @@ int startXvfb(Child *server) {
 void startHelper(Child *helper, int display, const std::string &dir) {
   helper->pid = fork();
   if (helper->pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);  // the test's own folder, whatever earlier tests did
     std::string displayName = ":" + std::to_string(display);
     setenv("DISPLAY", displayName.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
