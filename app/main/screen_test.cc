@@ -23,10 +23,11 @@ const char kHelperEnv[] = "TK_SCREEN_TEST_HELPER";
 const char kDirEnv[] = "TK_SCREEN_TEST_DIR";  // the test's folder; file "box" there asks for the box
 const char kDialogTitle[] = "Database Error";
 
-// The output of a shell command, or "" when it fails.
+// The output of a shell command, or "" when it fails. It runs in "/", as the current folder may
+// be one an earlier test has removed.
 std::string capture(const std::string &command) {
   std::string out;
-  FILE *pipe = popen(command.c_str(), "r");
+  FILE *pipe = popen(("cd / && " + command).c_str(), "r");
   if (!pipe) return out;
   char chunk[256];
   size_t got;
@@ -222,7 +223,7 @@ TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
   ScreenArea area;
   for (int attempt = 0; attempt < 50 && !area.looksDrawn(); attempt++) {
     if (attempt) usleep(200 * 1000);
-    ASSERT_EQ(system(("xwd -root -silent -display :" + std::to_string(display) + " -out " + dumpPath).c_str()), 0);
+    ASSERT_EQ(system(("cd / && xwd -root -silent -display :" + std::to_string(display) + " -out " + dumpPath).c_str()), 0);
     ScreenDump dump;
     ASSERT_TRUE(readScreenDump(dumpPath, &dump));
     ASSERT_EQ(dump.width, 1024);
