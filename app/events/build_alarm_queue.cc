@@ -1,6 +1,4 @@
 // Rebuilding the day's alarm queue from the search files.
-#include <string.h>
-
 #include "alarm_queue.h"
 #include "clock_state.h"
 #include "dos_thread.h"
@@ -14,15 +12,13 @@ struct BuildState {
   BOOL32 dropped;  // an event due later today found no free slot
 };
 
-BOOL32 visitForQueue(SEARCHHIT *hit, void *context) {
+void visitForQueue(SEARCHHIT *hit, void *context) {
   BuildState *state = static_cast<BuildState *>(context);
-  if (!IsForThisSystem(&hit->event)) return TRUE;
   if (IsMissedEvent(&hit->event)) {
     state->missed = TRUE;
-  } else if (hit->date == ClockState.today) {
+  } else if (hit->date == ClockState.today && IsForThisSystem(&hit->event)) {
     if (!AppendAlarm(hit->event.hour * 100 + hit->event.minute, hit->recnum, hit->file)) state->dropped = TRUE;
   }
-  return TRUE;
 }
 
 }  // namespace
@@ -38,13 +34,15 @@ USHORT BuildAlarmQueue(void) {
   // the warning is given only when an event due today really was left out.
   BuildState state = {FALSE, FALSE};
   WalkSearchFiles(visitForQueue, &state);
-  // Message boxes belong to the main thread; a job thread (the event pack) has the main window show it.
+  // The mutex is let go before the warning, so alarms are not held up while the box waits for the
+  // user. Message boxes belong to the main thread; a job thread (the event pack) has the main
+  // window show it.
+  if (owned) DosReleaseMutexSem(HmtxQueue);
   if (state.dropped) {
     if (TkCurrentThreadId() == 1)
       WarningBox(MSG_QUEUE_FULL);
     else
       PostWarningBox(MSG_QUEUE_FULL);
   }
-  if (owned) DosReleaseMutexSem(HmtxQueue);
   return state.missed ? 2 : 0;
 }

@@ -21,6 +21,8 @@ struct NextCase {
   LONG expected; // the event's date after
 };
 
+void PrintTo(const NextCase &c, std::ostream *os) { *os << c.name; }
+
 class NextOccurrenceTest : public testing::TestWithParam<NextCase> {
  protected:
   void TearDown() override { TkFakeClockClear(); }

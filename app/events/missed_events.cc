@@ -18,17 +18,15 @@
 
 namespace {
 
-BOOL32 showMissed(SEARCHHIT *hit, void *context) {
-  if (!IsMissedEvent(&hit->event)) return TRUE;
+void showMissed(SEARCHHIT *hit, void *context) {
   EVENTREC event;
-  if (ReadEvent(hit->db, hit->recnum, &event) != 0) return TRUE;
+  if (!IsMissedEvent(&hit->event) || ReadEvent(hit->db, hit->recnum, &event) != 0) return;
   *static_cast<BOOL32 *>(context) = TRUE;
   CHAR saved[EVENT_NAME_SIZE];
   strcpy(saved, EventFile);
   strcpy(EventFile, hit->file);
   WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &event);
   strcpy(EventFile, saved);
-  return TRUE;
 }
 
 // Settles one missed event of an open read-write pair.
@@ -49,7 +47,8 @@ void catchUp(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file
   NextOccurrence(event);
   const LONG date = FormatEventDate(event->month, event->day, event->year, event->date);
   RewriteEvent(db, *event, recnum);
-  ADDKEY(db, ndx, recnum, EVF_DATE);
+  const SHORT rc = ADDKEY(db, ndx, recnum, EVF_DATE);
+  if (rc < 0) ReportDbError(rc, index);
   const LONG time = event->hour * 100 + event->minute;
   if (date == ClockState.today && time > ClockState.timeOfDay) AppendAlarm(time, recnum, file);
 }
@@ -60,7 +59,9 @@ void catchUpSlot(int slot) {
   SHORT db, ndx;
   if (OpenEventPair(file, index, 1, FALSE, &db, &ndx) != 0) return;
   DBREPORT info;
-  const LONG count = DBINFO(db, &info) == 0 ? info.maxrec : 0;
+  const SHORT rc = DBINFO(db, &info);
+  if (rc < 0) ReportDbError(rc, file);
+  const LONG count = rc == 0 ? info.maxrec : 0;
   for (LONG recnum = 0; recnum < count; ++recnum) {
     const SHORT live = CHECKREC(db, recnum);
     if (live < 0) ReportDbError(live, file);

@@ -104,6 +104,12 @@ TEST_F(MissedEventsTest, FullQueueWarnsOncePerBuild) {
   }
   PmTestSetMessageBoxResponder({});
   EXPECT_EQ(warnings.size(), 2u);
+  // Built on a job thread (as the event pack does), the warning is posted to the main window.
+  TID tid = 0;
+  ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t) { BuildAlarmQueue(); }, 0, 0, 32632), NO_ERROR);
+  ASSERT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
+  EXPECT_EQ(posted(UM_WARNINGBOX), std::vector<ULONG>{MSG_QUEUE_FULL});
+  EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST_F(MissedEventsTest, ExactlyFullQueueGivesNoWarning) {

@@ -54,17 +54,8 @@ void FireAlarm(USHORT i) {
   const ALARMENTRY &entry = AlarmQueue[i];
   CHAR index[EVENT_NAME_SIZE];
   IndexFileName(entry.file, index);
-  SHORT db = DBOPEN(entry.file, 1);
-  if (db < 0) {
-    ReportDbError(db, entry.file);
-    return;
-  }
-  SHORT ndx = BTREEOPEN(index, 1);
-  if (ndx < 0) {
-    DBCLOSE(db);
-    ReportDbError(ndx, index);
-    return;
-  }
+  SHORT db, ndx;
+  if (OpenEventPair(entry.file, index, 1, FALSE, &db, &ndx) != 0) return;
   EVENTREC event;
   SHORT rc = ReadEvent(db, entry.record, &event);
   if (rc < 0) {

@@ -23,6 +23,8 @@ struct FireCase {
   LONG movedTo;  // date after firing; 0: the record is deleted
 };
 
+void PrintTo(const FireCase &c, std::ostream *os) { *os << c.name; }
+
 class FireTest : public SchedulerTest, public testing::WithParamInterface<FireCase> {};
 
 TEST_P(FireTest, DeliversOnceThenDeletesOrMovesOn) {

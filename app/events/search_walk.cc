@@ -38,22 +38,20 @@ SHORT readDueFields(SEARCHHIT *hit, const CHAR key[EVENT_KEY_LENGTH + 1]) {
   return 0;
 }
 
-// Walks one open pair; answers FALSE when the visitor ended the whole walk.
-BOOL32 walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
+// Visits the keys of one open pair up to today.
+void walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
   CHAR key[EVENT_KEY_LENGTH + 1] = {0};
   RPTR record = 0;
   SHORT rc = FIRSTKEY(hit->ndx, key, &record);
   for (; rc == 0; rc = NEXTKEY(hit->ndx, key, &record)) {
     hit->date = atol(key);
-    if (hit->date > ClockState.today) return TRUE;
+    if (hit->date > ClockState.today) return;
     hit->recnum = record;
-    // A record that cannot be read is passed over: half its fields would be the previous event's.
-    if (readDueFields(hit, key) != 0) continue;
-    if (!visit(hit, context)) return FALSE;
+    // A record that cannot be read is passed over.
+    if (readDueFields(hit, key) == 0) visit(hit, context);
   }
   // -12 is an empty index and -26 its end; anything else is a damaged or unreadable index.
   if (rc != -12 && rc != -26) ReportDbError(rc, SearchIndex[hit->slot]);
-  return TRUE;
 }
 
 }  // namespace
@@ -66,8 +64,7 @@ void WalkSearchFiles(PFNSEARCHVISIT visit, void *context) {
     hit.slot = slot;
     hit.file = SearchFile[slot];
     if (OpenEventPair(SearchFile[slot], SearchIndex[slot], 0, TRUE, &hit.db, &hit.ndx) != 0) continue;
-    const BOOL32 goOn = walkPair(&hit, visit, context);
+    walkPair(&hit, visit, context);
     CloseEventPair(hit.db, hit.ndx);
-    if (!goOn) return;
   }
 }

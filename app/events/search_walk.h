@@ -13,14 +13,14 @@ typedef struct _SEARCHHIT {
   EVENTREC event;  // hour, minute, SYSNAME and the date (from the key); the rest is zero
 } SEARCHHIT;
 
-// Called for each key up to today in date order; answers FALSE to end the whole walk.
-typedef BOOL32 (*PFNSEARCHVISIT)(SEARCHHIT *hit, void *context);
+// Called for each key up to today, in date order.
+typedef void (*PFNSEARCHVISIT)(SEARCHHIT *hit, void *context);
 
 // Walks search slots 1-3 (an empty slot 1 becomes the current event file; empty slots 2 and 3 are
 // skipped): opens each pair read-only, creating a record file that does not exist, and visits every
 // key from the first up to today's date (records that cannot be read are passed over). Open and
-// index failures are reported and the slot skipped.
-// Each pair is closed before the next slot and before returning. The caller holds HmtxQueue.
+// index failures are reported and the slot skipped. Each pair is closed before the next slot.
+// The caller holds HmtxQueue.
 void WalkSearchFiles(PFNSEARCHVISIT visit, void *context);
 
 // TRUE when the event is missed: for this system and due before the current minute of the clock
