@@ -1,5 +1,6 @@
 // Speed of the record and index engine against SQLite on event records: durable append, keyed
 // lookup and an ordered walk of the keys, side by side in one run, with the ratio of each.
+// Timings are per operation: an append, a lookup, or one key of a walk.
 //
 //   tk_bench [--data=DIR] [benchmark options]     the comparison (DIR defaults to ./bench-data)
 //   tk_bench --lookups=tk|sqlite --count=N [--data=DIR]
@@ -150,69 +151,113 @@ void removeStore(const std::string &name) {
   for (const char *ext : {"", ".EVD", ".EVT", "-journal"}) std::filesystem::remove(dataPath(name + ext), ignored);
 }
 
-// ---- appends ----
+// ---- the comparisons ----
+//
+// Each iteration runs the same operation on both engines, in turns (the engine that goes first
+// alternates), and times each one by itself: both see the same machine load, which on a shared
+// machine swings more than the difference being measured. Counters per operation:
+// tk_us and sqlite_us, and for the appends ADDKEY_us, the part of tk_us spent indexing.
 
-void BM_TkAppendRecordAndKey(benchmark::State &state) {
-  removeStore("events");
-  TkStore store;
-  store.create("events");
-  store.open("events", 1);
-  size_t next = 0;
-  std::chrono::steady_clock::duration inAddkey{};
-  for (auto _ : state) {
-    int32_t recnum = -1;
-    std::string record = events()[next++].record;
-    if (ADDREC(store.db, record.data(), &recnum, 0) != 0) fail("ADDREC failed");
-    auto start = std::chrono::steady_clock::now();
-    if (ADDKEY(store.db, store.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
-    inAddkey += std::chrono::steady_clock::now() - start;
-  }
-  store.close();
-  state.counters["ops"] = 1;
-  // The share of the time spent indexing, so the record write and the index write are told apart.
-  state.counters["ADDKEY_ms"] = std::chrono::duration<double, std::milli>(inAddkey).count() / (double)state.iterations();
-}
+using Clock = std::chrono::steady_clock;
 
-// The way the event dialog adds an event: a locked blank record, eleven fields, the key.
-void BM_TkAppendFieldsAndKey(benchmark::State &state) {
-  removeStore("fields");
-  TkStore store;
-  store.create("fields");
-  store.open("fields", 1);
-  std::string blank(events()[0].record.size(), ' ');
-  size_t next = 0;
-  for (auto _ : state) {
-    const Event &e = events()[next++];
-    int32_t recnum = -1;
-    if (ADDREC(store.db, blank.data(), &recnum, 1) != 0) fail("ADDREC failed");
-    for (int f = 0; f < kFields; ++f) {
-      if (PUTFIELD(store.db, recnum, e.field[f].c_str(), (int16_t)f) != 0) fail("PUTFIELD failed");
+double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Times `tk` and `sqlite` once each, alternating which goes first.
+template <typename Tk, typename Sqlite>
+void timeBoth(bool tkFirst, Tk tk, Sqlite sqlite, Clock::duration *tkTime, Clock::duration *sqliteTime) {
+  for (int turn = 0; turn < 2; ++turn) {
+    bool tkTurn = (turn == 0) == tkFirst;
+    auto start = Clock::now();
+    if (tkTurn) {
+      tk();
+      *tkTime += Clock::now() - start;
+    } else {
+      sqlite();
+      *sqliteTime += Clock::now() - start;
     }
-    UNLOCKREC(store.db, recnum);
-    if (ADDKEY(store.db, store.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
   }
-  store.close();
-  removeStore("fields");
-  state.counters["ops"] = 1;
 }
 
-void BM_SqliteAppend(benchmark::State &state) {
-  removeStore("events.sqlite");
+void report(benchmark::State &state, Clock::duration tk, Clock::duration sqlite, double opsPerIteration) {
+  double n = (double)state.iterations() * opsPerIteration;
+  state.counters["tk_us"] = micros(tk) / n;
+  state.counters["sqlite_us"] = micros(sqlite) / n;
+}
+
+SqliteStore newSqliteStore(const std::string &name) {
+  removeStore(name);
   SqliteStore store;
-  store.open("events.sqlite");
+  store.open(name);
   store.exec(kSqliteSchema);
   store.prepare("INSERT INTO events VALUES(?,?,?,?,?,?,?,?,?,?,?)");
+  return store;
+}
+
+void sqliteAppend(SqliteStore &store, const Event &e) {
+  for (int f = 0; f < kFields; ++f) sqlite3_bind_text(store.statement, f + 1, e.field[f].c_str(), -1, SQLITE_STATIC);
+  if (sqlite3_step(store.statement) != SQLITE_DONE) fail(sqlite3_errmsg(store.db));
+  sqlite3_reset(store.statement);
+}
+
+// One durable record with its index key: one record write (ADDREC) and ADDKEY, against one
+// INSERT in a transaction of its own.
+void BM_DurableAppend(benchmark::State &state) {
+  removeStore("events");
+  TkStore tk;
+  tk.create("events");
+  tk.open("events", 1);
+  SqliteStore sqlite = newSqliteStore("events.sqlite");
+  Clock::duration tkTime{}, sqliteTime{}, addkeyTime{};
   size_t next = 0;
   for (auto _ : state) {
-    const Event &e = events()[next++];
-    for (int f = 0; f < kFields; ++f) {
-      sqlite3_bind_text(store.statement, f + 1, e.field[f].c_str(), -1, SQLITE_STATIC);
-    }
-    if (sqlite3_step(store.statement) != SQLITE_DONE) fail(sqlite3_errmsg(store.db));
-    sqlite3_reset(store.statement);
+    const Event &e = events()[next];
+    auto tkAppend = [&] {
+      int32_t recnum = -1;
+      std::string record = e.record;
+      if (ADDREC(tk.db, record.data(), &recnum, 0) != 0) fail("ADDREC failed");
+      auto start = Clock::now();
+      if (ADDKEY(tk.db, tk.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
+      addkeyTime += Clock::now() - start;
+    };
+    timeBoth(next % 2 == 0, tkAppend, [&] { sqliteAppend(sqlite, e); }, &tkTime, &sqliteTime);
+    ++next;
   }
-  store.close();
-  state.counters["ops"] = 1;
+  tk.close();
+  sqlite.close();
+  report(state, tkTime, sqliteTime, 1);
+  state.counters["ADDKEY_us"] = micros(addkeyTime) / (double)state.iterations();
+}
+
+// The way the event dialog adds an event: a locked blank record, eleven PUTFIELDs, UNLOCKREC,
+// ADDKEY; against the same INSERT.
+void BM_DurableAppendFieldByField(benchmark::State &state) {
+  removeStore("fields");
+  TkStore tk;
+  tk.create("fields");
+  tk.open("fields", 1);
+  SqliteStore sqlite = newSqliteStore("fields.sqlite");
+  std::string blank(events()[0].record.size(), ' ');
+  Clock::duration tkTime{}, sqliteTime{};
+  size_t next = 0;
+  for (auto _ : state) {
+    const Event &e = events()[next];
+    auto tkAppend = [&] {
+      int32_t recnum = -1;
+      if (ADDREC(tk.db, blank.data(), &recnum, 1) != 0) fail("ADDREC failed");
+      for (int f = 0; f < kFields; ++f) {
+        if (PUTFIELD(tk.db, recnum, e.field[f].c_str(), (int16_t)f) != 0) fail("PUTFIELD failed");
+      }
+      UNLOCKREC(tk.db, recnum);
+      if (ADDKEY(tk.db, tk.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
+    };
+    timeBoth(next % 2 == 0, tkAppend, [&] { sqliteAppend(sqlite, e); }, &tkTime, &sqliteTime);
+    ++next;
+  }
+  tk.close();
+  sqlite.close();
+  removeStore("fields");
+  removeStore("fields.sqlite");
+  report(state, tkTime, sqliteTime, 1);
 }
 
 // ---- lookups: the record number of the first event on a date ----
@@ -233,101 +278,90 @@ int64_t sqliteLookup(SqliteStore &store, const std::string &date) {
 
 const char *kSqliteLookup = "SELECT rowid FROM events WHERE date=?1 ORDER BY date LIMIT 1";
 
-void BM_TkFind(benchmark::State &state) {
-  TkStore store;
-  store.open("events", 0);
+void BM_KeyedLookup(benchmark::State &state) {
+  TkStore tk;
+  tk.open("events", 0);
+  SqliteStore sqlite;
+  sqlite.open("events.sqlite");
+  sqlite.prepare(kSqliteLookup);
   std::vector<std::string> dates = lookupDates();
+  Clock::duration tkTime{}, sqliteTime{};
   size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(tkLookup(store, dates[next++ % dates.size()]));
-  store.close();
-  state.counters["ops"] = 1;
-}
-
-void BM_SqliteFind(benchmark::State &state) {
-  SqliteStore store;
-  store.open("events.sqlite");
-  store.prepare(kSqliteLookup);
-  std::vector<std::string> dates = lookupDates();
-  size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(sqliteLookup(store, dates[next++ % dates.size()]));
-  store.close();
-  state.counters["ops"] = 1;
-}
-
-// ---- ordered walks over all keys ----
-
-void BM_TkWalk(benchmark::State &state) {
-  TkStore store;
-  store.open("events", 0);
   for (auto _ : state) {
+    const std::string &date = dates[next % dates.size()];
+    timeBoth(next % 2 == 0, [&] { benchmark::DoNotOptimize(tkLookup(tk, date)); },
+             [&] { benchmark::DoNotOptimize(sqliteLookup(sqlite, date)); }, &tkTime, &sqliteTime);
+    ++next;
+  }
+  tk.close();
+  sqlite.close();
+  report(state, tkTime, sqliteTime, 1);
+}
+
+// ---- ordered walks over all keys: FIRSTKEY and NEXTKEY against a SELECT in key order ----
+
+void BM_OrderedWalk(benchmark::State &state) {
+  TkStore tk;
+  tk.open("events", 0);
+  SqliteStore sqlite;
+  sqlite.open("events.sqlite");
+  sqlite.prepare("SELECT date, rowid FROM events ORDER BY date");
+  auto tkWalk = [&] {
     char key[8];
     RPTR record;
     int keys = 0;
-    for (int16_t rc = FIRSTKEY(store.ndx, key, &record); rc == 0; rc = NEXTKEY(store.ndx, key, &record)) ++keys;
+    for (int16_t rc = FIRSTKEY(tk.ndx, key, &record); rc == 0; rc = NEXTKEY(tk.ndx, key, &record)) ++keys;
     if (keys != kRecords) fail("walk saw " + std::to_string(keys) + " keys");
-  }
-  store.close();
-  state.counters["ops"] = kRecords;
-}
-
-void BM_SqliteWalk(benchmark::State &state) {
-  SqliteStore store;
-  store.open("events.sqlite");
-  store.prepare("SELECT date, rowid FROM events ORDER BY date");
-  for (auto _ : state) {
+  };
+  auto sqliteWalk = [&] {
     int keys = 0;
-    while (sqlite3_step(store.statement) == SQLITE_ROW) {
-      benchmark::DoNotOptimize(sqlite3_column_text(store.statement, 0));
+    while (sqlite3_step(sqlite.statement) == SQLITE_ROW) {
+      benchmark::DoNotOptimize(sqlite3_column_text(sqlite.statement, 0));
       ++keys;
     }
-    sqlite3_reset(store.statement);
+    sqlite3_reset(sqlite.statement);
     if (keys != kRecords) fail("SQLite walk saw " + std::to_string(keys) + " rows");
-  }
-  store.close();
-  state.counters["ops"] = kRecords;
+  };
+  Clock::duration tkTime{}, sqliteTime{};
+  size_t next = 0;
+  for (auto _ : state) timeBoth(next++ % 2 == 0, tkWalk, sqliteWalk, &tkTime, &sqliteTime);
+  tk.close();
+  sqlite.close();
+  report(state, tkTime, sqliteTime, kRecords);
 }
 
-// Appends run first: the lookups and walks read the stores they leave behind.
-BENCHMARK(BM_TkAppendRecordAndKey)->Iterations(kRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteAppend)->Iterations(kRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TkAppendFieldsAndKey)->Iterations(kFieldRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TkFind)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SqliteFind)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TkWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteWalk)->Unit(benchmark::kMillisecond);
+// The appends run first: the lookups and walks read the stores they leave behind.
+BENCHMARK(BM_DurableAppend)->Iterations(kRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableAppendFieldByField)->Iterations(kFieldRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyedLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderedWalk)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps each one's time per operation for the ratio table.
+// Prints the runs as usual, then a table of each comparison's times per operation and ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs) {
-      auto ops = run.counters.find("ops");
-      double perIteration = ops == run.counters.end() ? 1 : (double)ops->second;
-      if (run.iterations > 0) {
-        secondsPerOp_[run.run_name.function_name] = run.real_accumulated_time / (double)run.iterations / perIteration;
+      auto tk = run.counters.find("tk_us"), sqlite = run.counters.find("sqlite_us");
+      if (tk != run.counters.end() && sqlite != run.counters.end()) {
+        rows_.push_back({run.run_name.function_name, tk->second, sqlite->second});
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios() const {
-    const struct {
-      const char *what, *tk, *sqlite;
-    } rows[] = {{"durable append + index, one record", "BM_TkAppendRecordAndKey", "BM_SqliteAppend"},
-                {"durable append field by field + index", "BM_TkAppendFieldsAndKey", "BM_SqliteAppend"},
-                {"keyed lookup", "BM_TkFind", "BM_SqliteFind"},
-                {"ordered walk, per key", "BM_TkWalk", "BM_SqliteWalk"}};
-    printf("\n%-40s %14s %14s %8s\n", "operation", "TKSTORE", "SQLite", "ratio");
-    for (const auto &row : rows) {
-      auto tk = secondsPerOp_.find(row.tk), sqlite = secondsPerOp_.find(row.sqlite);
-      if (tk == secondsPerOp_.end() || sqlite == secondsPerOp_.end()) continue;
-      printf("%-40s %11.2f us %11.2f us %8.2f\n", row.what, tk->second * 1e6, sqlite->second * 1e6,
-             tk->second / sqlite->second);
+    printf("\n%-30s %14s %14s %8s\n", "per operation", "TKSTORE", "SQLite", "ratio");
+    for (const Row &row : rows_) {
+      printf("%-30s %11.2f us %11.2f us %8.2f\n", row.name.c_str() + 3, row.tk, row.sqlite, row.tk / row.sqlite);
     }
   }
 
  private:
-  std::map<std::string, double> secondsPerOp_;
+  struct Row {
+    std::string name;
+    double tk, sqlite;
+  };
+  std::vector<Row> rows_;
 };
 
 // Lookup-only mode: `count` lookups through one engine and nothing else worth counting.
