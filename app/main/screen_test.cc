@@ -23,16 +23,35 @@ const char kHelperEnv[] = "TK_SCREEN_TEST_HELPER";
 const char kDirEnv[] = "TK_SCREEN_TEST_DIR";  // the test's folder; file "box" there asks for the box
 const char kDialogTitle[] = "Database Error";
 
-// The output of a shell command, or "" when it fails. It runs in "/", as the current folder may
-// be one an earlier test has removed.
-std::string capture(const std::string &command) {
+// Runs a program on X display `display` from "/" (the current folder may be one an earlier test
+// removed); answers its standard output, and its exit status in *status.
+std::string runOnDisplay(int display, const std::vector<std::string> &args, int *status = nullptr) {
   std::string out;
-  FILE *pipe = popen(("cd / && " + command).c_str(), "r");
-  if (!pipe) return out;
+  int fds[2];
+  if (pipe(fds) != 0) return out;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    std::string displayName = ":" + std::to_string(display);
+    setenv("DISPLAY", displayName.c_str(), 1);
+    if (chdir("/") != 0) _exit(127);
+    std::vector<char *> argv;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
   char chunk[256];
-  size_t got;
-  while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, got);
-  pclose(pipe);
+  ssize_t got;
+  while ((got = read(fds[0], chunk, sizeof chunk)) > 0) out.append(chunk, got);
+  close(fds[0]);
+  int result = -1;
+  if (pid > 0) waitpid(pid, &result, 0);
+  if (status) *status = result;
   return out;
 }
 
@@ -97,10 +116,8 @@ void startHelper(Child *helper, int display, const std::string &dir) {
 
 // The first visible window whose title is exactly title, or "" once about 30 s have passed.
 std::string waitForWindow(int display, const std::string &title) {
-  std::string command =
-      "DISPLAY=:" + std::to_string(display) + " xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null";
   for (int attempt = 0; attempt < 300; attempt++) {
-    std::string found = capture(command);
+    std::string found = runOnDisplay(display, {"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
     if (!found.empty()) return found.substr(0, found.find('\n'));
     usleep(100 * 1000);
   }
@@ -113,8 +130,7 @@ struct Geometry {
 
 Geometry windowGeometry(int display, const std::string &window) {
   Geometry g;
-  std::string shell =
-      capture("DISPLAY=:" + std::to_string(display) + " xdotool getwindowgeometry --shell " + window);
+  std::string shell = runOnDisplay(display, {"xdotool", "getwindowgeometry", "--shell", window});
   sscanf(shell.c_str() + shell.find("X="), "X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &g.x, &g.y, &g.width, &g.height);
   return g;
 }
@@ -223,7 +239,9 @@ TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
   ScreenArea area;
   for (int attempt = 0; attempt < 50 && !area.looksDrawn(); attempt++) {
     if (attempt) usleep(200 * 1000);
-    ASSERT_EQ(system(("cd / && xwd -root -silent -display :" + std::to_string(display) + " -out " + dumpPath).c_str()), 0);
+    int status;
+    runOnDisplay(display, {"xwd", "-root", "-silent", "-out", dumpPath}, &status);
+    ASSERT_EQ(status, 0) << "xwd failed";
     ScreenDump dump;
     ASSERT_TRUE(readScreenDump(dumpPath, &dump));
     ASSERT_EQ(dump.width, 1024);
