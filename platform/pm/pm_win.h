@@ -1,6 +1,7 @@
 // The window services the system calls: queues, messages, windows, dialogs, controls, menus,
 // timers, message boxes, pointers, switch list, help and the file dialog (no Qt in this header).
 #pragma once
+#include "dos_module.h"
 #include "pmdef.h"
 
 #ifdef __cplusplus
@@ -947,6 +948,17 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
 // Sounds the tone of rgfType (WA_*) through the tone service.
 BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 BOOL WinSetSysModalWindow(HWND hwndDesktop, HWND hwnd);
+
+// ---- Hooks. ----
+#define HK_INPUT 1
+// An input hook: called with each key and mouse-button message of the desktop; answering TRUE
+// would swallow the message, which this system cannot do (the answer is ignored).
+typedef BOOL (*PFNINPUTHOOK)(HAB hab, PQMSG pqmsg, ULONG fs);
+// HK_INPUT with hmq 0 watches the whole X display (XInput2 raw events, on a thread of the
+// layer, which calls pfnHook there); without an X display, the input of this program only (on
+// the main thread). FALSE for other hook kinds, a null procedure or a second install of the same.
+BOOL WinSetHook(HAB hab, HMQ hmq, LONG iHook, PFN pfnHook, HMODULE hmod);
+BOOL WinReleaseHook(HAB hab, HMQ hmq, LONG iHook, PFN pfnHook, HMODULE hmod);
 
 // ---- Switch list (the main window's taskbar entry). ----
 typedef LHANDLE HPROGRAM;
