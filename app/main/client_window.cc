@@ -2,7 +2,6 @@
 #include "client_window.h"
 
 #include "clock_face.h"
-#include "clock_face_pending.h"
 #include "clock_state.h"
 #include "commands.h"
 #include "dberror_dlg.h"
@@ -57,9 +56,7 @@ static void onCreate(HWND hwnd) {
 static void onDestroy(HWND hwnd) {
   WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, CLOCK_TIMER_ID);
   if (LockSettings.enabled) WinSendMsg(hwnd, UM_HOOKOFF, MPVOID, MPVOID);
-#if CLOCK_FACE_LINKED
   ClockReleaseResources();
-#endif
 }
 
 // Help pull-down items are usable only while the help instance exists.
@@ -92,16 +89,10 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       onDestroy(hwnd);
       break;
     case WM_SIZE:
-#if CLOCK_FACE_LINKED
       ClockSize(hwnd);
-#endif
       break;
     case WM_PAINT:
-#if CLOCK_FACE_LINKED
       ClockPaint(hwnd);
-#else
-      WinEndPaint(WinBeginPaint(hwnd, 0, 0));
-#endif
       return 0;
     case WM_TIMER:
       TimerTick(hwnd, mp1, mp2);

@@ -5,7 +5,6 @@
 
 #include "client_window.h"
 #include "clock_face.h"
-#include "clock_face_pending.h"
 #include "current_files.h"
 #include "dos_file.h"
 #include "dos_module.h"
@@ -123,12 +122,10 @@ TEST_F(MainWindowTest, FirstTickOfANewDayRebuildsTheQueueFixesFebruaryAndRetitle
     EXPECT_EQ(DaysInMonth[2], c.february) << c.year;
     ASSERT_EQ(AlarmCount, 1) << c.year;
     EXPECT_EQ(AlarmQueue[0].time, 900);
-#if CLOCK_FACE_LINKED
     CHAR title[64], date[DATE_TEXT_SIZE];
     WinQueryWindowText(HwndFrame, sizeof title, title);
     ClockDateText(date);
     EXPECT_STREQ(title, date);
-#endif
   }
 }
 

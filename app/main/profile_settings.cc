@@ -5,7 +5,6 @@
 
 #include "client_window.h"
 #include "clock_face.h"
-#include "clock_face_pending.h"
 #include "current_files.h"
 #include "dos_file.h"
 #include "frame_controls.h"
@@ -131,16 +130,12 @@ void InitialiseMainWindow(HWND hwndClient) {
   HwndSysMenu = WinWindowFromID(hwndFrame, FID_SYSMENU);
   HwndMinMax = WinWindowFromID(hwndFrame, FID_MINMAX);
   HwndMenuBar = WinLoadMenu(hwndFrame, HmodResources, MAIN_MENU_ID);
-#if CLOCK_FACE_LINKED
   ClockCreateResources(hwndClient);
-#endif
   defaultPlacement(hwndFrame);
   LONG colours[5];
   defaultColours(hwndClient, colours);
   BOOL32 found = LoadProfile(colours);
-#if CLOCK_FACE_LINKED
   ClockDeriveColours();
-#endif
   if (found) {
     restorePosition(hwndFrame);
   } else {
@@ -151,9 +146,7 @@ void InitialiseMainWindow(HWND hwndClient) {
   ApplyFrameMode(hwndFrame);
   if (StartMinimized) WinSetWindowPos(hwndFrame, 0, 0, 0, 0, 0, SWP_MINIMIZE);
   WinShowWindow(hwndFrame, TRUE);
-#if CLOCK_FACE_LINKED
   ClockSetSavedTime();
-#endif
   SetFrameDateText(hwndFrame);
   StartClockTimer(hwndClient);
 }

@@ -5,7 +5,6 @@
 #include "dos_sem.h"
 #include "client_window.h"
 #include "clock_face.h"
-#include "clock_face_pending.h"
 #include "clock_jump.h"
 #include "clock_state.h"
 #include "dos_time.h"
@@ -83,13 +82,9 @@ static void logoCountdown(void) {
 }
 
 void SetFrameDateText(HWND hwndFrame) {
-#if CLOCK_FACE_LINKED
   CHAR date[DATE_TEXT_SIZE];
   ClockDateText(date);
   WinSetWindowText(hwndFrame, date);
-#else
-  (void)hwndFrame;
-#endif
 }
 
 // The first tick of a new day: February's length, the title bar date, the day's alarm queue.
@@ -116,9 +111,7 @@ void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2) {
     DosPostEventSem(HevScheduler);
     if (now.hours == 0 && now.minutes == 0) newDay(hwndClient);
   }
-#if CLOCK_FACE_LINKED
   ClockTick(hwndClient);
-#endif
   if (jump == CLOCK_JUMP_MISSED) OfferCatchUp(hwndClient);
   if (HwndDateTimeDialog) WinSendMsg(HwndDateTimeDialog, WM_TIMER, mp1, mp2);
   StartClockTimer(hwndClient);
