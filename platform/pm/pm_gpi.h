@@ -7,7 +7,10 @@
 // are used on the main thread only.
 // Coordinates: origin lower left, y up. World coordinates pass the model transform, then the page
 // units and page viewport (page to device pixels); the layer flips device y onto Qt's top-left
-// images. Rectangles (RECTL) are inclusive at the lower left and exclusive at the upper right.
+// images. Lines, boxes, arcs, paths and GpiCharString* take world coordinates; GpiBitBlt,
+// WinFillRect, WinInvertRect, WinDrawText and regions take device pels (window coordinates), which
+// pass no transform. Device coordinates are limited to +-2^27. Rectangles (RECTL) are inclusive at
+// the lower left and exclusive at the upper right.
 // Results: GPI_OK / TRUE on success, GPI_ERROR / FALSE / 0 on a bad handle or argument.
 
 typedef LONG FIXED;  // 16.16 fixed point
