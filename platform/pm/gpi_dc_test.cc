@@ -15,8 +15,8 @@ class Spaces : public ::testing::Test {
   static void SetUpTestSuite() { ensureQtApp(); }
 };
 
-// A window image the window context draws on, and what the callbacks saw.
-struct FakeWindow {
+// A backing image handed to a window context through the surface contract, and what its callbacks saw.
+struct WindowSurface {
   static inline QImage image;
   static inline int drawnCalls = 0;
   static inline int releasedCalls = 0;
@@ -42,9 +42,9 @@ void fillBox(HPS hps, LONG x0, LONG y0, LONG x1, LONG y1) {
 }
 
 TEST_F(Spaces, PageViewportMapsArbitraryUnitsOntoDevicePels) {
-  FakeWindow::image = QImage(120, 100, QImage::Format_RGB32);
-  FakeWindow::image.fill(Qt::white);
-  HDC hdc = DcCreateForWindow(7, FakeWindow::device, FakeWindow::drawn);
+  WindowSurface::image = QImage(120, 100, QImage::Format_RGB32);
+  WindowSurface::image.fill(Qt::white);
+  HDC hdc = DcCreateForWindow(7, WindowSurface::device, WindowSurface::drawn);
   SIZEL page = {200, 200};
   HPS hps = GpiCreatePS(0, hdc, &page, PU_ARBITRARY | GPIT_MICRO | GPIA_ASSOC);
   ASSERT_NE(hps, 0u);
@@ -59,27 +59,27 @@ TEST_F(Spaces, PageViewportMapsArbitraryUnitsOntoDevicePels) {
   EXPECT_EQ(read.xRight, 100);
   GpiSetColor(hps, CLR_RED);
   fillBox(hps, 100, 100, 150, 150);  // page centre to three quarters: pels 60..80, 50..70
-  auto at = [](int x, int y) { return FakeWindow::image.pixel(x, FakeWindow::image.height() - 1 - y) & 0xFFFFFF; };
+  auto at = [](int x, int y) { return WindowSurface::image.pixel(x, WindowSurface::image.height() - 1 - y) & 0xFFFFFF; };
   EXPECT_EQ(at(60, 50), kRed);
   EXPECT_EQ(at(80, 70), kRed);
   EXPECT_EQ(at(59, 50), kWhite);
   EXPECT_EQ(at(81, 70), kWhite);
   EXPECT_EQ(at(60, 71), kWhite);
-  EXPECT_GT(FakeWindow::drawnCalls, 0);
-  EXPECT_EQ(FakeWindow::lastHwnd, 7u);
+  EXPECT_GT(WindowSurface::drawnCalls, 0);
+  EXPECT_EQ(WindowSurface::lastHwnd, 7u);
 
   // The window's image is asked for at each call, so a resized window is drawn on at its new size.
-  FakeWindow::image = QImage(50, 40, QImage::Format_RGB32);
-  FakeWindow::image.fill(Qt::white);
+  WindowSurface::image = QImage(50, 40, QImage::Format_RGB32);
+  WindowSurface::image.fill(Qt::white);
   RECTL corner = {0, 0, 2, 2};
   WinFillRect(hps, &corner, CLR_BLUE);
-  EXPECT_EQ(FakeWindow::image.pixel(0, 39) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(WindowSurface::image.pixel(0, 39) & 0xFFFFFF, 0x0000FFu);
 
   PsRelease(hps);  // not a bridge space: nothing happens
   EXPECT_EQ(GpiQueryPS(hps, &back) & 0x1C, ULONG(PU_ARBITRARY));
   EXPECT_TRUE(GpiDestroyPS(hps));
   EXPECT_EQ(DevCloseDC(hdc), DEV_OK);
-  FakeWindow::image = QImage();
+  WindowSurface::image = QImage();
 }
 
 TEST_F(Spaces, PhysicalPageUnitsUseTheDisplayResolution) {
@@ -151,8 +151,8 @@ TEST_F(Spaces, DeviceCapabilitiesAndBadArguments) {
 TEST_F(Spaces, BridgeSpaceDrawsInPelsAndTellsTheWindowOnRelease) {
   QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
-  FakeWindow::releasedCalls = 0;
-  HPS hps = PsCreateOnDevice(&image, 20, 9, FakeWindow::released);
+  WindowSurface::releasedCalls = 0;
+  HPS hps = PsCreateOnDevice(&image, 20, 9, WindowSurface::released);
   ASSERT_NE(hps, 0u);
   SIZEL page;
   EXPECT_EQ(GpiQueryPS(hps, &page) & 0x1C, ULONG(PU_PELS));
@@ -164,10 +164,10 @@ TEST_F(Spaces, BridgeSpaceDrawsInPelsAndTellsTheWindowOnRelease) {
   EXPECT_EQ(image.pixel(0, 19), qRgb(0x00, 0xFF, 0xFF)) << "white xor red, alpha kept";
   EXPECT_FALSE(GpiDestroyPS(hps)) << "bridge spaces are released, not destroyed";
   PsRelease(hps);
-  EXPECT_EQ(FakeWindow::releasedCalls, 1);
-  EXPECT_EQ(FakeWindow::lastHwnd, 9u);
+  EXPECT_EQ(WindowSurface::releasedCalls, 1);
+  EXPECT_EQ(WindowSurface::lastHwnd, 9u);
   PsRelease(hps);
-  EXPECT_EQ(FakeWindow::releasedCalls, 1) << "a stale handle is ignored";
+  EXPECT_EQ(WindowSurface::releasedCalls, 1) << "a stale handle is ignored";
   EXPECT_EQ(PsCreateOnDevice(nullptr, 10, 0, nullptr), 0u);
 }
 
