@@ -109,7 +109,7 @@ BOOL GpiQueryArcParams(HPS hps, PARCPARAMS parcpArcParams) {
   return TRUE;
 }
 
-// The ellipse as a device polygon fine enough that neighbouring vertices are about a pel apart.
+// The ellipse as a device polygon fine enough that neighbouring vertices are a few pels apart.
 LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
@@ -123,7 +123,7 @@ LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
   };
   double radius =
       std::max(QLineF(at(0), toDevice.map(centre)).length(), QLineF(at(M_PI / 2), toDevice.map(centre)).length());
-  int steps = std::clamp(int(radius * 2 * M_PI / 2), 16, 1440);
+  int steps = int(std::clamp(radius * M_PI, 16.0, 1440.0));  // about two pels of rim per vertex
   QPolygonF figure;
   for (int i = 0; i < steps; ++i) figure << at(2 * M_PI * i / steps);
   return closedFigure(*ps, roundedToPels(figure), lControl);
