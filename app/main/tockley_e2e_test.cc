@@ -11,7 +11,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +76,21 @@ int waitExit(pid_t pid, double seconds) {
 struct Image {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;  // 0x00RRGGBB
+  // The most frequent colours, for failure messages.
+  std::string commonest() const {
+    std::map<uint32_t, int> counts;
+    for (uint32_t p : pixels) counts[p]++;
+    std::vector<std::pair<int, uint32_t>> byCount;
+    for (auto [rgb, n] : counts) byCount.push_back({n, rgb});
+    std::sort(byCount.rbegin(), byCount.rend());
+    std::string text;
+    char item[32];
+    for (size_t i = 0; i < byCount.size() && i < 5; i++) {
+      snprintf(item, sizeof item, " %06X x%d", byCount[i].second, byCount[i].first);
+      text += item;
+    }
+    return text;
+  }
   int count(uint32_t rgb) const {
     int n = 0;
     for (uint32_t p : pixels) n += (p == rgb);
@@ -92,9 +109,12 @@ Image grab(const std::string &id) {
   if (data.size() < 100) return image;
   uint32_t headerSize = be32(p), width = be32(p + 16), height = be32(p + 20), byteOrder = be32(p + 28);
   uint32_t bitsPerPixel = be32(p + 44), bytesPerLine = be32(p + 48), colours = be32(p + 76);
-  uint32_t redMask = be32(p + 60), greenMask = be32(p + 64), blueMask = be32(p + 68);
+  uint32_t redMask = be32(p + 56), greenMask = be32(p + 60), blueMask = be32(p + 64);
   size_t start = headerSize + 12 * (size_t)colours;
-  if (bitsPerPixel != 32 || data.size() < start + (size_t)bytesPerLine * height) return image;
+  // 24-bit pixels are stored in 3 or 4 bytes; the line length tells which.
+  uint32_t step = width ? bytesPerLine / width : 0;
+  if (bitsPerPixel < 24 || (step != 3 && step != 4) || data.size() < start + (size_t)bytesPerLine * height)
+    return image;
   image.width = (int)width;
   image.height = (int)height;
   auto channel = [](uint32_t v, uint32_t mask) {
@@ -103,8 +123,9 @@ Image grab(const std::string &id) {
   };
   for (uint32_t y = 0; y < height; y++)
     for (uint32_t x = 0; x < width; x++) {
-      const unsigned char *q = p + start + (size_t)y * bytesPerLine + 4 * x;
-      uint32_t v = byteOrder ? be32(q) : (uint32_t)q[0] | q[1] << 8 | q[2] << 16 | (uint32_t)q[3] << 24;
+      const unsigned char *q = p + start + (size_t)y * bytesPerLine + step * x;
+      uint32_t v = 0;
+      for (uint32_t i = 0; i < step; i++) v |= (uint32_t)q[byteOrder ? step - 1 - i : i] << (8 * i);
       image.pixels.push_back(channel(v, redMask) << 16 | channel(v, greenMask) << 8 | channel(v, blueMask));
     }
   return image;
@@ -133,24 +154,27 @@ class TockleyE2eTest : public testing::Test {
     program = std::string(bin ? bin : ".") + "/tockley";
     if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no program at " << program;
     if (run("command -v Xvfb").empty() || run("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    xvfb = fork();
-    if (xvfb == 0) {
-      close(fds[0]);
-      int devnull = open("/dev/null", O_WRONLY);
-      dup2(devnull, 2);
-      std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char *)0);
-      _exit(127);
+    // A free display number: one without a lock file, from a start that differs per process.
+    for (int number = 100 + getpid() % 400, tries = 0; tries < 20 && xvfb <= 0; number++, tries++) {
+      if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+      display = ":" + std::to_string(number);
+      xvfb = fork();
+      if (xvfb == 0) {
+        int log = open((dir.path() + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(log, 1);
+        dup2(log, 2);
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char *)0);
+        _exit(127);
+      }
+      setenv("DISPLAY", display.c_str(), 1);
+      bool ready = waitFor([&] { return waitpid(xvfb, nullptr, WNOHANG) != 0 || !run("xdpyinfo 2>/dev/null | head -1").empty(); }, 20);
+      if (!ready || waitpid(xvfb, nullptr, WNOHANG) != 0) {  // taken meanwhile, or not up: try the next
+        kill(xvfb, SIGKILL);
+        waitpid(xvfb, nullptr, 0);
+        xvfb = -1;
+      }
     }
-    close(fds[1]);
-    char number[16] = {0};
-    ssize_t n = read(fds[0], number, sizeof number - 1);
-    close(fds[0]);
-    ASSERT_GT(n, 0) << "Xvfb did not start";
-    display = ":" + std::to_string(atoi(number));
-    setenv("DISPLAY", display.c_str(), 1);
+    ASSERT_GT(xvfb, 0) << "no X display could be started: " << dir.read("xvfb.log");
     setenv("HOME", dir.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
@@ -239,8 +263,8 @@ TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
   // The default analog face: a dark cyan disc with the blue hour hand and the red minute hand.
   Image image;
-  ASSERT_TRUE(waitFor([&] { image = grab(id); return image.count(0x0000FF) > 20 && image.count(0xFF0000) > 20; }, 10))
-      << "no clock drawn in a " << image.width << "x" << image.height << " grab";
+  EXPECT_TRUE(waitFor([&] { image = grab(id); return image.count(0x0000FF) > 20 && image.count(0xFF0000) > 20; }, 10))
+      << "no clock drawn in a " << image.width << "x" << image.height << " grab:" << image.commonest();
   EXPECT_GT(image.count(0x008080), image.width * image.height / 10);
   EXPECT_EQ(access(dir.file("data/tockley").c_str(), F_OK), 0) << "data directory not made";
 
@@ -264,7 +288,7 @@ TEST_F(TockleyE2eTest, IconicStartsMinimized) {
                                    run("xprop -id " + id + " WM_HINTS _NET_WM_STATE").find("Iconic") != std::string::npos; },
                       20))
       << run("xprop -id " + id);
-  EXPECT_EQ(mainWindow(), "") << "the window is shown, not minimized";
+  EXPECT_NE(run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN"), std::string::npos);
 }
 
 TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
