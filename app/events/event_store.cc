@@ -27,6 +27,13 @@ void upperCase(CHAR *text) {
   for (; *text; ++text) *text = (CHAR)toupper((unsigned char)*text);
 }
 
+// Writes a number as decimal text without padding (the engine aligns it in its field).
+SHORT putNumber(SHORT db, LONG recnum, LONG value, SHORT field) {
+  CHAR number[12];
+  snprintf(number, sizeof number, "%ld", (long)value);
+  return PUTFIELD(db, recnum, number, field);
+}
+
 // TRUE when a file of that name exists (whatever keeps it from being opened).
 BOOL32 fileExists(const CHAR *name) {
   HDIR dir = HDIR_CREATE;
@@ -111,7 +118,6 @@ SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event) {
 }
 
 SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum) {
-  CHAR number[12];
   upperCase(event.sysname);
   const struct {
     SHORT field;
@@ -125,12 +131,7 @@ SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum) {
   };
   SHORT rc = 0;
   for (const auto &f : fields) {
-    const CHAR *text = f.text;
-    if (!text) {
-      snprintf(number, sizeof number, "%ld", (long)f.value);
-      text = number;
-    }
-    rc = PUTFIELD(db, recnum, text, f.field);
+    rc = f.text ? PUTFIELD(db, recnum, f.text, f.field) : putNumber(db, recnum, f.value, f.field);
     if (rc < 0) ReportDbError(rc, EventFile);
   }
   return rc;
@@ -159,27 +160,20 @@ LONG AddEvent(EVENTREC event, LONG *dateNumber) {
   }
   // The new record stays locked while it is filled field by field, so no other process reads it
   // half written. Field results are not checked: the key below is built from what was stored.
-  CHAR number[12];
   CHAR date[9];
-  snprintf(number, sizeof number, "%u", event.hour);
-  PUTFIELD(db, recnum, number, EVF_HOUR);
-  snprintf(number, sizeof number, "%u", event.minute);
-  PUTFIELD(db, recnum, number, EVF_MINUTE);
+  putNumber(db, recnum, event.hour, EVF_HOUR);
+  putNumber(db, recnum, event.minute, EVF_MINUTE);
   *dateNumber = FormatEventDate(event.month, event.day, event.year, date);
   PUTFIELD(db, recnum, date, EVF_DATE);
-  snprintf(number, sizeof number, "%u", event.type);
-  PUTFIELD(db, recnum, number, EVF_TYPE);
-  snprintf(number, sizeof number, "%u", event.keep);
-  PUTFIELD(db, recnum, number, EVF_KEEP);
-  snprintf(number, sizeof number, "%u", event.dow);
-  PUTFIELD(db, recnum, number, EVF_DOW);
+  putNumber(db, recnum, event.type, EVF_TYPE);
+  putNumber(db, recnum, event.keep, EVF_KEEP);
+  putNumber(db, recnum, event.dow, EVF_DOW);
   PUTFIELD(db, recnum, event.text1, EVF_TEXT1);
   PUTFIELD(db, recnum, event.text2, EVF_TEXT2);
   PUTFIELD(db, recnum, event.text3, EVF_TEXT3);
   upperCase(event.sysname);
   PUTFIELD(db, recnum, event.sysname, EVF_SYSNAME);
-  snprintf(number, sizeof number, "%ld", (long)event.custrec);
-  PUTFIELD(db, recnum, number, EVF_CUSTREC);
+  putNumber(db, recnum, event.custrec, EVF_CUSTREC);
   rc = ADDKEY(db, ndx, recnum, EVF_DATE);
   UNLOCKREC(db, recnum);
   CloseEventPair(db, ndx);
