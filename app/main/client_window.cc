@@ -24,13 +24,12 @@
 static const USHORT kSysMenuCommands[] = {135, 136, 137, 138, 108, 106};
 
 static void addSystemMenuItems(HWND hwndFrame) {
-  static BOOL32 added = FALSE;  // the system menu template is shared by the process: add once
-  if (added) return;
-  added = TRUE;
   HWND sysMenu = WinWindowFromID(hwndFrame, FID_SYSMENU);
-  MENUITEM pullDown;
-  SHORT id = SHORT1FROMMR(WinSendMsg(sysMenu, MM_ITEMIDFROMPOSITION, MPVOID, MPVOID));
-  if (!WinSendMsg(sysMenu, MM_QUERYITEM, MPFROM2SHORT(id, FALSE), MPFROMP(&pullDown))) return;
+  MENUITEM pullDown = {}, existing = {};
+  if (!WinSendMsg(sysMenu, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&pullDown))) return;
+  // Added once: a frame made again in the same process keeps its items.
+  if (WinSendMsg(pullDown.hwndSubMenu, MM_QUERYITEM, MPFROM2SHORT(kSysMenuCommands[0], FALSE), MPFROMP(&existing)))
+    return;
   MENUITEM item = {MIT_END, MIS_SEPARATOR, 0, 0, 0, 0};
   WinSendMsg(pullDown.hwndSubMenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(""));
   for (int i = 0; i < 6; i++) {

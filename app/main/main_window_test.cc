@@ -15,6 +15,7 @@
 #include "queue_view.h"
 #include "startup.h"
 #include "pm_prf.h"
+#include "pm_win.h"
 #include "preferences.h"
 #include "profile_settings.h"
 #include "timer_tick.h"
@@ -313,6 +314,53 @@ TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
   WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(115), MPVOID);
   EXPECT_EQ(ExitFlag, 1u);
   EXPECT_EQ(schedulerPosts(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, LogoClosesAfterItsDisplayTime) {
+  struct Case {
+    const char *stored;  // "LogoDisplayTime" of "PM_ControlPanel", 0 for absent
+    int closedAtTick;    // the tick (1 = first) after which it is gone; 0 no logo, -1 stays
+  } cases[] = {{"0", 0}, {"500", -1}, {"3000", 4}, {nullptr, 66}};
+  createWindow();
+  PmTestSetMessageBoxResponder([](const PmMessageBox &) { return (ULONG)MBID_OK; });
+  for (const Case &c : cases) {
+    PrfWriteProfileString(HINI_USERPROFILE, "PM_ControlPanel", "LogoDisplayTime", c.stored);
+    LogoTicks = 0;
+    LogoOpen = FALSE;
+    HwndLogo = 0;
+    ContinueStartup(HwndClient);
+    auto logoUp = [] { return HwndLogo != 0 && WinIsWindowVisible(HwndLogo); };
+    if (c.closedAtTick == 0) {
+      EXPECT_FALSE(logoUp()) << "no logo for 0";
+      continue;
+    }
+    for (int tick = 1; tick <= 70; tick++) {
+      tickAt(9, 31 + tick / 60, tick % 60);
+      PmTestPumpEvents();
+      bool expectedUp = c.closedAtTick < 0 || tick < c.closedAtTick;
+      ASSERT_EQ(logoUp(), expectedUp) << (c.stored ? c.stored : "absent") << " at tick " << tick;
+    }
+    if (HwndLogo) WinDestroyWindow(HwndLogo);
+  }
+  PmTestSetMessageBoxResponder(nullptr);
+}
+
+TEST_F(MainWindowTest, SystemMenuCarriesTheMenusAndABareFaceStillCloses) {
+  createWindow();
+  for (USHORT id : {135, 136, 137, 138, 108, 106}) {
+    MENUITEM item = {};
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(HwndSysMenu, MM_QUERYITEM, MPFROM2SHORT(id, TRUE), MPFROMP(&item)))) << id;
+  }
+  Preferences.frameMode = 2;
+  ApplyFrameMode(HwndFrame);
+  ASSERT_EQ(WinQueryWindow(HwndTitleBar, QW_PARENT), (HWND)HWND_OBJECT);
+  WinSendMsg(HwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  for (HWND control : {HwndTitleBar, HwndSysMenu, HwndMinMax, HwndMenuBar})
+    EXPECT_EQ(WinQueryWindow(control, QW_PARENT), HwndFrame);
 }
 
 }  // namespace
