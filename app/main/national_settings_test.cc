@@ -2,6 +2,10 @@
 #include "national_settings.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "pm_prf.h"
+#include "test_temp_dir.h"
 
 namespace {
 
@@ -28,6 +32,25 @@ TEST(NationalSettings, DefaultsFollowTheCountry) {
     EXPECT_EQ(out.dateOrder, c.order) << c.country.country;
     EXPECT_EQ(out.leadingZero, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NationalSettings, ProfileKeysOverrideTheDefaults) {
+  TempDir dir;
+  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+  struct Key {
+    const char *key, *value;
+  } keys[] = {{"sDate", "-x"}, {"sTime", "."}, {"s1159", "vorm"}, {"iDate", "2"}, {"iLzero", "1"}};
+  for (const Key &k : keys) ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "PM_National", k.key, k.value));
+  ReadNationalSettings();
+  EXPECT_STREQ(National.dateSeparator, "-");
+  EXPECT_STREQ(National.timeSeparator, ".");
+  EXPECT_STREQ(National.am, "vo");
+  EXPECT_EQ(National.dateOrder, 2);
+  EXPECT_EQ(National.leadingZero, 1);
 }
 
 }  // namespace
