@@ -122,7 +122,7 @@ TEST_F(Bitmaps, CopyingMoreThanTheSourceHoldsLeavesTheRestOfTheTarget) {
   EXPECT_EQ(canvas.at(0, 0), 0x0000FFu) << "unchanged: the source has no pels there";
 }
 
-TEST_F(Bitmaps, HugeOrOutOfRangeRectanglesAreSafe) {
+TEST_F(Bitmaps, FarAndOutOfRangeCoordinatesAreSafe) {
   MemorySpace memory(4, 4);
   memory.fill(0, 0, 4, 4, CLR_RED);
   Canvas canvas(10, 10);
@@ -140,6 +140,14 @@ TEST_F(Bitmaps, HugeOrOutOfRangeRectanglesAreSafe) {
   GpiMove(canvas.hps, &origin);
   EXPECT_EQ(GpiLine(canvas.hps, &far), GPI_OK) << "a line to a far point is drawn as far as it shows";
   EXPECT_EQ(canvas.at(3, 3), 0x000000u);
+  POINTL low = {INT32_MIN, INT32_MIN}, high = {INT32_MAX, INT32_MAX};
+  GpiSetColor(canvas.hps, CLR_GREEN);
+  GpiMove(canvas.hps, &low);
+  EXPECT_EQ(GpiBox(canvas.hps, DRO_OUTLINEFILL, &high, 0, 0), GPI_OK);
+  EXPECT_EQ(canvas.at(0, 0), 0x00FF00u) << "a box larger than the range covers the whole surface";
+  EXPECT_EQ(canvas.at(9, 9), 0x00FF00u);
+  GpiMove(canvas.hps, &origin);
+  EXPECT_EQ(GpiFullArc(canvas.hps, DRO_FILL, MAKEFIXED(30000, 0)), GPI_OK);
 }
 
 TEST_F(Bitmaps, BitmapsStayWithOneSpaceAndAreNotFreedWhileSelected) {
