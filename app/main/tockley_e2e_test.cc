@@ -150,8 +150,11 @@ long wavMilliseconds(const std::string &file) {
 class TockleyE2eTest : public testing::Test {
  protected:
   void SetUp() override {
+    // The program is built beside the test binary (TK_BIN_DIR names that folder too).
     const char *bin = getenv("TK_BIN_DIR");
-    program = std::string(bin ? bin : ".") + "/tockley";
+    char self[4096] = {0};
+    if (!bin && readlink("/proc/self/exe", self, sizeof self - 1) > 0) *strrchr(self, '/') = '\0';
+    program = std::string(bin ? bin : self) + "/tockley";
     if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no program at " << program;
     if (run("command -v Xvfb").empty() || run("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
     // A free display number: one without a lock file, from a start that differs per process.
