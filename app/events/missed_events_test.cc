@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "dos_thread.h"
+#include "dos_module.h"
 #include "event_files_fixture.h"
-// The view's real template, so the listing test opens the dialog the program ships.
-#include "res/dlg_1500.cc"
+#include "missed_event_view.h"
+#include "preferences.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ class MissedEventsTest : public EventFilesTest {
     EXPECT_EQ(PUTFIELD(db, recnum, date, EVF_DATE), 0);
     EXPECT_EQ(ADDKEY(db, ndx, recnum, EVF_DATE), 0);
     CloseEventPair(db, ndx);
+  }
+
+  // The dialog templates and strings of the real resource module, built beside the test.
+  static void loadResources() {
+    CHAR failed[40];
+    if (!HmodResources) {
+      ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;
+    }
   }
 
   static void catchUp() {
@@ -188,8 +197,7 @@ TEST_F(MissedEventsTest, ListingShowsEachMissedEventWithItsFile) {
   ASSERT_EQ(addTo("SECOND", MakeEvent(2026, 12, 1, 9, 0, 0, 0, 0, "Second")), 0);
   ASSERT_EQ(addTo("SECOND", MakeEvent(2026, 12, 24, 9, 0, 0, 0, 0, "Not yet")), 1);
 
-  const PmTestResource resources[] = {{"TkDialog1500", &TkDialog1500}, {nullptr, nullptr}};
-  PmTestRegisterResources(HmodResources, resources);
+  loadResources();
   std::vector<std::pair<std::string, std::string>> shown;  // (file shown, text shown)
   PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
     ASSERT_EQ(id, (ULONG)MISSED_EVENT_VIEW_ID);
@@ -201,13 +209,71 @@ TEST_F(MissedEventsTest, ListingShowsEachMissedEventWithItsFile) {
   });
   EXPECT_EQ(ListMissedEvents(), 2);
   PmTestSetDialogResponder({});
-  PmTestRegisterResources(HmodResources, nullptr);
   const std::vector<std::pair<std::string, std::string>> expected = {{current, "First"}, {second, "Second"}};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(EventFile, current);
 
   SetTestNow(2026, 12, 1, 8, 0);
   EXPECT_EQ(ListMissedEvents(), 0);
+}
+
+// The view shows the event in the form: the hour by the clock mode, the weekday boxes only for a
+// weekly event, the note for an empty text, and the kind and repetition labels.
+TEST_F(MissedEventsTest, ViewShowsTheEventInTheForm) {
+  loadResources();
+  struct Case {
+    EVENTREC event;
+    USHORT use24Hour;
+    const char *hour;
+    int amPm;  // 2606 or 2607 checked; 0: both hidden
+    ULONG kind, repeat;
+  } cases[] = {
+      {MakeEvent(2026, 12, 1, 0, 5), 0, "12", 2606, 5039, 5033},
+      {MakeEvent(2026, 12, 1, 12, 0, 1), 0, "12", 2607, 5039, 5034},
+      {MakeEvent(2026, 12, 1, 13, 15, 3, 2 | 64), 0, "1", 2607, 5039, 5036},
+      {MakeEvent(2026, 12, 1, 13, 15, 2, 1, 2, ""), 1, "13", 0, 5040, 5035},
+  };
+  const USHORT saved24 = Preferences.use24Hour;
+  for (Case &c : cases) {
+    SCOPED_TRACE(c.hour);
+    Preferences.use24Hour = c.use24Hour;
+    PmTestSetDialogResponder([&](HWND dlg, ULONG) {
+      auto text = [&](ULONG id) {
+        CHAR buffer[EVENT_TEXT_LENGTH + 1] = "";
+        WinQueryDlgItemText(dlg, id, sizeof buffer, buffer);
+        return std::string(buffer);
+      };
+      auto string = [](ULONG id) {
+        CHAR buffer[81] = "";
+        WinLoadString(0, HmodResources, id, sizeof buffer, buffer);
+        return std::string(buffer);
+      };
+      EXPECT_EQ(text(2601), c.hour);
+      CHAR minute[4];
+      snprintf(minute, sizeof minute, "%02d", c.event.minute);
+      EXPECT_EQ(text(2602), minute);
+      EXPECT_EQ(text(2603) + "/" + text(2604) + "/" + text(2605), "12/1/2026");
+      EXPECT_EQ(WinIsWindowVisible(WinWindowFromID(dlg, 2606)), c.amPm != 0);
+      if (c.amPm) {
+        EXPECT_EQ(WinQueryButtonCheckstate(dlg, c.amPm), 1u);
+      }
+      for (int d = 0; d < 7; ++d) {
+        const bool weekly = c.event.keep == KEEP_WEEKLY;
+        EXPECT_EQ(WinQueryButtonCheckstate(dlg, 401 + d), weekly && (c.event.dow & (1 << d)) ? 1u : 0u) << d;
+        EXPECT_EQ(WinIsWindowEnabled(WinWindowFromID(dlg, 401 + d)), weekly) << d;
+      }
+      EXPECT_EQ(text(2701), c.event.text1[0] ? std::string(c.event.text1) : string(5037));
+      EXPECT_EQ(text(706), string(c.kind));
+      EXPECT_EQ(text(707), string(c.repeat));
+      EXPECT_EQ(text(709), std::string(EventFile));
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(2601), MPVOID);
+    });
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID,
+                        &c.event),
+              1u) << "any command closes the view with 1";
+  }
+  PmTestSetDialogResponder({});
+  Preferences.use24Hour = saved24;
 }
 
 }  // namespace
