@@ -165,6 +165,23 @@ TEST_F(DigitalWindowTest, MinimizedShowsHoursAndMinutesAboveTheAmPmField) {
   EXPECT_EQ(DigitalCellsRedrawn(), 0x1Fu);
 }
 
+TEST_F(DigitalWindowTest, ChosenFontRecordIsUsed) {
+  auto ink = [this]() {
+    paintAt(10, 8, 8);
+    LONG ink = 0;
+    for (LONG colour : snapshot()) ink += colour == kColours[COLOUR_HOUR_HAND];
+    return ink;
+  };
+  // A font attributes record as the font dialog stores it: length 56, selection bits, face name; the selection is read at offset 2.
+  DigitalFontRecord[0] = 56;
+  strcpy((char *)DigitalFontRecord + 8, "DejaVu Sans");
+  const LONG plain = ink();
+  DigitalFontRecord[2] = FATTR_SEL_UNDERSCORE;
+  const LONG underlined = ink();
+  EXPECT_GT(underlined, plain + plain / 20) << "underlined text covers more pels";
+  EXPECT_EQ(DigitalCellsRedrawn(), 0xFFu);
+}
+
 TEST_F(DigitalWindowTest, PaintSetsTheTitleToTheDate) {
   paintAt(10, 20, 30);
   CHAR title[64] = "";
