@@ -1,5 +1,6 @@
 // Randomized tests of index files against an in-memory model, and a writer and a reader process.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <map>
 #include <random>
 
+#include "btree.h"
 #include "index_test_util.h"
 
 namespace {
@@ -258,6 +260,45 @@ TEST(IndexProcessTest, ReaderNeverSeesAHalfChangedTree) {
   ASSERT_EQ("", CheckIndexImage(ReadAll(path), &keys));
   EXPECT_EQ((size_t)kKeys, keys.size());
   BTREECLOSE(h);
+}
+
+// While another process holds an index for a change, operations wait for it and then give up
+// with -126 rather than read a tree that may be half changed.
+TEST(IndexProcessTest, HeldIndexAnswersBusy) {
+  index_test::ScratchDir dir;
+  std::string path = dir.file("held.BTR");
+  ASSERT_EQ(0, BTREECREATE(path.c_str(), 8, 'C', 1));
+  int ready[2];
+  ASSERT_EQ(0, pipe(ready));
+  pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    HFILE file = 0;
+    ULONG action = 0;
+    FILELOCK none = {0, 0}, operation = {(LONG)ndx::kOperationLockOffset, 1};
+    bool held = DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+                        OPEN_SHARE_DENYNONE | OPEN_ACCESS_READWRITE, nullptr) == NO_ERROR &&
+                DosSetFileLocks(file, &none, &operation, 0, 0) == NO_ERROR;
+    char answer = held ? 'y' : 'n';
+    if (write(ready[1], &answer, 1) != 1) _exit(1);
+    sleep(5);  // killed long before
+    _exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(1, read(ready[0], &answer, 1));
+  ASSERT_EQ('y', answer);
+  int16_t h = BTREEOPEN(path.c_str(), 1);
+  ASSERT_GE(h, 0);
+  char key[8] = {'A'};
+  RPTR record;
+  EXPECT_EQ(-126, LOCATE(h, key, &record));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(0, INSERTKEY(h, key, 8, 1));  // a holder that died holds nothing
+  EXPECT_EQ(0, LOCATE(h, key, &record));
+  BTREECLOSE(h);
+  close(ready[0]);
+  close(ready[1]);
 }
 
 }  // namespace
