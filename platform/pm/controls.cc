@@ -74,29 +74,12 @@ class UserButton : public QPushButton {
   ULONG lastState_ = 0;
 };
 
-// Radio buttons of the group the control belongs to: from the last WS_GROUP item at or before
-// it up to the next WS_GROUP item, in the parent's creation order.
+// The radio buttons of the control's group.
 std::vector<HWND> radioGroup(HWND hwnd) {
-  std::vector<HWND> group;
-  WindowRec *rec = winFind(hwnd);
-  WindowRec *parent = rec ? winFind(rec->parent) : nullptr;
-  if (!parent) return group;
-  auto &list = parent->children;
-  auto it = std::find(list.begin(), list.end(), hwnd);
-  if (it == list.end()) return group;
-  auto start = it;
-  while (start != list.begin()) {
-    WindowRec *r = winFind(*start);
-    if (r && (r->style & WS_GROUP)) break;
-    --start;
-  }
-  for (auto i = start; i != list.end(); ++i) {
-    WindowRec *r = winFind(*i);
-    if (!r) continue;
-    if (i != start && (r->style & WS_GROUP)) break;
-    if (qobject_cast<QRadioButton *>(r->widget.data())) group.push_back(*i);
-  }
-  return group;
+  std::vector<HWND> radios;
+  for (HWND member : ctlGroup(hwnd))
+    if (WindowRec *r = winFind(member); r && qobject_cast<QRadioButton *>(r->widget.data())) radios.push_back(member);
+  return radios;
 }
 
 LONG buttonStyle(const WindowRec *rec) { return rec->style & BS_PRIMARYSTYLES; }
@@ -631,6 +614,29 @@ QWidget *makeStatic(WindowRec *rec, const char *text, QWidget *parent) {
 }
 
 }  // namespace
+
+std::vector<HWND> ctlGroup(HWND hwnd) {
+  std::vector<HWND> group;
+  WindowRec *rec = winFind(hwnd);
+  WindowRec *parent = rec ? winFind(rec->parent) : nullptr;
+  if (!parent) return group;
+  auto &list = parent->children;
+  auto it = std::find(list.begin(), list.end(), hwnd);
+  if (it == list.end()) return group;
+  auto start = it;
+  while (start != list.begin()) {
+    WindowRec *r = winFind(*start);
+    if (r && (r->style & WS_GROUP)) break;
+    --start;
+  }
+  for (auto i = start; i != list.end(); ++i) {
+    WindowRec *r = winFind(*i);
+    if (!r) continue;
+    if (i != start && (r->style & WS_GROUP)) break;
+    group.push_back(*i);
+  }
+  return group;
+}
 
 // Builds the Qt widget of the class and wires its signals to notifications.
 bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget *parent) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "pm_test_hooks.h"
 #include "res_format.h"
@@ -44,23 +45,11 @@ std::vector<HWND> tabStops(WindowRec *dlg) {
   return stops;
 }
 
-// The control's group: WS_GROUP starts one.
-std::vector<HWND> groupOf(WindowRec *dlg, HWND hwnd) {
-  auto &list = dlg->children;
-  auto it = std::find(list.begin(), list.end(), hwnd);
+// The members of the control's group that can take the focus.
+std::vector<HWND> groupOf(HWND hwnd) {
   std::vector<HWND> group;
-  if (it == list.end()) return group;
-  auto start = it;
-  while (start != list.begin()) {
-    WindowRec *r = winFind(*start);
-    if (r && (r->style & WS_GROUP)) break;
-    --start;
-  }
-  for (auto i = start; i != list.end(); ++i) {
-    WindowRec *r = winFind(*i);
-    if (i != start && r && (r->style & WS_GROUP)) break;
-    if (canFocus(*i)) group.push_back(*i);
-  }
+  for (HWND member : ctlGroup(hwnd))
+    if (canFocus(member)) group.push_back(member);
   return group;
 }
 
@@ -117,7 +106,7 @@ bool dialogKey(WindowRec *dlg, USHORT fs, USHORT vk) {
       else next = it == stops.begin() ? stops.back() : *--it;
       // Into a radio group: its checked button takes the focus.
       if (isRadio(next))
-        for (HWND member : groupOf(dlg, next))
+        for (HWND member : groupOf(next))
           if (isRadio(member) && WinSendMsg(member, BM_QUERYCHECK, 0, 0)) next = member;
       focusControl(next);
       return true;
@@ -127,7 +116,7 @@ bool dialogKey(WindowRec *dlg, USHORT fs, USHORT vk) {
     case VK_DOWN:
     case VK_RIGHT: {
       if (!focus) return false;
-      std::vector<HWND> group = groupOf(dlg, focus);
+      std::vector<HWND> group = groupOf(focus);
       auto it = std::find(group.begin(), group.end(), focus);
       if (group.size() < 2 || it == group.end()) return false;
       bool forward = vk == VK_DOWN || vk == VK_RIGHT;
@@ -168,7 +157,7 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
   rec->style = tpl->style;
   rec->frameFlags = tpl->frameFlags;
   rec->text = tpl->title ? tpl->title : "";
-  (void)hwndParent;
+  (void)hwndParent;  // dialogs are top-level windows here, whatever their parent
   dialogUnits(tpl->font, &rec->unitX, &rec->unitY);
   QWidget *w = tkWidgetCreate(hwnd, nullptr);
   winSetWidget(rec, w);
@@ -185,6 +174,14 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
   w->setGeometry(static_cast<int>(tpl->x * rec->unitX), screenHeight() - static_cast<int>(tpl->y * rec->unitY) - height,
                  width, height);
   w->setFixedSize(width, height);
+  // An owned dialog stays above its owner's window (a transient window for the window manager).
+  if (WindowRec *ownerRec = winFind(hwndOwner); ownerRec && ownerRec->widget) {
+    QWidget *ownerTop = ownerRec->widget->window();
+    if (ownerTop->windowHandle()) {
+      w->winId();
+      w->windowHandle()->setTransientParent(ownerTop->windowHandle());
+    }
+  }
   for (USHORT i = 0; i < tpl->itemCount; i++) {
     const TkDlgItem &item = tpl->items[i];
     double ux = rec->unitX, uy = rec->unitY;
@@ -197,9 +194,8 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
     childRec->style = item.style;
     if (childRec->widget) {
       childRec->widget->setVisible(item.style & WS_VISIBLE);
-      if (childRec->ctl == CtlClass::Static && qobject_cast<QWidget *>(childRec->widget) &&
-          (item.style & 0x3F) == SS_GROUPBOX)
-        childRec->widget->lower();
+      // Group boxes lie under the controls they frame.
+      if (childRec->ctl == CtlClass::Static && (item.style & 0x3F) == SS_GROUPBOX) childRec->widget->lower();
     }
   }
   std::vector<HWND> stops = tabStops(rec);
@@ -221,7 +217,11 @@ ULONG WinProcessDlg(HWND hwndDlg) {
   if (!rec || rec->kind != WinKind::Dialog) return DID_ERROR;
   if (rec->dismissed) return rec->result;
   QWidget *w = rec->widget;
-  w->setWindowModality(Qt::ApplicationModal);
+  // Modality only takes effect on a window that is shown after it is set.
+  if (w->windowModality() != Qt::ApplicationModal) {
+    w->hide();
+    w->setWindowModality(Qt::ApplicationModal);
+  }
   w->show();
   w->raise();
   w->activateWindow();
@@ -361,7 +361,7 @@ HWND WinEnumDlgItem(HWND hwndDlg, HWND hwnd, ULONG code) {
       return it == stops.begin() ? stops.back() : *--it;
     }
   }
-  std::vector<HWND> group = groupOf(dlg, hwnd);
+  std::vector<HWND> group = groupOf(hwnd);
   if (group.empty()) return 0;
   auto it = std::find(group.begin(), group.end(), hwnd);
   switch (code) {

@@ -265,7 +265,6 @@ MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return 0;
 }
 
-void menuDestroy(HWND) {}
 
 // A menu bar on a frame (FID_MENU, set into the frame's layout) or a pull-down menu.
 HWND WinLoadMenu(HWND hwndFrame, HMODULE hmod, ULONG idMenu) {

@@ -474,7 +474,7 @@ typedef struct _USERBUTTON {
 #define EM_QUERYCHANGED 0x0140     // answers TRUE when changed since the last query, and clears it
 #define EM_QUERYSEL 0x0141         // answers (first, after-last) character
 #define EM_SETSEL 0x0142           // mp1 (first, after-last)
-#define EM_SETTEXTLIMIT 0x0143     // mp1 most characters
+#define EM_SETTEXTLIMIT 0x0143     // mp1 most characters (until set: 32767)
 #define EM_CUT 0x0144
 #define EM_COPY 0x0145
 #define EM_CLEAR 0x0146
@@ -578,12 +578,12 @@ typedef IPT *PIPT;
 #define MLM_CHARFROMLINE 0x01BD
 #define MLM_LINEFROMCHAR 0x01BE
 #define MLM_QUERYLINELENGTH 0x01BF
-#define MLM_QUERYTEXTLENGTH 0x01C0 // characters of the text
+#define MLM_QUERYTEXTLENGTH 0x01C0 // bytes of the whole text as MLM_EXPORT writes it in the current format
 #define MLM_FORMAT 0x01C1          // mp1 MLFIE_*
 #define MLM_SETIMPORTEXPORT 0x01C2 // mp1 buffer, mp2 its size in bytes
 #define MLM_IMPORT 0x01C3          // mp1 PIPT where to insert (advanced), mp2 bytes; answers bytes taken
 #define MLM_EXPORT 0x01C4          // mp1 PIPT first character (advanced), mp2 PULONG bytes in/out
-#define MLM_DELETE 0x01C6          // mp1 first character, mp2 how many; answers how many went
+#define MLM_DELETE 0x01C6          // mp1 first character, mp2 how many (cut to the text); answers how many went
 #define MLM_QUERYFORMATLINELENGTH 0x01C7
 #define MLM_QUERYFORMATTEXTLENGTH 0x01C8
 #define MLM_INSERT 0x01C9          // mp1 text to put over the selection

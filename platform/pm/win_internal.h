@@ -116,6 +116,9 @@ int vkToQtKey(USHORT vk);
 // ---- Controls (controls.cc). ----
 // Builds the widget of a control class, parented to parentWidget; false if the class is not one.
 bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget *parentWidget);
+// The members of the control's group among its parent's children, in order: from the last
+// WS_GROUP control at or before it up to the next WS_GROUP control.
+std::vector<HWND> ctlGroup(HWND hwnd);
 bool ctlSetText(WindowRec *rec, const char *text);
 bool ctlQueryText(WindowRec *rec, std::string *out);
 // RGB of one of the 16 default colour indices (and -1 black, -2 white).
@@ -130,7 +133,6 @@ void frameApplyControls(WindowRec *frame);
 HWND menuCreateFromTemplate(const struct TkMenuTemplate *items, HWND owner, bool bar, QWidget *parentWidget);
 HWND menuCreateSystem(HWND frame);
 MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-void menuDestroy(HWND hwnd);
 bool accelInstall(HACCEL haccel, HWND frame);
 
 // ---- Resources (resources.cc). ----

@@ -18,9 +18,7 @@ std::map<std::string, ClassInfo> &classes() {
 
 QWidget *widgetOf(HWND hwnd) {
   WindowRec *rec = winFind(hwnd);
-  if (!rec) return nullptr;
-  if (rec->kind == WinKind::Frame && rec->widget) return rec->widget;
-  return rec->widget;
+  return rec ? rec->widget.data() : nullptr;
 }
 
 void destroyTree(HWND hwnd) {
@@ -36,7 +34,6 @@ void destroyTree(HWND hwnd) {
   for (HWND control : {rec->fidTitleBar, rec->fidSysMenu, rec->fidMinMax, rec->fidMenu})
     if (control) destroyTree(control);
   timersDestroyWindow(hwnd);
-  if (rec->kind == WinKind::Menu) menuDestroy(hwnd);
   if (rec->loop) {
     rec->dismissed = true;
     rec->loop->quit();
@@ -121,7 +118,6 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     w->setGeometry(x, top, cx, cy);
     if (flStyle & WS_DISABLED) w->setEnabled(false);
   }
-  (void)pPresParams;
   CREATESTRUCT create = {pPresParams, pCtlData, id, HWND_TOP, hwndOwner, cy, cx, y, x, flStyle, pszName, pszClass, hwndParent};
   if (!isControl && winCall(hwnd, WM_CREATE, MPFROMP(pCtlData), MPFROMP(&create))) {
     WinDestroyWindow(hwnd);
