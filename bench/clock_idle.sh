@@ -69,7 +69,7 @@ measure() {
 
   valgrind --tool=callgrind --callgrind-out-file="$WORK/cg.%p" "$@" >/dev/null 2>&1 &
   vpid=$!
-  sleep 25
+  sleep 40  # start-up under callgrind is slow; the counters are zeroed once the clock runs
   callgrind_control -z "$vpid" >/dev/null
   sleep "$SECONDS_MEASURED"
   callgrind_control -d "$vpid" >/dev/null

@@ -284,6 +284,22 @@ TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   EXPECT_EQ(status, 0);
 }
 
+TEST_F(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
+  // A copy of the program beside its libraries but without the resource module.
+  std::string bin = program.substr(0, program.rfind('/'));
+  std::string lonely = dir.file("lonely");
+  run("mkdir -p " + lonely + " && cp " + program + " " + lonely + "/ && for f in " + bin +
+      "/libtk*.so; do ln -s $f " + lonely + "/; done");
+  setenv("LD_LIBRARY_PATH", lonely.c_str(), 1);
+  program = lonely + "/tockley";
+  pid_t pid = start();
+  std::string box;
+  ASSERT_TRUE(waitFor([&] { return !(box = window("^Tockley$")).empty(); }, 20)) << "no message box";
+  EXPECT_EQ(run("xdotool search --onlyvisible --class tockley | wc -l"), "1") << "more than the message box";
+  run("xdotool windowfocus --sync " + box + " key Return");
+  EXPECT_EQ(waitExit(pid, 15), 0);
+}
+
 TEST_F(TockleyE2eTest, IconicStartsMinimized) {
   start({"ICONIC"});
   std::string id;
