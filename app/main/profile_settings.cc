@@ -17,7 +17,8 @@
 #include "preferences.h"
 #include "timer_tick.h"
 
-// Reads string key `key` of "TOCKLEY" into buffer (PATH_SIZE bytes); an absent key gives "".
+// Reads string key `key` of "TOCKLEY" into buffer (PATH_SIZE bytes, longer texts cut); an absent
+// key gives defaultValue.
 static void readString(PCSZ key, PCSZ defaultValue, CHAR *buffer) {
   buffer[0] = '\0';
   PrfQueryProfileString(HINI_USERPROFILE, PROFILE_APP, key, defaultValue, buffer, PATH_SIZE);
@@ -28,7 +29,8 @@ static void writeString(PCSZ key, PCSZ value) {
   PrfWriteProfileString(HINI_USERPROFILE, PROFILE_APP, key, value);
 }
 
-// Reads binary record `key` of exactly `size` bytes; FALSE when absent or of another size.
+// Reads binary record `key` of exactly `size` bytes; FALSE when absent or of another size (a record
+// of another size is not ours to guess at: the defaults are used).
 static BOOL32 readRecord(PCSZ key, BYTE *buffer, ULONG size) {
   ULONG stored = 0;
   if (!PrfQueryProfileSize(HINI_USERPROFILE, PROFILE_APP, key, &stored) || stored != size) return FALSE;
