@@ -340,3 +340,69 @@ TEST_F(WindowTest, HelpPanelsById) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file dialog answers through its responder: the chosen name comes back in szFullFile.
+TEST_F(WindowTest, FileDialogAnswersThroughTheResponder) {
+  for (LONG answer : {DID_OK, DID_CANCEL}) {
+    std::string seenStart;
+    PmTestSetFileDialogResponder([&](PFILEDLG fild) {
+      seenStart = fild->szFullFile;
+      if (answer == DID_OK) strcpy(fild->szFullFile, "/data/EVENTS.EVD");
+      return answer;
+    });
+    FILEDLG fild = {};
+    fild.cbSize = sizeof fild;
+    fild.fl = FDS_OPEN_DIALOG | FDS_CENTER;
+    fild.pszTitle = const_cast<PSZ>("Open File");
+    strcpy(fild.szFullFile, "/data/*.EVD");
+    EXPECT_NE(WinFileDlg(HWND_DESKTOP, 0, &fild), 0u);
+    EXPECT_EQ(seenStart, "/data/*.EVD");
+    EXPECT_EQ(fild.lReturn, answer);
+    EXPECT_STREQ(fild.szFullFile, answer == DID_OK ? "/data/EVENTS.EVD" : "/data/*.EVD");
+  }
+  EXPECT_EQ(WinFileDlg(HWND_DESKTOP, 0, nullptr), 0u);
+}
+
+// The switch entry brings a minimised main window back; unknown entries are refused.
+TEST_F(WindowTest, SwitchEntryRaisesTheWindow) {
+  HWND client;
+  HWND frame = makeFrame(FCF_TITLEBAR | FCF_MINBUTTON, &client);
+  WinShowWindow(frame, TRUE);
+  SWCNTRL entry = {frame, 0, 0, 0, 0, SWL_VISIBLE, SWL_JUMPABLE, "Tockley", 0};
+  WinQueryWindowProcess(frame, &entry.idProcess, nullptr);
+  HSWITCH sw = WinAddSwitchEntry(&entry);
+  ASSERT_NE(sw, 0u);
+  EXPECT_EQ(WinQuerySwitchHandle(frame, 0), sw);
+  WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+  EXPECT_EQ(WinSwitchToProgram(sw), 0u);
+  EXPECT_TRUE(WinIsWindowVisible(frame));
+  EXPECT_FALSE(widgetOf(frame)->isMinimized());
+  EXPECT_EQ(WinRemoveSwitchEntry(sw), 0u);
+  EXPECT_NE(WinSwitchToProgram(sw), 0u);
+  WinDestroyWindow(frame);
+}
+
+// The owner chooses the pointer shown over a control with WM_CONTROLPOINTER.
+TEST_F(WindowTest, OwnerChoosesControlPointer) {
+  static HPOINTER movePointer;
+  movePointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_MOVE, FALSE);
+  auto owner = [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+    if (msg == WM_CONTROLPOINTER && SHORT1FROMMP(mp1) == 200) return MRFROMLONG(movePointer);
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  };
+  HWND parent = makeRecorder(true);
+  WinSubclassWindow(parent, owner);
+  HWND designer = WinCreateWindow(parent, WC_STATIC, "", WS_VISIBLE | SS_FGNDRECT, 0, 0, 40, 40, parent, HWND_TOP, 200, nullptr, nullptr);
+  HWND other = WinCreateWindow(parent, WC_STATIC, "", WS_VISIBLE | SS_FGNDRECT, 50, 0, 40, 40, parent, HWND_TOP, 201, nullptr, nullptr);
+  for (auto [hwnd, shape] : {std::pair{designer, Qt::SizeAllCursor}, std::pair{other, Qt::ArrowCursor}}) {
+    QWidget *w = widgetOf(hwnd);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w, &enter);
+    EXPECT_EQ(w->cursor().shape(), shape);
+  }
+  WinDestroyWindow(parent);
+}
+
+}  // namespace
