@@ -50,6 +50,7 @@ struct OpenFile {
   int fd = -1;
   bool canRead = false;
   bool canWrite = false;
+  bool writeThrough = false;  // opened O_DSYNC: every write is on disk when it returns
 };
 
 std::mutex tableMutex;
@@ -273,6 +274,7 @@ APIRET DosOpen(PCSZ name, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAt
   file.fd = fd;
   file.canRead = canRead;
   file.canWrite = canWrite;
+  file.writeThrough = extraFlags & O_DSYNC;
   std::lock_guard<std::mutex> lock(tableMutex);
   while (nextHandle == 0 || openFiles.count(nextHandle)) ++nextHandle;
   *phf = nextHandle++;
@@ -351,7 +353,8 @@ APIRET DosSetFilePtr(HFILE hf, LONG ib, ULONG method, PULONG ibActual) {
 APIRET DosResetBuffer(HFILE hf) {
   OpenFile file;
   if (!findOpenFile(hf, &file)) return ERROR_INVALID_HANDLE;
-  if (!file.canWrite) return NO_ERROR;
+  // A write-through file has nothing waiting: each write reached the disk before it returned.
+  if (!file.canWrite || file.writeThrough) return NO_ERROR;
   if (fdatasync(file.fd) != 0) return TkErrorFromErrno(errno, ERROR_WRITE_FAULT);
   return NO_ERROR;
 }

@@ -101,7 +101,8 @@ APIRET DosWrite(HFILE hf, const void *buffer, ULONG cb, PULONG pcbActual);
 // lseek(2); positions stay within 32 bits. ERROR_INVALID_HANDLE, ERROR_INVALID_FUNCTION (method),
 // ERROR_NEGATIVE_SEEK, ERROR_INVALID_PARAMETER (beyond 4 GiB).
 APIRET DosSetFilePtr(HFILE hf, LONG ib, ULONG method, PULONG ibActual);
-// fdatasync(2): what was written is on disk on return. ERROR_INVALID_HANDLE, ERROR_WRITE_FAULT.
+// fdatasync(2) (nothing to do for a write-through open, whose writes are already on disk): what
+// was written is on disk on return. ERROR_INVALID_HANDLE, ERROR_WRITE_FAULT.
 APIRET DosResetBuffer(HFILE hf);
 // ftruncate(2). ERROR_INVALID_HANDLE, ERROR_ACCESS_DENIED, ERROR_WRITE_FAULT, ERROR_DISK_FULL.
 APIRET DosSetFileSize(HFILE hf, ULONG cbSize);
