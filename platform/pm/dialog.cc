@@ -237,6 +237,7 @@ ULONG WinProcessDlg(HWND hwndDlg) {
   return rec->result;
 }
 
+// WinLoadDlg, WinProcessDlg, WinDestroyWindow.
 ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams) {
   HWND hwnd = WinLoadDlg(hwndParent, hwndOwner, pfnDlgProc, hmod, idDlg, pCreateParams);
   if (!hwnd) return DID_ERROR;
@@ -256,6 +257,7 @@ BOOL WinDismissDlg(HWND hwndDlg, ULONG usResult) {
   return TRUE;
 }
 
+// Default dialog behaviour on the records and widgets; see dialogKey for keys.
 MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WindowRec *rec = winFind(hwndDlg);
   if (!rec) return 0;
@@ -284,16 +286,19 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwndDlg, msg, mp1, mp2);
 }
 
+// WinSendMsg to the child of that id.
 MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPARAM mp2) {
   HWND item = WinWindowFromID(hwndDlg, idItem);
   return item ? WinSendMsg(item, msg, mp1, mp2) : 0;
 }
 
+// WinSetWindowText on the child of that id.
 BOOL WinSetDlgItemText(HWND hwndDlg, ULONG idItem, PCSZ pszText) {
   HWND item = WinWindowFromID(hwndDlg, idItem);
   return item ? WinSetWindowText(item, pszText) : FALSE;
 }
 
+// WinQueryWindowText on the child of that id (empty when there is none).
 ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG cchBufferMax, PSZ pchBuffer) {
   HWND item = WinWindowFromID(hwndDlg, idItem);
   if (!item) {
@@ -303,11 +308,13 @@ ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG cchBufferMax, PSZ pch
   return WinQueryWindowText(item, cchBufferMax, pchBuffer);
 }
 
+// WinQueryWindowTextLength on the child of that id.
 LONG WinQueryDlgItemTextLength(HWND hwndDlg, ULONG idItem) {
   HWND item = WinWindowFromID(hwndDlg, idItem);
   return item ? WinQueryWindowTextLength(item) : 0;
 }
 
+// The number as decimal text.
 BOOL WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOOL fSigned) {
   std::string text = fSigned ? std::to_string(static_cast<SHORT>(usValue)) : std::to_string(usValue);
   return WinSetDlgItemText(hwndDlg, idItem, text.c_str());
@@ -346,6 +353,7 @@ BOOL WinMapDlgPoints(HWND hwndDlg, PPOINTL prgwptl, ULONG cwpt, BOOL fCalcWindow
   return TRUE;
 }
 
+// Tab stops and groups from the dialog's children in creation order.
 HWND WinEnumDlgItem(HWND hwndDlg, HWND hwnd, ULONG code) {
   WindowRec *dlg = winFind(hwndDlg);
   if (!dlg) return 0;

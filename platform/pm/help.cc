@@ -171,6 +171,7 @@ HWND WinCreateHelpInstance(HAB, PHELPINIT phinit) {
   return rec->hwnd;
 }
 
+// Deletes the help window and the instance's object window.
 BOOL WinDestroyHelpInstance(HWND hwndHelpInstance) {
   auto it = instances.find(hwndHelpInstance);
   if (it == instances.end()) return FALSE;
@@ -192,4 +193,5 @@ BOOL WinAssociateHelpInstance(HWND hwndHelpInstance, HWND hwndApp) {
   return TRUE;
 }
 
+// The instance associated with the window or its parents and owners.
 HWND WinQueryHelpInstance(HWND hwndApp) { return instanceFor(hwndApp); }

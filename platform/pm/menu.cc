@@ -288,6 +288,7 @@ HWND WinLoadMenu(HWND hwndFrame, HMODULE hmod, ULONG idMenu) {
   return menu;
 }
 
+// Copies the module's TkAccel<id> table.
 HACCEL WinLoadAccelTable(HAB, HMODULE hmod, ULONG idAccelTable) {
   auto *entries = static_cast<const TkAccelEntry *>(resFind(hmod, "TkAccel" + std::to_string(idAccelTable)));
   if (!entries) return 0;
@@ -321,4 +322,5 @@ BOOL WinSetAccelTable(HAB, HACCEL haccel, HWND hwndFrame) {
   return TRUE;
 }
 
+// Forgets the table (shortcuts already made stay with their frame).
 BOOL WinDestroyAccelTable(HACCEL haccel) { return accelTables.erase(haccel) ? TRUE : FALSE; }

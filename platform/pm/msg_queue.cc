@@ -291,8 +291,11 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return result;
 }
 
+// Sends from other threads run as queued calls, so a procedure never runs inside one.
 BOOL WinInSendMsg(HAB) { return FALSE; }
+// No error codes are kept per thread.
 ULONG WinGetLastError(HAB) { return 0; }
+// The calling thread's anchor block.
 HAB WinQueryAnchorBlock(HWND) { return threadHab ? threadHab : 1; }
 
 // The procedure of the window (its subclass, if any), or the default one.

@@ -43,17 +43,20 @@ HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint) {
   return PsCreateOnDevice(image, image->height(), hwnd, paintRelease);
 }
 
+// PsRelease; the image reaches the screen at the next paintEvent.
 BOOL WinEndPaint(HPS hps) {
   if (!hps) return FALSE;
   PsRelease(hps);
   return TRUE;
 }
 
+// PsCreateOnDevice on the backing image, as WinBeginPaint but outside WM_PAINT.
 HPS WinGetPS(HWND hwnd) {
   QImage *image = backingOf(hwnd);
   return image ? PsCreateOnDevice(image, image->height(), hwnd, paintRelease) : 0;
 }
 
+// PsRelease, as WinEndPaint.
 BOOL WinReleasePS(HPS hps) { return WinEndPaint(hps); }
 
 // A device context whose presentation spaces follow the backing image through resizes.

@@ -198,6 +198,7 @@ BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer, PUL
   return n == value.size();
 }
 
+// Reads the file afresh and measures the entry or the name list.
 BOOL PrfQueryProfileSize(HINI hini, PCSZ pszApp, PCSZ pszKey, PULONG pulReqLen) {
   if (!pulReqLen) return FALSE;
   *pulReqLen = 0;
@@ -214,6 +215,7 @@ BOOL PrfQueryProfileSize(HINI hini, PCSZ pszApp, PCSZ pszKey, PULONG pulReqLen) 
   return TRUE;
 }
 
+// Reads the file afresh; the text up to its first NUL.
 ULONG PrfQueryProfileString(HINI hini, PCSZ pszApp, PCSZ pszKey, PCSZ pszDefault, PVOID pBuffer, ULONG ulBufferMax) {
   if (!pBuffer || ulBufferMax == 0 || !knownProfile(hini)) return 0;
   char *out = static_cast<char *>(pBuffer);
@@ -240,6 +242,7 @@ ULONG PrfQueryProfileString(HINI hini, PCSZ pszApp, PCSZ pszKey, PCSZ pszDefault
   return static_cast<ULONG>(n + 1);
 }
 
+// PrfQueryProfileString and strtol.
 LONG PrfQueryProfileInt(HINI hini, PCSZ pszApp, PCSZ pszKey, LONG sDefault) {
   char buffer[32];
   if (!PrfQueryProfileString(hini, pszApp, pszKey, nullptr, buffer, sizeof buffer)) return sDefault;
@@ -261,6 +264,7 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PCVOID pData, ULON
   return modify([&](Profile &p) { p[app][key] = value; });
 }
 
+// PrfWriteProfileData of the text with its terminator.
 BOOL PrfWriteProfileString(HINI hini, PCSZ pszApp, PCSZ pszKey, PCSZ pszData) {
   return PrfWriteProfileData(hini, pszApp, pszKey, pszData, pszData ? static_cast<ULONG>(strlen(pszData) + 1) : 0);
 }

@@ -109,6 +109,7 @@ HPOINTER WinLoadPointer(HWND, HMODULE hmod, ULONG idres) {
   return h;
 }
 
+// Drops the QCursor.
 BOOL WinDestroyPointer(HPOINTER hptr) { return cursors.erase(hptr) ? TRUE : FALSE; }
 
 // System pointers are Qt's cursor shapes; the handle is the SPTR_* number.
@@ -144,6 +145,7 @@ BOOL WinSetPointer(HWND, HPOINTER hptrNew) {
   return TRUE;
 }
 
+// The pointer last set with WinSetPointer.
 HPOINTER WinQueryPointer(HWND) { return currentPointer; }
 
 // QCursor::setPos with y flipped.
@@ -153,6 +155,7 @@ BOOL WinSetPointerPos(HWND, LONG x, LONG y) {
   return TRUE;
 }
 
+// QCursor::pos with y flipped.
 BOOL WinQueryPointerPos(HWND, PPOINTL pptl) {
   if (!pptl || !pmEnsureApp()) return FALSE;
   QPoint p = QCursor::pos();
@@ -166,6 +169,7 @@ HWND WinQueryCapture(HWND) {
   return grabber ? winFromWidget(grabber) : 0;
 }
 
+// QWidget::grabMouse (0 or HWND_DESKTOP: releaseMouse).
 BOOL WinSetCapture(HWND, HWND hwnd) {
   if (hwnd == 0 || hwnd == HWND_DESKTOP) {
     if (QWidget *grabber = QWidget::mouseGrabber()) grabber->releaseMouse();

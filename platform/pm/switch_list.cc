@@ -22,6 +22,7 @@ HSWITCH WinAddSwitchEntry(PSWCNTRL pswctl) {
   return h;
 }
 
+// Forgets the entry; the window keeps its taskbar button while it exists.
 ULONG WinRemoveSwitchEntry(HSWITCH hsw) { return entries.erase(hsw) ? 0 : 1; }
 
 // showNormal when minimised, then raise and activateWindow.
@@ -38,6 +39,7 @@ ULONG WinSwitchToProgram(HSWITCH hsw) {
   return 0;
 }
 
+// The entry recorded for the window.
 HSWITCH WinQuerySwitchHandle(HWND hwnd, ULONG) {
   for (auto &[h, entry] : entries)
     if (entry.hwnd == hwnd) return h;

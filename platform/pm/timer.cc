@@ -31,6 +31,7 @@ ULONG WinStartTimer(HAB, HWND hwnd, ULONG idTimer, ULONG dtTimeout) {
   return idTimer ? idTimer : 1;
 }
 
+// QTimer::stop and deleteLater.
 BOOL WinStopTimer(HAB, HWND hwnd, ULONG idTimer) {
   auto it = timers.find({hwnd, idTimer});
   if (it == timers.end()) return FALSE;

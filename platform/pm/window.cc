@@ -144,6 +144,7 @@ BOOL WinDestroyWindow(HWND hwnd) {
   return TRUE;
 }
 
+// The record's procedure pointer is swapped; the old one is answered for chaining.
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp) {
   WindowRec *rec = winFind(hwnd);
   if (!rec || !pfnwp) return nullptr;
@@ -152,6 +153,7 @@ PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp) {
   return previous;
 }
 
+// A live entry of the handle table.
 BOOL WinIsWindow(HAB, HWND hwnd) { return winIsLive(hwnd); }
 
 // Frames route menu and control messages to their client; WM_TRACKFRAME starts a system move

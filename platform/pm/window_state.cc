@@ -42,6 +42,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText) {
   return TRUE;
 }
 
+// The widget's text for controls (QLineEdit::text ...), the stored title otherwise.
 LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PCHAR pchBuffer) {
   WindowRec *rec = winFind(hwnd);
   if (pchBuffer && cchBufferMax > 0) pchBuffer[0] = '\0';
@@ -53,6 +54,7 @@ LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PCHAR pchBuffer) {
   return copyOut(text, cchBufferMax, pchBuffer);
 }
 
+// Bytes of the UTF-8 text WinQueryWindowText would copy.
 LONG WinQueryWindowTextLength(HWND hwnd) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return 0;
@@ -91,6 +93,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
   return TRUE;
 }
 
+// WinSetWindowPos for each record in turn.
 BOOL WinSetMultWindowPos(HAB, PSWP pswp, ULONG cswp) {
   if (!pswp) return FALSE;
   BOOL ok = TRUE;
@@ -119,6 +122,7 @@ BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp) {
   return TRUE;
 }
 
+// QWidget::size; HWND_DESKTOP: the primary QScreen.
 BOOL WinQueryWindowRect(HWND hwnd, PRECTL prcl) {
   if (!prcl) return FALSE;
   if (hwnd == HWND_DESKTOP) {
@@ -153,6 +157,7 @@ BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, PPOINTL prgptl, LONG cwpt) {
   return TRUE;
 }
 
+// QWidget::setVisible; WS_VISIBLE follows.
 BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
@@ -162,6 +167,7 @@ BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
   return TRUE;
 }
 
+// QWidget::isVisible (the window and all its parents shown).
 BOOL WinIsWindowVisible(HWND hwnd) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
@@ -176,6 +182,7 @@ BOOL WinIsWindowShowing(HWND hwnd) {
   return !top->isMinimized() && top->frameGeometry().intersects(screenRect());
 }
 
+// QWidget::setEnabled, then WM_ENABLE.
 BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
@@ -186,6 +193,7 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   return TRUE;
 }
 
+// QWidget::isEnabled.
 BOOL WinIsWindowEnabled(HWND hwnd) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
@@ -210,11 +218,13 @@ HWND WinQueryFocus(HWND) {
   return focus ? winFromWidget(focus) : 0;
 }
 
+// QApplication::activeWindow.
 HWND WinQueryActiveWindow(HWND) {
   QWidget *active = QApplication::activeWindow();
   return active ? winFromWidget(active) : 0;
 }
 
+// QWidget::raise and activateWindow on its top-level window.
 BOOL WinSetActiveWindow(HWND, HWND hwnd) {
   WindowRec *rec = winFind(hwnd);
   if (!rec || !rec->widget) return FALSE;
@@ -275,6 +285,7 @@ BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL) {
   return TRUE;
 }
 
+// The owner is a field of the record (Qt has no owner).
 BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
@@ -282,6 +293,7 @@ BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
   return TRUE;
 }
 
+// Walks the records' parent links.
 BOOL WinIsChild(HWND hwnd, HWND hwndParent) {
   for (WindowRec *rec = winFind(hwnd); rec; rec = winFind(rec->parent))
     if (rec->parent == hwndParent) return TRUE;
@@ -299,6 +311,7 @@ HWND WinWindowFromID(HWND hwndParent, ULONG id) {
   return 0;
 }
 
+// WinWindowFromID for each id of the range.
 LONG WinMultWindowFromIDs(HWND hwndParent, PHWND prghwnd, ULONG idFirst, ULONG idLast) {
   if (!prghwnd || idLast < idFirst || !winFind(hwndParent)) return 0;
   LONG found = 0;
@@ -309,6 +322,7 @@ LONG WinMultWindowFromIDs(HWND hwndParent, PHWND prghwnd, ULONG idFirst, ULONG i
   return found;
 }
 
+// Window words are fields of the record.
 ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return 0;
@@ -321,6 +335,7 @@ ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
   return 0;
 }
 
+// Window words are fields of the record.
 BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
@@ -330,6 +345,7 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
   return TRUE;
 }
 
+// The low 16 bits of the window word.
 USHORT WinQueryWindowUShort(HWND hwnd, LONG index) { return static_cast<USHORT>(WinQueryWindowULong(hwnd, index)); }
 
 // Pointers do not fit a 32-bit window word on this system: QWL_USER has a pointer slot of its own.
@@ -341,6 +357,7 @@ PVOID WinQueryWindowPtr(HWND hwnd, LONG index) {
   return nullptr;
 }
 
+// The pointer slot of QWL_USER in the record.
 BOOL WinSetWindowPtr(HWND hwnd, LONG index, PVOID p) {
   WindowRec *rec = winFind(hwnd);
   if (!rec || index != QWL_USER) return FALSE;
@@ -416,6 +433,7 @@ HENUM WinBeginEnumWindows(HWND hwndParent) {
   return h;
 }
 
+// The next window of the snapshot that is still alive.
 HWND WinGetNextWindow(HENUM henum) {
   auto it = enums.find(henum);
   if (it == enums.end()) return 0;
@@ -425,4 +443,5 @@ HWND WinGetNextWindow(HENUM henum) {
   return 0;
 }
 
+// Drops the snapshot.
 BOOL WinEndEnumWindows(HENUM henum) { return enums.erase(henum) ? TRUE : FALSE; }
