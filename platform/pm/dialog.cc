@@ -82,6 +82,11 @@ bool dialogKey(WindowRec *dlg, USHORT fs, USHORT vk) {
     case VK_ESC:
       WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
       return true;
+    case VK_F1: {
+      WindowRec *focusRec = winFind(focus);
+      WinPostMsg(hwnd, WM_HELP, MPFROMSHORT(focusRec ? focusRec->id : 0), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+      return true;
+    }
     case VK_NEWLINE:
     case VK_ENTER: {
       HWND button = defaultButton(dlg);

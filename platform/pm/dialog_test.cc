@@ -37,6 +37,7 @@ struct DialogLog {
   std::vector<USHORT> commands;
   std::vector<std::pair<USHORT, USHORT>> controls;  // (id, code)
   int startupSeen = 0;
+  std::vector<USHORT> help;  // WM_HELP first parameters
 } dialogLog;
 
 // Posts itself WM_USER + 2 at initialisation (as the program's dialogs do with UM_STARTUP).
@@ -56,6 +57,9 @@ MRESULT testDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CONTROL:
       dialogLog.controls.push_back({SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
       break;
+    case WM_HELP:
+      dialogLog.help.push_back(SHORT1FROMMP(mp1));
+      return 0;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
@@ -190,6 +194,10 @@ TEST_F(DialogTest, TabMovesThroughTabStopsAndGroups) {
   WinSendMsg(dlg, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, VK_DOWN));
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dlg, 105));
   EXPECT_EQ(WinQueryButtonCheckstate(dlg, 105), 1u);
+  // F1 asks the dialog for help about the focus control.
+  WinSendMsg(dlg, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, VK_F1));
+  ASSERT_TRUE(PmTestPumpUntil([] { return !dialogLog.help.empty(); }));
+  EXPECT_EQ(dialogLog.help, std::vector<USHORT>{105});
   WinDestroyWindow(dlg);
 }
 

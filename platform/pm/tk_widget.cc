@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "ps_bridge.h"
 #include "win_internal.h"
 
 namespace {
@@ -67,6 +68,7 @@ class TkWidget : public QWidget {
     }
     if (rec->needPaint && !rec->destroying) {
       rec->needPaint = false;
+      eraseBackground(rec);
       winCall(hwnd_, WM_PAINT, 0, 0);
       rec = winFind(hwnd_);
       if (!rec) return;
@@ -141,6 +143,18 @@ class TkWidget : public QWidget {
   }
 
  private:
+  // A frame's client is asked first whether the frame should fill its background (TRUE: the
+  // window colour is put down before WM_PAINT).
+  void eraseBackground(WindowRec *rec) {
+    WindowRec *parent = winFind(rec->parent);
+    if (rec->kind != WinKind::Client || !parent || parent->kind != WinKind::Frame) return;
+    RECTL area = {0, 0, rec->backing.width(), rec->backing.height()};
+    HPS hps = PsCreateOnDevice(&rec->backing, rec->backing.height(), hwnd_, nullptr);
+    bool fill = winCall(hwnd_, WM_ERASEBACKGROUND, MPFROMLONG(hps), MPFROMP(&area)) != 0;
+    if (hps) PsRelease(hps);
+    if ((rec = winFind(hwnd_)) && fill) rec->backing.fill(palette().color(QPalette::Base));
+  }
+
   // Sends a mouse message; answers the procedure's answer.
   bool mouse(QMouseEvent *e, ULONG msg) {
     if (!msg || !winIsLive(hwnd_)) return false;

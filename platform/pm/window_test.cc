@@ -139,6 +139,16 @@ TEST_F(WindowTest, FrameControlsHideAndShowAgain) {
     ASSERT_NE(controls[i], 0u) << ids[i];
   }
   WinShowWindow(frame, TRUE);
+  // The client is asked about its background before it paints.
+  ASSERT_TRUE(PmTestPumpUntil([] { return !seenOf(WM_PAINT).empty(); }));
+  std::vector<SeenMsg> erase = seenOf(WM_ERASEBACKGROUND);
+  ASSERT_FALSE(erase.empty());
+  EXPECT_EQ(erase[0].hwnd, client);
+  EXPECT_NE(LONGFROMMP(erase[0].mp1), 0u);
+  for (const SeenMsg &m : seenMessages()) {
+    if (m.msg == WM_PAINT) FAIL() << "WM_PAINT before WM_ERASEBACKGROUND";
+    if (m.msg == WM_ERASEBACKGROUND) break;
+  }
   QWidget *w = widgetOf(frame);
   QMenuBar *bar = w->findChild<QMenuBar *>();
   ASSERT_NE(bar, nullptr);
