@@ -140,12 +140,13 @@ bool pmEnsureApp() {
     static int argc = 1;
     static char name[] = "tockley";
     static char *argv[] = {name, nullptr};
-    auto *app = new QApplication(argc, argv);
+    new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The desktop session is ending: every frame's client saves what it must.
-    QObject::connect(app, &QGuiApplication::commitDataRequest, [] { sendSaveApplication(); });
   }
   if (!dispatcher) {
+    // The desktop session is ending: every frame's client saves what it must.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+      QObject::connect(app, &QGuiApplication::commitDataRequest, [] { sendSaveApplication(); });
     mainThread = QCoreApplication::instance()->thread();
     dispatcher = new Dispatcher;
     dispatcher->moveToThread(mainThread);
