@@ -22,7 +22,7 @@ struct Queue {
   std::mutex lock;
   std::condition_variable arrived;  // other threads' queues only
   std::deque<QMSG> posted;
-  std::deque<QMSG> held;            // messages with no window, kept for WinGetMsg
+  std::deque<QMSG> held;            // for WinGetMsg/WinPeekMsg only: no-window and peeked messages
   bool quitPending = false;
   bool isMain = false;
   HMQ handle = 0;

@@ -11,14 +11,14 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
   const char *text;
   ULONG mbid;
   QMessageBox::ButtonRole role;
 };
 
 // The buttons of each MB_* button style, in order.
-std::vector<ButtonSpec> buttonsFor(ULONG style) {
+std::vector<ButtonChoice> buttonsFor(ULONG style) {
   switch (style & 0x000F) {
     case MB_OKCANCEL: return {{"OK", MBID_OK, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
     case MB_RETRYCANCEL: return {{"Retry", MBID_RETRY, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
@@ -61,20 +61,20 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
   QWidget *parent = owner && owner->widget ? owner->widget->window() : nullptr;
   QMessageBox box(iconFor(flStyle), QString::fromUtf8(title), QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
   box.setWindowModality((flStyle & MB_SYSTEMMODAL) ? Qt::ApplicationModal : Qt::WindowModal);
-  std::vector<ButtonSpec> specs = buttonsFor(flStyle);
+  std::vector<ButtonChoice> choices = buttonsFor(flStyle);
   std::vector<QPushButton *> buttons;
-  for (const ButtonSpec &spec : specs) buttons.push_back(box.addButton(QString::fromUtf8(spec.text), spec.role));
+  for (const ButtonChoice &choice : choices) buttons.push_back(box.addButton(QString::fromUtf8(choice.text), choice.role));
   size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
   if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
   if (buttons.size() == 1) box.setEscapeButton(buttons[0]);
-  for (size_t i = 0; i < specs.size(); i++)
-    if (specs[i].mbid == MBID_CANCEL || specs[i].mbid == MBID_NO) box.setEscapeButton(buttons[i]);
+  for (size_t i = 0; i < choices.size(); i++)
+    if (choices[i].mbid == MBID_CANCEL || choices[i].mbid == MBID_NO) box.setEscapeButton(buttons[i]);
   {
     ModalScope scope;
     box.exec();
   }
   for (size_t i = 0; i < buttons.size(); i++)
-    if (box.clickedButton() == buttons[i]) return specs[i].mbid;
+    if (box.clickedButton() == buttons[i]) return choices[i].mbid;
   return MBID_ERROR;
 }
 
