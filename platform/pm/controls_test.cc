@@ -1,6 +1,7 @@
 // Control tests: entry field, list box, multi-line edit, scroll bar, combination box, owner-drawn
 // buttons and colours, each through its messages and notifications.
 #include <QApplication>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -91,6 +92,13 @@ TEST_F(ControlsTest, ListBoxRoundTrip) {
   EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(1), 0)), 0xCAFE1234u);
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(0), 0)), 3);
   EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(0), 0)), 0xCAFE1234u);
+  // Double click or Enter on an item is LN_ENTER.
+  QListWidget *qlist = nullptr;
+  for (QWidget *w : QApplication::allWidgets())
+    if (w->property("tkHwnd").toUInt() == list) qlist = qobject_cast<QListWidget *>(w);
+  ASSERT_NE(qlist, nullptr);
+  emit qlist->itemActivated(qlist->item(0));
+  EXPECT_EQ(notifications(202).back(), LN_ENTER);
   // Indexes outside the list change nothing.
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(7), 0)), 3);
   EXPECT_FALSE(WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(9), MPFROMSHORT(TRUE)));
