@@ -48,9 +48,10 @@ open(path, 'wb').write(out)
 PY
 }
 
-# Sum of the voluntary and involuntary context switches of all threads of process $1.
+# Wake-ups of process $1 so far: the voluntary context switches of all its threads (each is a sleep
+# that something ended; switches forced by other load on the machine are not counted).
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
 # measure NAME COMMAND...: wake-ups per second and peak memory of a plain run, then instructions
@@ -70,9 +71,9 @@ measure() {
   valgrind --tool=callgrind --callgrind-out-file="$WORK/cg.%p" "$@" >/dev/null 2>&1 &
   vpid=$!
   sleep 40  # start-up under callgrind is slow; the counters are zeroed once the clock runs
-  callgrind_control -z "$vpid" >/dev/null
+  callgrind_control -z "$vpid" >/dev/null 2>&1
   sleep "$SECONDS_MEASURED"
-  callgrind_control -d "$vpid" >/dev/null
+  callgrind_control -d "$vpid" >/dev/null 2>&1
   sleep 1
   kill "$vpid"; wait "$vpid" 2>/dev/null || true
   ir=$(ls -t "$WORK"/cg."$vpid"* | head -1 | xargs grep -h '^summary:' | awk '{ print $2 }' | head -1)
