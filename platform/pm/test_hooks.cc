@@ -30,7 +30,9 @@ bool hookDialogActive() { return static_cast<bool>(dialogResponder); }
 
 // Runs the responder inside the dialog's loop; a dialog it leaves open ends with DID_CANCEL.
 void hookRunDialog(HWND hwndDlg, ULONG idDlg) {
-  if (!dialogResponder) return;
+  // A dialog that ended on its own before its loop came round needs no answer.
+  WindowRec *before = winFind(hwndDlg);
+  if (!dialogResponder || !before || before->dismissed) return;
   auto responder = dialogResponder;  // the responder may replace itself
   responder(hwndDlg, idDlg);
   WindowRec *rec = winFind(hwndDlg);
