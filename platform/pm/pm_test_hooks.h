@@ -20,7 +20,8 @@ void PmTestSetMessageBoxResponder(std::function<ULONG(const PmMessageBox &)> res
 
 // Runs inside every modal dialog's loop once the dialog is initialised and shown: the test may
 // set controls, send messages, pump, and end it (WinDismissDlg, or a BM_CLICK on a button).
-// A dialog still open when the responder returns is dismissed with DID_CANCEL, so no test hangs.
+// A dialog still open when the responder returns is dismissed with DID_CANCEL, so no test hangs;
+// a dialog that ended before its loop ran is not passed to the responder.
 void PmTestSetDialogResponder(std::function<void(HWND hwndDlg, ULONG idDlg)> responder);
 
 // Answers WinFileDlg instead of showing a QFileDialog: fill pfild->szFullFile and return
