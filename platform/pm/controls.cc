@@ -596,6 +596,8 @@ QWidget *makeStatic(WindowRec *rec, const char *text, QWidget *parent) {
     return box;
   }
   auto *label = new QLabel(parent);
+  // Static text is shown as given: a file name or note never turns into markup.
+  label->setTextFormat(Qt::PlainText);
   if (kind == SS_ICON || kind == SS_SYSICON) {
     ULONG id = text && text[0] == '#' ? strtoul(text + 1, nullptr, 10) : 0;
     label->setPixmap(pointerPixmap(NULLHANDLE, id));
@@ -761,7 +763,9 @@ bool ctlSetText(WindowRec *rec, const char *text) {
     if (combo->isEditable()) combo->setEditText(s);
     else combo->setCurrentIndex(combo->findText(s));
   } else if (auto *box = qobject_cast<QGroupBox *>(w)) box->setTitle(labelText(text));
-  else if (auto *label = qobject_cast<QLabel *>(w)) label->setText(labelText(text));
+  // Text set at run time is data (a file name, a note): its '~' stays unless the control
+  // draws mnemonics; template texts always mark their mnemonic with '~'.
+  else if (auto *label = qobject_cast<QLabel *>(w)) label->setText((rec->style & DT_MNEMONIC) ? labelText(text) : s);
   else if (auto *push = qobject_cast<QPushButton *>(w); push && !dynamic_cast<UserButton *>(w)) push->setText(s.replace("~", "&"));
   else if (auto *button = qobject_cast<QAbstractButton *>(w)) button->setText(labelText(text));
   rec->text = text ? text : "";

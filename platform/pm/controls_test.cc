@@ -1,10 +1,12 @@
 // Control tests: entry field, list box, multi-line edit, scroll bar, combination box, owner-drawn
 // buttons and colours, each through its messages and notifications.
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QWidget>
 
+#include "win_internal.h"
 #include "win_test_util.h"
 
 namespace {
@@ -60,6 +62,18 @@ TEST_F(ControlsTest, EntryFieldLimitChangedFlagAndNotifications) {
   EXPECT_STREQ(small, "Gr");
   EXPECT_EQ(text(entry), "Grüße");
   EXPECT_EQ(WinQueryWindowTextLength(entry), 7);
+}
+
+// Static text shows data set at run time exactly: no markup, no lost '~'.
+TEST_F(ControlsTest, StaticTextShowsRunTimeTextAsPlainText) {
+  HWND label = make(WC_STATIC, SS_TEXT | DT_LEFT, 301, "~File:");
+  auto *widget = qobject_cast<QLabel *>(winFind(label)->widget);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->text().toStdString(), "File:");
+  EXPECT_EQ(widget->textFormat(), Qt::PlainText);
+  WinSetWindowText(label, "<b>~/notes.TDD</b>");
+  EXPECT_EQ(widget->text().toStdString(), "<b>~/notes.TDD</b>");
+  EXPECT_EQ(widget->textFormat(), Qt::PlainText);
 }
 
 // Insert (at the end, at an index, sorted), query, select, handles and delete; LN_SELECT.
