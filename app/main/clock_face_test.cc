@@ -74,7 +74,9 @@ TEST_F(ClockWindowTest, HandsPointAtTheTimeInThePreferenceColours) {
     SCOPED_TRACE(testing::Message() << int(c.hours) << ":" << int(c.minutes));
     EXPECT_EQ(handPel(c.hourPosition, 25, -2 * shadowSide(c.hourPosition)), kColours[COLOUR_HOUR_HAND]);
     EXPECT_EQ(handPel(c.minutePosition, 45, -1.2 * shadowSide(c.minutePosition)), kColours[COLOUR_MINUTE_HAND]);
-    if (c.hourPosition % 15 == 0) EXPECT_EQ(handPel(c.hourPosition, 25, 0), 0) << "centre line";
+    if (c.hourPosition % 15 == 0) {
+      EXPECT_EQ(handPel(c.hourPosition, 25, 0), 0) << "centre line";
+    }
     for (LONG q = 0; q < 60; q += 5) {
       if (labs(q - c.hourPosition) < 5 || labs(q - c.minutePosition) < 5 || q == 50) continue;
       EXPECT_EQ(handPel(q, 30, 0), kColours[COLOUR_FACE]) << "no hand at position " << q;
