@@ -28,8 +28,10 @@ BOOL32 MinutePostDue(ULONG *posted, const DATETIME *now) {
   return TRUE;
 }
 
-// A tick lands this long after the second begins, so timer jitter cannot put it before the second.
-static const ULONG kTickOffsetMs = 5;
+// A tick is aimed this long after the second begins. The window timer may fire up to 5% (50 ms)
+// early or late, so aiming 60 ms in keeps every tick inside its second: never before it (which
+// would show the old second and cost a second wake-up 50 ms later), and at most ~110 ms after.
+static const ULONG kTickOffsetMs = 60;
 
 ULONG MillisecondsToNextSecond(void) {
   DATETIME now;
