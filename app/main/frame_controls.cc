@@ -14,10 +14,10 @@ PFNWP PreviousFrameProc;
 // The frame controls WM_UPDATEFRAME asks the frame to lay out again.
 static const ULONG kFrameControlFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_MAXBUTTON;
 
+// A control is hidden by giving it to the object window and shown by giving it back to the frame.
 static void setParents(HWND hwndFrame, BOOL32 titleBarShown, BOOL32 othersShown) {
   HWND others = othersShown ? hwndFrame : HWND_OBJECT;
-  if (titleBarShown) WinSetParent(HwndTitleBar, hwndFrame, FALSE);
-  else WinSetParent(HwndTitleBar, HWND_OBJECT, FALSE);
+  WinSetParent(HwndTitleBar, titleBarShown ? hwndFrame : HWND_OBJECT, FALSE);
   WinSetParent(HwndSysMenu, others, FALSE);
   WinSetParent(HwndMinMax, others, FALSE);
   WinSetParent(HwndMenuBar, others, FALSE);
@@ -58,9 +58,11 @@ static MRESULT bareSysCommand(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (WinQueryCapture(HWND_DESKTOP)) return 0;
   switch (SHORT1FROMMP(mp1)) {
     case SC_SIZE:
-      return WinSendMsg(hwnd, WM_TRACKFRAME, MPFROMSHORT(TF_SETPOINTERPOS), MPVOID), (MRESULT)0;
+      WinSendMsg(hwnd, WM_TRACKFRAME, MPFROMSHORT(TF_SETPOINTERPOS), MPVOID);
+      return 0;
     case SC_MOVE:
-      return WinSendMsg(hwnd, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE | TF_SETPOINTERPOS), MPVOID), (MRESULT)0;
+      WinSendMsg(hwnd, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE | TF_SETPOINTERPOS), MPVOID);
+      return 0;
     case SC_CLOSE: {
       setParents(hwnd, TRUE, TRUE);
       HWND client = WinWindowFromID(hwnd, FID_CLIENT);
