@@ -16,6 +16,7 @@
 
 #include "messages.h"
 #include "messages_test_util.h"
+#include "xvfb_test_util.h"
 
 namespace {
 
@@ -71,30 +72,6 @@ struct RemovedAtEnd {
   std::string path;
   ~RemovedAtEnd() { std::filesystem::remove_all(path); }
 };
-
-// Starts Xvfb on a display it picks itself (-displayfd, so parallel tests never collide);
-// answers the display number, -1 on failure.
-int startXvfb(Child *server) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  server->pid = fork();
-  if (server->pid == 0) {
-    close(fds[0]);
-    if (chdir("/") != 0) _exit(127);
-    int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDERR_FILENO);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-           (char *)nullptr);
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? -1 : atoi(number.c_str());
-}
 
 // Re-runs this test binary as the program side on the display.
 void startHelper(Child *helper, int display, const std::string &dir) {
@@ -221,7 +198,7 @@ TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
   std::string dumpPath = std::string(dir) + "/screen.xwd";
 
   Child server, helper;
-  int display = startXvfb(&server);
+  int display = StartXvfb(&server.pid);
   ASSERT_GE(display, 0) << "Xvfb did not start";
   startHelper(&helper, display, dir);
 

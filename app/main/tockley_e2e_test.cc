@@ -27,6 +27,7 @@
 #include "preferences.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
+#include "xvfb_test_util.h"
 
 namespace {
 
@@ -150,34 +151,18 @@ long wavMilliseconds(const std::string &file) {
 class TockleyE2eTest : public testing::Test {
  protected:
   void SetUp() override {
-    // The program is built beside the test binary (TK_BIN_DIR names that folder too).
-    const char *bin = getenv("TK_BIN_DIR");
+    // The program is built beside the test binary.
     char self[4096] = {0};
-    if (!bin && readlink("/proc/self/exe", self, sizeof self - 1) > 0) *strrchr(self, '/') = '\0';
-    program = std::string(bin ? bin : self) + "/tockley";
+    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) *strrchr(self, '/') = '\0';
+    program = std::string(self) + "/tockley";
     if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no program at " << program;
     if (run("command -v Xvfb").empty() || run("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-    // A free display number: one without a lock file, from a start that differs per process.
-    for (int number = 100 + getpid() % 400, tries = 0; tries < 20 && xvfb <= 0; number++, tries++) {
-      if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+    int number = StartXvfb(&xvfb, dir.path() + "/xvfb.log");
+    if (number >= 0) {
       display = ":" + std::to_string(number);
-      xvfb = fork();
-      if (xvfb == 0) {
-        int log = open((dir.path() + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(log, 1);
-        dup2(log, 2);
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char *)0);
-        _exit(127);
-      }
       setenv("DISPLAY", display.c_str(), 1);
-      bool ready = waitFor([&] { return waitpid(xvfb, nullptr, WNOHANG) != 0 || !run("xdpyinfo 2>/dev/null | head -1").empty(); }, 20);
-      if (!ready || waitpid(xvfb, nullptr, WNOHANG) != 0) {  // taken meanwhile, or not up: try the next
-        kill(xvfb, SIGKILL);
-        waitpid(xvfb, nullptr, 0);
-        xvfb = -1;
-      }
     }
-    ASSERT_GT(xvfb, 0) << "no X display could be started: " << dir.read("xvfb.log");
+    ASSERT_GE(number, 0) << "no X display could be started: " << dir.read("xvfb.log");
     setenv("HOME", dir.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
