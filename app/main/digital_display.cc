@@ -1,6 +1,7 @@
 // The digital clock: time text, character cells, and the redraw of only what changed.
 #include "digital_display.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "clock_face.h"
@@ -166,7 +167,8 @@ void DigitalDisplay(HWND hwnd, BOOL32 minimized) {
     } else {
       timeRect.xRight = amPmRect.xLeft = width(timeRect) * 8 / 11;
     }
-    strncpy(amPm, now.hours >= 12 ? National.pm : National.am, 2);
+    // The field shows the first two characters of the national AM/PM text.
+    snprintf(amPm, sizeof amPm, "%.2s", now.hours >= 12 ? National.pm : National.am);
   }
 
   GpiSetCharMode(hps, CM_MODE3);
