@@ -2,6 +2,7 @@
 // timers, message boxes, pointers, switch list, help and the file dialog (no Qt in this header).
 #pragma once
 #include "dos_module.h"
+#include "pm_gpi.h"
 #include "pmdef.h"
 
 #ifdef __cplusplus
@@ -440,24 +441,7 @@ typedef struct _USERBUTTON {
 #define SS_BKGNDFRAME 0x000AL
 #define SS_SYSICON 0x000BL
 #define SS_AUTOSIZE 0x0040L
-// Text alignment bits of static text (the drawing services share these values). (the drawing services define the same values).
-#ifndef DT_LEFT
-#define DT_LEFT 0x0000
-#define DT_QUERYEXTENT 0x0002
-#define DT_UNDERSCORE 0x0010
-#define DT_STRIKEOUT 0x0020
-#define DT_TEXTATTRS 0x0040
-#define DT_EXTERNALLEADING 0x0080
-#define DT_CENTER 0x0100
-#define DT_RIGHT 0x0200
-#define DT_TOP 0x0000
-#define DT_VCENTER 0x0400
-#define DT_BOTTOM 0x0800
-#define DT_HALFTONE 0x1000
-#define DT_MNEMONIC 0x2000
-#define DT_WORDBREAK 0x4000
-#define DT_ERASERECT 0x8000
-#endif
+// Text alignment bits of static text are the drawing services' DT_* values (pm_gpi.h).
 
 // Entry field styles, messages, notifications.
 #define ES_LEFT 0x00000000L
