@@ -15,14 +15,8 @@
 inline void SetTestNow(USHORT year, UCHAR month, UCHAR day, UCHAR hours, UCHAR minutes, UCHAR seconds = 5) {
   setenv("TZ", "UTC0", 1);
   tzset();
-  DATETIME dt = {};
-  dt.year = year;
-  dt.month = month;
-  dt.day = day;
-  dt.hours = hours;
-  dt.minutes = minutes;
-  dt.seconds = seconds;
-  TkFakeClockSet(&dt);
+  TkFakeClockSetTo(year, month, day, hours, minutes, seconds);
+  DATETIME dt;
   DosGetDateTime(&dt);
   SetClockState(&dt);
 }

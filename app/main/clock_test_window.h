@@ -83,14 +83,7 @@ class ClockWindowTest : public ::testing::Test {
   }
 
   void setTime(UCHAR h, UCHAR m, UCHAR s, USHORT year = 2026, UCHAR month = 12, UCHAR day = 10) {
-    DATETIME dt = {};
-    dt.year = year;
-    dt.month = month;
-    dt.day = day;
-    dt.hours = h;
-    dt.minutes = m;
-    dt.seconds = s;
-    TkFakeClockSet(&dt);
+    TkFakeClockSetTo(year, month, day, h, m, s);
   }
   void paintAt(UCHAR h, UCHAR m, UCHAR s) {
     setTime(h, m, s);

@@ -58,14 +58,7 @@ class MainWindowTest : public EventFilesTest {
 
   // One timer tick at the given time of 10 December 2026 (or of the date given).
   void tickAt(UCHAR hours, UCHAR minutes, UCHAR seconds, USHORT year = 2026, UCHAR month = 12, UCHAR day = 10) {
-    DATETIME dt = {};
-    dt.year = year;
-    dt.month = month;
-    dt.day = day;
-    dt.hours = hours;
-    dt.minutes = minutes;
-    dt.seconds = seconds;
-    TkFakeClockSet(&dt);
+    TkFakeClockSetTo(year, month, day, hours, minutes, seconds);
     WinSendMsg(HwndClient, WM_TIMER, MPFROMSHORT(CLOCK_TIMER_ID), MPVOID);
   }
 
