@@ -493,11 +493,11 @@ APIRET DosFindFirst(PCSZ fileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbu
   if (!fileSpec || !phdir || !pfindbuf || !pcFileNames || !*fileSpec) return ERROR_INVALID_PARAMETER;
   if (ulInfoLevel != FIL_STANDARD) return ERROR_INVALID_PARAMETER;
   if (cbBuf < sizeof(FILEFINDBUF3) || *pcFileNames == 0) return ERROR_INSUFFICIENT_BUFFER;
-  std::string spec(fileSpec);
-  size_t slash = spec.find_last_of('/');
+  std::string searchPath(fileSpec);
+  size_t slash = searchPath.find_last_of('/');
   FindState state;
-  state.dir = slash == std::string::npos ? "." : slash == 0 ? "/" : spec.substr(0, slash);
-  std::string pattern = slash == std::string::npos ? spec : spec.substr(slash + 1);
+  state.dir = slash == std::string::npos ? "." : slash == 0 ? "/" : searchPath.substr(0, slash);
+  std::string pattern = slash == std::string::npos ? searchPath : searchPath.substr(slash + 1);
   if (pattern == "*.*") pattern = "*";  // the old platform's "every name", dotted or not
 
   DIR *dir = opendir(state.dir.c_str());

@@ -376,12 +376,12 @@ TEST(DosFile, DeleteMoveAndDirectories) {
   EXPECT_EQ(dirEntries(dir), (std::set<std::string>{"b", "sub"}));
 }
 
-std::set<std::string> findAll(const std::string &spec, ULONG attributes, APIRET *firstRc) {
+std::set<std::string> findAll(const std::string &searchPath, ULONG attributes, APIRET *firstRc) {
   std::set<std::string> names;
   FILEFINDBUF3 buf;
   HDIR hdir = HDIR_CREATE;
   ULONG count = 1;
-  *firstRc = DosFindFirst(spec.c_str(), &hdir, attributes, &buf, sizeof buf, &count, FIL_STANDARD);
+  *firstRc = DosFindFirst(searchPath.c_str(), &hdir, attributes, &buf, sizeof buf, &count, FIL_STANDARD);
   if (*firstRc != NO_ERROR) return names;
   do {
     EXPECT_EQ(count, 1u);
