@@ -9,12 +9,13 @@ BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
   if (!ps || !prcl || !rectInRange(*prcl) || !psColorToRgb(*ps, lColor, &rgb)) return FALSE;
   Surface surface = psSurface(*ps);
   if (!surface.device || prcl->xRight <= prcl->xLeft || prcl->yTop <= prcl->yBottom) return TRUE;
+  QRect area = deviceRectToQt(*prcl, surface.height);
   {
     QPainter p;
     psBeginPainter(p, surface);
-    p.fillRect(deviceRectToQt(*prcl, surface.height), QColor::fromRgb(QRgb(rgb)));
+    p.fillRect(area, QColor::fromRgb(QRgb(rgb)));
   }
-  psNotifyDrawn(*ps);
+  psNotifyDrawn(*ps, area);
   return TRUE;
 }
 
@@ -40,6 +41,6 @@ BOOL WinInvertRect(HPS hps, PRECTL prcl) {
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
     p.fillRect(area.boundingRect(), Qt::black);
   }
-  psNotifyDrawn(*ps);
+  psNotifyDrawn(*ps, area.boundingRect());
   return TRUE;
 }

@@ -80,7 +80,11 @@ void drawTextAt(PresSpace &ps, const TextFont &tf, QPointF device, const QString
     }
     psCombineMask(ps, surface, mask, bounds.topLeft(), rgb);
   }
-  psNotifyDrawn(ps);
+  // Glyphs may reach past their advance (italics, overhangs): half the line height either side.
+  int lineHeight = extent.ascent + extent.descent;
+  QRect reach(int(baseline.x()) - lineHeight / 2 - 2, int(baseline.y()) - extent.ascent - 2,
+              int(std::ceil(extent.width)) + lineHeight + 4, lineHeight + 4);
+  psNotifyDrawn(ps, reach & clip.boundingRect());
 }
 
 // A string at a world point in the space's colours, each character at its own advance when
@@ -162,7 +166,7 @@ LONG GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOpt
     psBeginPainter(p, surface);
     p.fillRect(box, QColor::fromRgb(QRgb(psBackgroundRgb(*ps))));
     p.end();
-    psNotifyDrawn(*ps);
+    psNotifyDrawn(*ps, box);
   }
   POINTL end = charStringAt(*ps, tf, start, text, (flOptions & CHS_VECTOR) ? alAdx : nullptr,
                             (flOptions & CHS_CLIP) ? &box : nullptr);
@@ -263,7 +267,7 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore,
     psBeginPainter(p, surface);
     p.fillRect(clip, QColor::fromRgb(QRgb(backRgb)));
     p.end();
-    psNotifyDrawn(*ps);
+    psNotifyDrawn(*ps, clip);
   }
   QRgb cell = QRgb(backRgb);
   drawTextAt(*ps, tf, QPointF(x, baseline), text, QRgb(foreRgb), ps->backMix == BM_OVERPAINT ? &cell : nullptr,

@@ -179,6 +179,6 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
                        : lRop == ROP_PATCOPY ? QColor::fromRgb(pattern)
                                              : QColor(Qt::black));
   }
-  psNotifyDrawn(*target);
+  psNotifyDrawn(*target, part);
   return GPI_OK;
 }

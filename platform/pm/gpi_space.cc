@@ -232,9 +232,31 @@ Surface psSurface(PresSpace &ps) {
   return s;
 }
 
-void psNotifyDrawn(PresSpace &ps) {
+namespace {
+// Per window, the bounds of what drawing changed on its image and the window has not shown yet;
+// kept only for spaces whose window is told, so the window's next paint clears it.
+std::map<HWND, QRect> windowDamage;
+}  // namespace
+
+void psNotifyDrawn(PresSpace &ps, const QRect &changed) {
   DeviceContext *dc = dcFromHandle(ps.hdc);
-  if (!ps.fixedDevice && dc && dc->kind == DcKind::Window && dc->drawn) dc->drawn(dc->hwnd);
+  bool windowContext = !ps.fixedDevice && dc && dc->kind == DcKind::Window && dc->drawn;
+  if (ps.fixedDevice && ps.hwnd && ps.released) windowDamage[ps.hwnd] |= changed;
+  if (windowContext) {
+    windowDamage[dc->hwnd] |= changed;
+    dc->drawn(dc->hwnd);
+  }
+}
+
+QRect psWindowDamage(HWND hwnd) {
+  GPI_LOCKED;
+  auto it = windowDamage.find(hwnd);
+  return it == windowDamage.end() ? QRect() : it->second;
+}
+
+void psClearWindowDamage(HWND hwnd) {
+  GPI_LOCKED;
+  windowDamage.erase(hwnd);
 }
 
 QTransform psPageToDeviceTransform(const PresSpace &ps) {
@@ -302,15 +324,15 @@ void psPaintShape(PresSpace &ps, const QPainterPath &area, bool fill, bool outli
   if (!surface.device) return;
   QPainterPath shape = QTransform(1, 0, 0, -1, 0, surface.height - 1).map(area);
   ULONG rgb = ULONG(psForegroundRgb(ps)) & 0xFFFFFF;
+  int margin = int(std::ceil(ps.lineWidth / 65536.0)) + 1;  // the boundary's reach past the shape
+  QRect reach = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
   if (!isCombiningMix(ps.mix)) {
     QPainter p;
     psBeginPainter(p, surface);
     paintOn(p, ps, shape, fill, outline, QColor::fromRgb(rgb));
   } else {
     // Coverage first, so pels shared by the fill and its boundary are combined once.
-    int margin = int(std::ceil(ps.lineWidth / 65536.0)) + 1;
-    QRect bounds = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    bounds &= surface.clip.boundingRect();
+    QRect bounds = reach & surface.clip.boundingRect();
     if (bounds.isEmpty()) return;
     QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
@@ -321,5 +343,5 @@ void psPaintShape(PresSpace &ps, const QPainterPath &area, bool fill, bool outli
     }
     psCombineMask(ps, surface, mask, bounds.topLeft(), rgb);
   }
-  psNotifyDrawn(ps);
+  psNotifyDrawn(ps, reach);
 }

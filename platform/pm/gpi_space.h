@@ -119,8 +119,14 @@ struct Surface {
   QRegion clip;
 };
 Surface psSurface(PresSpace &ps);
-// Tells the window that drawing through ps changed its image (window device contexts only).
-void psNotifyDrawn(PresSpace &ps);
+// Tells the window that drawing through ps changed `changed` (Qt pixels on the surface) of its
+// image: the window is told at once (window device contexts) or when the space is released.
+void psNotifyDrawn(PresSpace &ps, const QRect &changed);
+// The bounds of what drawing changed on a window's image (Qt pixels) since the window last
+// showed it (psClearWindowDamage); empty when no drawing was recorded. One rectangle that only
+// grows, so the repaints asked for in between add up to one rectangle too. Main thread only.
+QRect psWindowDamage(HWND hwnd);
+void psClearWindowDamage(HWND hwnd);
 
 // A painter on the surface, clipped to it.
 inline void psBeginPainter(QPainter &p, const Surface &surface) {

@@ -137,6 +137,11 @@ void sendSaveApplication() {
 // Makes the QApplication (and the dispatcher) on the calling thread the first time.
 bool pmEnsureApp() {
   if (!QCoreApplication::instance()) {
+    // Windows are shown by copying the changed part of their image to the X server. Through shared
+    // memory, each copy first waits for the server to finish the previous one (a round trip that
+    // wakes the process again every second while the clock runs); sent plainly, a small part
+    // needs no answer. A variable already set by the user is left as it is.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     static int argc = 1;
     static char name[] = "tockley";
     static char *argv[] = {name, nullptr};

@@ -1,6 +1,7 @@
 // Painting windows: presentation spaces on each window's backing image, shown at the next paint.
 #include <QWidget>
 
+#include "gpi_space.h"
 #include "ps_bridge.h"
 #include "win_internal.h"
 
@@ -27,10 +28,18 @@ QPaintDevice *windowDevice(HWND hwnd, LONG *height) {
 
 }  // namespace
 
-// The backing image is copied to the screen by the widget's next paintEvent.
+// The part of the backing image that drawing changed is copied to the screen by the widget's next
+// paintEvent (all of it when the drawing recorded no part), so a small change sends little to the
+// display. The part is one rectangle: a repaint of several would be blended span by span, which Qt
+// spreads over helper threads that all wake.
 void paintRelease(HWND hwnd) {
+  QRect changed = psWindowDamage(hwnd);
   WindowRec *rec = winFind(hwnd);
-  if (rec && rec->widget) rec->widget->update();
+  if (!rec || !rec->widget) return;
+  if (changed.isEmpty())
+    rec->widget->update();
+  else
+    rec->widget->update(changed);
 }
 
 // A presentation space on the backing image (PsCreateOnDevice); the whole window is the area.

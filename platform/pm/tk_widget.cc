@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "gpi_space.h"
 #include "ps_bridge.h"
 #include "win_internal.h"
 
@@ -60,6 +61,7 @@ class TkWidget : public QWidget {
   void paintEvent(QPaintEvent *) override {
     WindowRec *rec = winFind(hwnd_);
     if (!rec || rec->kind == WinKind::Frame) return;
+    psClearWindowDamage(hwnd_);  // what drawing changed so far is shown now
     if (rec->backing.size() != size()) {
       QImage grown(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
       grown.fill(palette().color(QPalette::Window));
