@@ -1,4 +1,7 @@
 // Off-screen bitmaps as QImages, selecting them into memory spaces, and copying pels between spaces with raster operations.
+#include <cstring>
+#include <vector>
+
 #include "gpi_space.h"
 
 namespace {
@@ -104,13 +107,25 @@ BOOL GpiDeleteBitmap(HBITMAP hbm) {
 // rectangle fromQt is stretched onto (nearest pel; a pel off the source reads as black).
 QImage sampleSource(const QImage &source, QRect fromQt, QRect toQt, QRect part) {
   QImage pels(part.size(), QImage::Format_RGB32);
+  // The source column of each target column, -1 off the source: worked out once, not per pel.
+  std::vector<int> columns(size_t(part.width()));
+  for (int x = 0; x < part.width(); ++x) {
+    qint64 sx = fromQt.left() + qint64(part.left() + x - toQt.left()) * fromQt.width() / toQt.width();
+    columns[size_t(x)] = sx >= 0 && sx < source.width() ? int(sx) : -1;
+  }
+  // Rows of a 32-bit RGB source are read in place; pixel() answers the same pel with full alpha.
+  bool rgb32 = source.format() == QImage::Format_RGB32;
   for (int y = 0; y < part.height(); ++y) {
     qint64 sy = fromQt.top() + qint64(part.top() + y - toQt.top()) * fromQt.height() / toQt.height();
     QRgb *row = reinterpret_cast<QRgb *>(pels.scanLine(y));
+    bool onRow = sy >= 0 && sy < source.height();
+    const QRgb *in = onRow && rgb32 ? reinterpret_cast<const QRgb *>(source.constScanLine(int(sy))) : nullptr;
     for (int x = 0; x < part.width(); ++x) {
-      qint64 sx = fromQt.left() + qint64(part.left() + x - toQt.left()) * fromQt.width() / toQt.width();
-      bool on = sx >= 0 && sy >= 0 && sx < source.width() && sy < source.height();
-      row[x] = on ? source.pixel(int(sx), int(sy)) : 0xFF000000u;
+      int sx = columns[size_t(x)];
+      if (!onRow || sx < 0)
+        row[x] = 0xFF000000u;
+      else
+        row[x] = in ? in[sx] | 0xFF000000u : source.pixel(sx, int(sy));
     }
   }
   return pels;
@@ -165,6 +180,10 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
       for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image->scanLine(y));
         const QRgb *src = withSource ? reinterpret_cast<const QRgb *>(pels.constScanLine(y - part.top())) : nullptr;
+        if (lRop == ROP_SRCCOPY) {  // the common plain copy: whole rows at once
+          std::memcpy(row + r.left(), src + (r.left() - part.left()), size_t(r.width()) * sizeof(QRgb));
+          continue;
+        }
         for (int x = r.left(); x <= r.right(); ++x)
           row[x] = ropPel(lRop, src ? src[x - part.left()] : 0, row[x], pattern);
       }
