@@ -76,7 +76,8 @@ measure() {
   callgrind_control -d "$vpid" >/dev/null 2>&1
   sleep 1
   kill "$vpid"; wait "$vpid" 2>/dev/null || true
-  ir=$(ls -t "$WORK"/cg."$vpid"* | head -1 | xargs grep -h '^summary:' | awk '{ print $2 }' | head -1)
+  # The dump asked for above is cg.<pid>.1; cg.<pid> is written at exit and holds only the last moments.
+  ir=$(grep -h '^summary:' "$WORK"/cg."$vpid".1 2>/dev/null | awk '{ print $2 }' | head -1)
   rm -f "$WORK"/cg."$vpid"*
   awk -v n="$name" -v ir="${ir:-0}" -v s="$SECONDS_MEASURED" -v b="$before" -v a="$after" -v kb="$peak" \
     'BEGIN { printf "%-24s %14.0f %10.2f %10.1f\n", n, ir / s, (a - b) / s, kb / 1024 }'
