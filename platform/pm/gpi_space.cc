@@ -75,21 +75,32 @@ double unitInMetres(ULONG options) {
   }
 }
 
-// Combines the colour into every 32-bit pel of `image` inside `clip` that `mask` covers.
-void combineMasked(QImage &image, const QRegion &clip, const QImage &mask, QPoint origin, ULONG rgb, LONG mix) {
-  for (const QRect &area : clip &QRegion(QRect(origin, mask.size()))) {
+// Combines the colour into every 32-bit pel of `image` inside `clip` that `mask` covers. Each pel
+// takes the mix with the colour where covered and with the mix's neutral value (which leaves it as
+// it is) elsewhere, so the inner loops have no branches.
+template <typename Combine>
+void combineRows(QImage &image, const QRegion &clip, const QImage &mask, QPoint origin, Combine combine) {
+  for (const QRect &area : clip & QRegion(QRect(origin, mask.size()))) {
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
       const QRgb *m = reinterpret_cast<const QRgb *>(mask.constScanLine(ty - origin.y()));
       QRgb *t = reinterpret_cast<QRgb *>(image.scanLine(ty));
-      for (int tx = area.left(); tx <= area.right(); ++tx) {
-        if (qAlpha(m[tx - origin.x()]) == 0) continue;
-        switch (mix) {
-          case FM_OR: t[tx] |= rgb; break;
-          case FM_AND: t[tx] &= rgb | 0xFF000000u; break;
-          default: t[tx] ^= rgb; break;  // FM_XOR, and FM_INVERT with white
-        }
-      }
+      for (int tx = area.left(); tx <= area.right(); ++tx) t[tx] = combine(t[tx], qAlpha(m[tx - origin.x()]) != 0);
     }
+  }
+}
+
+void combineMasked(QImage &image, const QRegion &clip, const QImage &mask, QPoint origin, ULONG rgb, LONG mix) {
+  switch (mix) {
+    case FM_OR:
+      combineRows(image, clip, mask, origin, [rgb](QRgb t, bool on) { return t | (on ? rgb : 0u); });
+      break;
+    case FM_AND:
+      combineRows(image, clip, mask, origin,
+                  [rgb](QRgb t, bool on) { return t & (on ? rgb | 0xFF000000u : 0xFFFFFFFFu); });
+      break;
+    default:  // FM_XOR, and FM_INVERT with white
+      combineRows(image, clip, mask, origin, [rgb](QRgb t, bool on) { return t ^ (on ? rgb : 0u); });
+      break;
   }
 }
 
