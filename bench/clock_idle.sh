@@ -33,7 +33,7 @@ export XDG_RUNTIME_DIR="$WORK" HOME="$WORK" XDG_DATA_HOME="$WORK/data" TOCKLEY_T
 # names and values (little-endian 32-bit lengths).
 write_profile() {
   mkdir -p "$XDG_CONFIG_HOME/tockley"
-  python3 - "$1" "$XDG_CONFIG_HOME/tockley/profile.ini" "$XDG_DATA_HOME/tockley" <<'PY'
+  python3 - "$1" "$XDG_CONFIG_HOME/tockley/user.profile" "$XDG_DATA_HOME/tockley" <<'PY'
 import struct, sys
 analog, path, data = int(sys.argv[1]), sys.argv[2], sys.argv[3].encode()
 prefs = struct.pack('<5I I 9I HHHH I HHH', 0x008080, 0x008080, 0x0000FF, 0xFF0000, 0xCCCCCC, 0,

@@ -283,6 +283,37 @@ TEST_F(DrawShapes, InvertFlipsTheDestinationWhateverTheColourXorUsesIt) {
   }
 }
 
+// A pel combined twice under an exclusive-or mix would come back unchanged: every pel the
+// overpainted shape covers must be flipped, and no other.
+TEST_F(DrawShapes, ExclusiveOrCombinesEveryCoveredPelExactlyOnce) {
+  const std::vector<std::function<void(HPS)>> drawings = {
+      [](HPS h) { line(h, 3, 3, 36, 3); },
+      [](HPS h) { line(h, 20, 20, 37, 31); },  // the second hand's kind of slope
+      [](HPS h) { line(h, 36, 2, 4, 37); },
+      [](HPS h) {
+        GpiSetLineWidth(h, 3 * LINEWIDTH_NORMAL);
+        line(h, 5, 30, 34, 8);
+      },
+      [](HPS h) {
+        moveTo(h, 4, 4);
+        POINTL pts[] = {{30, 10}, {8, 33}, {35, 35}};
+        GpiPolyLine(h, 3, pts);
+      },
+      [](HPS h) { box(h, DRO_OUTLINEFILL, 6, 6, 30, 25); },
+  };
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "drawing " << i);
+    Canvas painted(40, 40, 0), inverted(40, 40, 0);
+    GpiSetColor(painted.hps, CLR_WHITE);
+    drawings[i](painted.hps);
+    GpiSetMix(inverted.hps, FM_INVERT);
+    drawings[i](inverted.hps);
+    RECTL ink;
+    EXPECT_TRUE(painted.inkBounds(0, &ink)) << "the drawing covers pels";
+    EXPECT_EQ(inverted.image, painted.image);
+  }
+}
+
 TEST_F(DrawShapes, LeaveAloneMixDrawsNothingAndBadMixIsRefused) {
   Canvas canvas(20, 20);
   GpiSetColor(canvas.hps, CLR_RED);

@@ -304,8 +304,26 @@ LONG psBackgroundRgb(const PresSpace &ps) {
   return ps.backColor != CLR_DEFAULT && psColorToRgb(ps, ps.backColor, &rgb) ? rgb : ps.logTable[CLR_BACKGROUND];
 }
 
+namespace {
+QPainter::CompositionMode rasterOpOf(LONG mix) {
+  return mix == FM_OR    ? QPainter::RasterOp_SourceOrDestination
+         : mix == FM_AND ? QPainter::RasterOp_SourceAndDestination
+                         : QPainter::RasterOp_SourceXorDestination;
+}
+
+QRgb combinedRgb(LONG mix, QRgb rgb) { return mix == FM_INVERT ? 0xFFFFFF : rgb & 0xFFFFFF; }
+
+// Whether Qt's raster operation may combine the shape straight into the surface: OR and AND change
+// nothing when a pel is met twice (by a fill and its boundary), and the one segment of a plain
+// line meets each pel once. Anything else is combined through a coverage mask.
+bool combinesDirectly(LONG mix, const QPainterPath &shape, bool fill) {
+  if (mix == FM_OR || mix == FM_AND) return true;
+  return !fill && shape.elementCount() == 2 && shape.elementAt(1).isLineTo();
+}
+}  // namespace
+
 void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QPoint origin, QRgb rgb) {
-  rgb = ps.mix == FM_INVERT ? 0xFFFFFF : rgb & 0xFFFFFF;
+  rgb = combinedRgb(ps.mix, rgb);
   if (is32BitImage(surface.image)) {
     combineMasked(*surface.image, surface.clip, mask, origin, rgb, ps.mix);
     return;
@@ -323,9 +341,7 @@ void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QP
   }
   QPainter p;
   psBeginPainter(p, surface);
-  p.setCompositionMode(ps.mix == FM_OR    ? QPainter::RasterOp_SourceOrDestination
-                       : ps.mix == FM_AND ? QPainter::RasterOp_SourceAndDestination
-                                          : QPainter::RasterOp_SourceXorDestination);
+  p.setCompositionMode(rasterOpOf(ps.mix));
   p.drawImage(origin, source);
 }
 
@@ -341,6 +357,11 @@ void psPaintShape(PresSpace &ps, const QPainterPath &area, bool fill, bool outli
     QPainter p;
     psBeginPainter(p, surface);
     paintOn(p, ps, shape, fill, outline, QColor::fromRgb(rgb));
+  } else if (combinesDirectly(ps.mix, shape, fill)) {
+    QPainter p;
+    psBeginPainter(p, surface);
+    p.setCompositionMode(rasterOpOf(ps.mix));
+    paintOn(p, ps, shape, fill, outline, QColor::fromRgb(combinedRgb(ps.mix, rgb)));
   } else {
     // Coverage first, so pels shared by the fill and its boundary are combined once.
     QRect bounds = reach & surface.clip.boundingRect();
