@@ -16,9 +16,25 @@ struct TextExtent {
   int descent;
 };
 
+// Measuring shapes the whole string, and a clock measures the same few strings every second, so
+// the last extents measured are kept by font and text (callers hold the drawing lock).
 TextExtent extentOf(const TextFont &tf, const QString &text) {
+  struct Measured {
+    bool used = false;
+    QFont font;
+    QString text;
+    TextExtent unscaled;
+  };
+  static Measured recent[32];
+  static size_t next = 0;
+  for (const Measured &m : recent)
+    if (m.used && m.text == text && m.font == tf.font)
+      return {m.unscaled.width * tf.scaleX, m.unscaled.ascent, m.unscaled.descent};
   QFontMetricsF fm(tf.font);
-  return {fm.horizontalAdvance(text) * tf.scaleX, int(std::ceil(fm.ascent())), int(std::ceil(fm.descent()))};
+  TextExtent unscaled = {fm.horizontalAdvance(text), int(std::ceil(fm.ascent())), int(std::ceil(fm.descent()))};
+  recent[next] = {true, tf.font, text, unscaled};
+  next = (next + 1) % std::size(recent);
+  return {unscaled.width * tf.scaleX, unscaled.ascent, unscaled.descent};
 }
 
 // Draws text with its baseline's left end at a device point (y up), in rgb and the space's mix;
