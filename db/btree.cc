@@ -2,6 +2,7 @@
 #include "btree.h"
 
 #include "engine_lock.h"
+#include "locate_by_form.h"
 
 namespace ndx {
 namespace {
@@ -156,6 +157,21 @@ int16_t BtrInfo(int16_t tree, TREEINFO *info) {
 }
 
 }  // namespace
+
+// The frame of RunIndexOperation, except that every failure before the key is made means the
+// index cannot be described: -21.
+int16_t LocateByForm(int16_t tree, const KeyMaker &makeKey, RPTR *record) {
+  EngineGuard guard;
+  ErrNo = 0;
+  if (!validHandle(tree)) return kErrRead;
+  IndexOperation operation(tree, false);
+  if (operation.result() != 0 || read_header(tree) != 0) return kErrRead;
+  TREEINFO info;
+  BtrInfo(tree, &info);
+  uint8_t key[kMaxKeyLength];
+  int16_t rc = makeKey(info, key);
+  return rc != 0 ? rc : operation.finish(ndxerror(Lct(tree, key, record)));
+}
 
 // Exported functions are defined inside the namespace so that its names win over the record
 // side's; extern "C" gives them their plain names all the same.

@@ -8,6 +8,7 @@
 #include "dbfile.h"
 #include "engine_lock.h"
 #include "field.h"
+#include "locate_by_form.h"
 #include "record.h"
 #include "tkstore.h"
 
@@ -99,29 +100,26 @@ int16_t FIND(int16_t dbhndl, int16_t ndxhndl, const char *key, int32_t *recnum) 
   int16_t rc = CheckHandle(dbhndl);
   if (rc == 0) rc = CheckRefresh(dbhndl);
   if (rc != 0) return rc;
-  TREEINFO info;
-  if (BTREEINFO(ndxhndl, &info) != 0) return kErrIndexRead;
-  uint8_t search[kMaxIndexKey];
-  switch (info.type) {
-    case 'C': {
-      // A longer text is compared on its first keylength characters.
-      if (info.keylength < 1 || info.keylength > kMaxIndexKey) return kErrIndexRead;
-      size_t length = strnlen(key, info.keylength);
-      memcpy(search, key, length);
-      memset(search + length, ' ', info.keylength - length);
-      break;
+  auto makeKey = [key](const TREEINFO &info, uint8_t *search) -> int16_t {
+    switch (info.type) {
+      case 'C': {
+        // A longer text is compared on its first keylength characters.
+        if (info.keylength < 1 || info.keylength > kMaxIndexKey) return kErrIndexRead;
+        size_t length = strnlen(key, info.keylength);
+        memcpy(search, key, length);
+        memset(search + length, ' ', info.keylength - length);
+        return 0;
+      }
+      case 'D':
+        return DateTextToStored(key, (char *)search);
+      case 'N': {
+        double number = NumberFromText(key);
+        memcpy(search, &number, sizeof number);
+        return 0;
+      }
+      default:
+        return kErrNoKeyForm;
     }
-    case 'D':
-      rc = DateTextToStored(key, (char *)search);
-      if (rc != 0) return rc;
-      break;
-    case 'N': {
-      double number = NumberFromText(key);
-      memcpy(search, &number, sizeof number);
-      break;
-    }
-    default:
-      return kErrNoKeyForm;
-  }
-  return LOCATE(ndxhndl, search, recnum);
+  };
+  return ndx::LocateByForm(ndxhndl, makeKey, recnum);
 }

@@ -129,12 +129,11 @@ int openOrCreate(const char *name, int extraFlags, int fallbackAccess, bool mayO
   }
 }
 
-// Refuses the transfer of [pos, pos+len) when another open holds a conflicting lock on it.
+// Refuses the transfer of the len bytes at the file position when another open holds a
+// conflicting lock on them.
 APIRET checkRangeFree(int fd, bool writing, ULONG len) {
   if (len == 0) return NO_ERROR;
-  off_t pos = lseek(fd, 0, SEEK_CUR);
-  if (pos < 0) return TkErrorFromErrno(errno, ERROR_INVALID_HANDLE);
-  return TkOfdHeldByOther(fd, writing ? F_WRLCK : F_RDLCK, pos, len) ? ERROR_LOCK_VIOLATION : NO_ERROR;
+  return TkOfdHeldByOtherAhead(fd, writing ? F_WRLCK : F_RDLCK, len) ? ERROR_LOCK_VIOLATION : NO_ERROR;
 }
 
 void toFileDateTime(time_t t, FDATE *date, FTIME *time) {
@@ -345,7 +344,9 @@ APIRET DosSetFilePtr(HFILE hf, LONG ib, ULONG method, PULONG ibActual) {
   off_t target = base + ib;
   if (target < 0) return ERROR_NEGATIVE_SEEK;
   if (target > off_t(0xFFFFFFFF)) return ERROR_INVALID_PARAMETER;
-  if (lseek(file.fd, target, SEEK_SET) < 0) return TkErrorFromErrno(errno, ERROR_INVALID_PARAMETER);
+  // A move by 0 from the position or the end is already where the first seek left the file.
+  bool there = method != FILE_BEGIN && ib == 0;
+  if (!there && lseek(file.fd, target, SEEK_SET) < 0) return TkErrorFromErrno(errno, ERROR_INVALID_PARAMETER);
   if (ibActual) *ibActual = ULONG(target);
   return NO_ERROR;
 }

@@ -6,10 +6,10 @@
 
 namespace {
 
-struct flock byteRange(short type, off_t start, off_t len) {
+struct flock byteRange(short type, off_t start, off_t len, short whence = SEEK_SET) {
   struct flock fl = {};
   fl.l_type = type;
-  fl.l_whence = SEEK_SET;
+  fl.l_whence = whence;
   fl.l_start = start;
   fl.l_len = len;
   return fl;
@@ -28,5 +28,10 @@ bool TkOfdLock(int fd, short type, off_t start, off_t len, bool wait) {
 
 bool TkOfdHeldByOther(int fd, short type, off_t start, off_t len) {
   struct flock fl = byteRange(type, start, len);
+  return fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+bool TkOfdHeldByOtherAhead(int fd, short type, off_t len) {
+  struct flock fl = byteRange(type, 0, len, SEEK_CUR);
   return fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }

@@ -13,3 +13,6 @@ bool TkOfdLock(int fd, short type, off_t start, off_t len, bool wait);
 // F_OFD_GETLK: true when another open holds a lock on [start, start+len) that `type` would
 // conflict with. Needs no particular access.
 bool TkOfdHeldByOther(int fd, short type, off_t start, off_t len);
+
+// The same for the `len` bytes from the descriptor's current offset, in one call.
+bool TkOfdHeldByOtherAhead(int fd, short type, off_t len);
