@@ -178,18 +178,24 @@ ScreenArea measureArea(const ScreenDump &dump, const Geometry &g) {
 }  // namespace
 
 // The program side: shows a database error dialog on the display it was given, then, once the
-// test asks for it, a warning box, and runs until the test ends it.
-TEST(ScreenHelper, ShowsDialogAndMessageBox) {
-  if (!getenv(kHelperEnv)) GTEST_SKIP() << "runs only as the program side of ScreenTest";
-  MessagesTestEnvironment program;
-  ASSERT_TRUE(program.start()) << program.failure;
-  program.client.showDialogs = true;
-  ReportDbError(-126, "/home/user/tockley/EVENTS.EVD");
-  std::string askFile = std::string(getenv(kDirEnv)) + "/box";
-  ASSERT_TRUE(PmTestPumpUntil([&] { return access(askFile.c_str(), F_OK) == 0; }, 120000));
-  PostWarningBox(5024);
-  PmTestPumpUntil([] { return false; }, 120000);
-}
+// test asks for it, a warning box, and runs until the test ends it. It is a test only in the
+// child that startHelper runs, so the suite itself never lists it.
+class ProgramSide : public testing::Test {
+  void TestBody() override {
+    MessagesTestEnvironment program;
+    ASSERT_TRUE(program.start()) << program.failure;
+    program.client.showDialogs = true;
+    ReportDbError(-126, "/home/user/tockley/EVENTS.EVD");
+    std::string askFile = std::string(getenv(kDirEnv)) + "/box";
+    ASSERT_TRUE(PmTestPumpUntil([&] { return access(askFile.c_str(), F_OK) == 0; }, 120000));
+    PostWarningBox(5024);
+    PmTestPumpUntil([] { return false; }, 120000);
+  }
+};
+
+[[maybe_unused]] const bool kProgramSideRegistered =
+    getenv(kHelperEnv) && testing::RegisterTest("ScreenHelper", "ShowsDialogAndMessageBox", nullptr, nullptr,
+                                                __FILE__, __LINE__, []() -> testing::Test * { return new ProgramSide; });
 
 TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
   char dir[] = "/tmp/tk_screen_test_XXXXXX";
