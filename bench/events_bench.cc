@@ -37,11 +37,11 @@ const int kFixtureVersion = 1;
 std::string buildDir() { return "/dev/shm/tockley-events-bench-" + std::to_string(getuid()); }
 std::string fixtureDir() { return "/tmp/tockley-events-bench-" + std::to_string(getuid()); }
 
-void setClock(UCHAR hour, UCHAR minute) {
+void setClock(UCHAR hour, UCHAR minute, USHORT year = kYear) {
   setenv("TZ", "UTC0", 1);
   tzset();
   DATETIME dt = {};
-  dt.year = kYear;
+  dt.year = year;
   dt.month = kMonth;
   dt.day = kDay;
   dt.hours = hour;
@@ -224,7 +224,8 @@ void BM_WakeUpNothingDue(benchmark::State &state) {
 BENCHMARK(BM_WakeUpNothingDue)->Unit(benchmark::kMicrosecond);
 
 // 200 entries of which one fires: a yearly reminder in an event file on the disk, read, moved to
-// next year and re-keyed; its date is put back between runs, outside the timing.
+// next year and re-keyed. The next run is a year later on the same day, with the queue as it was
+// (memory only, outside the timing), so every run fires the same event again.
 void BM_WakeUpOneFires(benchmark::State &state) {
   setUpScheduler();
   const std::string file = fixtureDir() + "/FIRE.EVD", index = fixtureDir() + "/FIRE.EVT";
@@ -234,22 +235,25 @@ void BM_WakeUpOneFires(benchmark::State &state) {
   LONG recnum = 0;
   ADDREC(db, raw.bytes, &recnum, 0);
   ADDKEY(db, ndx, recnum, EVF_DATE);
-  AlarmCount = 0;
-  for (int i = 0; i < ALARM_QUEUE_SIZE - 1; ++i) AppendAlarm(900 + i % 60, i, EventFile);
-  AppendAlarm(kHour * 100 + 2, recnum, file.c_str());
-  setClock(kHour, 2);
-  const std::string today = std::to_string(kTodayDate);
-  for (auto _ : state) {
-    ForgetWorkedMinute();
-    SchedulerWakeUp();
-    state.PauseTiming();
-    REMOVEKEY(db, ndx, recnum, EVF_DATE);
-    PUTFIELD(db, recnum, today.c_str(), EVF_DATE);
-    ADDKEY(db, ndx, recnum, EVF_DATE);
-    state.ResumeTiming();
-  }
   BTREECLOSE(ndx);
   DBCLOSE(db);
+  USHORT year = kYear;
+  for (auto _ : state) {
+    state.PauseTiming();
+    AlarmCount = 0;
+    for (int i = 0; i < ALARM_QUEUE_SIZE - 1; ++i) AppendAlarm(900 + i % 60, i, EventFile);
+    AppendAlarm(kHour * 100 + 2, recnum, file.c_str());
+    setClock(kHour, 2, year++);
+    ForgetWorkedMinute();
+    state.ResumeTiming();
+    SchedulerWakeUp();
+  }
+  // Every run moved the event on by a year: its date now stands in the year after the last run.
+  char date[16] = {};
+  db = DBOPEN(file.c_str(), 0);
+  GETFIELD(db, recnum, date, EVF_DATE);
+  DBCLOSE(db);
+  state.counters["fired_every_run"] = atoi(date) / 10000 == year;
 }
 BENCHMARK(BM_WakeUpOneFires)->Unit(benchmark::kMillisecond)->Iterations(20);
 
