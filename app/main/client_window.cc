@@ -102,6 +102,9 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_INITMENU:
       onInitMenu(mp1, mp2);
       return 0;
+    case WM_MENUEND:
+      EndMenuShow(WinQueryWindow(hwnd, QW_PARENT));
+      return 0;
     case WM_SAVEAPPLICATION:
       SaveSettings(WinQueryWindow(hwnd, QW_PARENT));
       return 0;

@@ -31,16 +31,14 @@ static void help(ULONG helpMessage, MPARAM mp1) {
   if (WinSendMsg(HwndHelp, helpMessage, mp1, MPVOID)) ErrorBox(5609);
 }
 
-// Opens a pull-down of the menu bar (commands 135-138), showing the hidden controls meanwhile.
+// Opens a pull-down of the menu bar (commands 135-138), showing the hidden controls until the
+// menu ends (EndMenuShow) or at once when it does not open.
 static void openMenu(HWND hwndFrame, USHORT item) {
-  ULONG mode = Preferences.frameMode;
-  if (mode != 0) ShowAllFrameControls(hwndFrame);
-  WinSendMsg(HwndMenuBar, MM_SELECTITEM, MPFROM2SHORT(item, TRUE), MPFROMSHORT(TRUE));
-  if (mode != 0) {
+  if (Preferences.frameMode != 0) {
+    ShowAllFrameControls(hwndFrame);
     TemporaryShow = TRUE;
-    ApplyFrameMode(hwndFrame);
-    TemporaryShow = FALSE;
   }
+  if (!WinSendMsg(HwndMenuBar, MM_SELECTITEM, MPFROM2SHORT(item, TRUE), MPFROMSHORT(TRUE))) EndMenuShow(hwndFrame);
 }
 
 static void exitProgram(HWND hwndClient) {

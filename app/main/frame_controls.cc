@@ -52,6 +52,12 @@ void ShowAllFrameControls(HWND hwndFrame) {
   WinInvalidateRect(hwndFrame, 0, TRUE);
 }
 
+void EndMenuShow(HWND hwndFrame) {
+  if (!TemporaryShow) return;
+  ApplyFrameMode(hwndFrame);
+  TemporaryShow = FALSE;
+}
+
 // System commands of a frame without its controls: move and size by keyboard tracking, close
 // through the client, maximize and restore by setting the position directly.
 static MRESULT bareSysCommand(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -7,7 +7,8 @@ extern HWND HwndTitleBar;
 extern HWND HwndSysMenu;
 extern HWND HwndMinMax;
 extern HWND HwndMenuBar;
-// Set while a command shows the hidden controls for a moment: applying the mode then keeps it.
+// Set while a command shows the hidden controls for a moment (a menu opened by command, until
+// EndMenuShow): advancing the mode then keeps it.
 extern BOOL32 TemporaryShow;
 
 // Shows or hides the controls for Preferences.frameMode: 0 all four shown, 1 title bar only,
@@ -18,6 +19,9 @@ void ApplyFrameMode(HWND hwndFrame);
 void AdvanceFrameMode(HWND hwndFrame);
 // Makes the frame the parent of all four controls again and redraws the frame.
 void ShowAllFrameControls(HWND hwndFrame);
+// When the controls are shown for a moment (TemporaryShow), applies the mode again and clears
+// the flag: on WM_MENUEND, or when the menu did not open.
+void EndMenuShow(HWND hwndFrame);
 
 // The frame's subclass procedure and the procedure it chains to.
 extern PFNWP PreviousFrameProc;

@@ -156,6 +156,31 @@ TEST_F(MainWindowTest, DoubleClickCyclesFrameControlsButNotWhileMinimizedOrMaxim
   }
 }
 
+// Commands 135-138 show hidden controls for as long as their menu is open, then hide them again;
+// meanwhile the mode does not advance.
+TEST_F(MainWindowTest, MenuCommandsShowHiddenControlsUntilTheMenuCloses) {
+  createWindow();
+  MENUITEM item = {};
+  ASSERT_TRUE(LONGFROMMR(WinSendMsg(HwndMenuBar, MM_QUERYITEM, MPFROM2SHORT(103, TRUE), MPFROMP(&item))));
+  const HWND pullDown = item.hwndSubMenu;
+  ASSERT_NE(pullDown, 0u);
+  for (ULONG mode : {1u, 2u}) {
+    SCOPED_TRACE(mode);
+    Preferences.frameMode = mode;
+    ApplyFrameMode(HwndFrame);
+    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(135), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    ASSERT_TRUE(PmTestPumpUntil([&] { return WinIsWindowVisible(pullDown); }, 2000));
+    PmTestPumpEvents();
+    EXPECT_EQ(WinQueryWindow(HwndMenuBar, QW_PARENT), HwndFrame) << "shown while the menu is open";
+    WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
+    EXPECT_EQ(Preferences.frameMode, mode);
+    WinShowWindow(pullDown, FALSE);
+    EXPECT_TRUE(PmTestPumpUntil([] { return WinQueryWindow(HwndMenuBar, QW_PARENT) == HWND_OBJECT; }, 2000));
+    EXPECT_EQ(WinQueryWindow(HwndTitleBar, QW_PARENT) == HwndFrame, mode == 1);
+    EXPECT_EQ(Preferences.frameMode, mode);
+  }
+}
+
 // The stored bytes of a profile entry of "TOCKLEY".
 std::string stored(PCSZ key) {
   ULONG size = 0;

@@ -1,10 +1,12 @@
 // Menus (QMenuBar and QMenu with one QAction per item), the system menu, and accelerator tables
 // (QShortcut on the frame).
+#include <QApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 #include <map>
 
 #include "res_format.h"
@@ -107,7 +109,9 @@ HWND newMenuWindow(QWidget *w, HWND owner, ULONG id) {
   return rec->hwnd;
 }
 
-// Pull-downs tell the owner they are about to open (WM_INITMENU with their id).
+// Pull-downs tell the owner they are about to open (WM_INITMENU with their id), and that they
+// closed once no menu is left open (WM_MENUEND with their id): the check waits for the events
+// already queued, so moving from one pull-down of a menu bar to the next ends nothing.
 HWND newPullDown(QWidget *parentWidget, HWND parentMenu, HWND owner, ULONG id) {
   auto *pull = new QMenu(parentWidget);
   HWND hwnd = newMenuWindow(pull, owner, id);
@@ -116,6 +120,12 @@ HWND newPullDown(QWidget *parentWidget, HWND parentMenu, HWND owner, ULONG id) {
   if (WindowRec *parent = winFind(parentMenu)) parent->children.push_back(hwnd);
   QObject::connect(pull, &QMenu::aboutToShow, [owner, id, hwnd] {
     if (winIsLive(hwnd)) WinSendMsg(owner, WM_INITMENU, MPFROMSHORT(id), MPFROMHWND(hwnd));
+  });
+  QObject::connect(pull, &QMenu::aboutToHide, pull, [pull, owner, id, hwnd] {
+    QTimer::singleShot(0, pull, [owner, id, hwnd] {
+      if (winIsLive(hwnd) && !QApplication::activePopupWidget())
+        WinSendMsg(owner, WM_MENUEND, MPFROMSHORT(id), MPFROMHWND(hwnd));
+    });
   });
   return hwnd;
 }
