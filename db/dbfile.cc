@@ -14,6 +14,7 @@ DBHEADER dbdata[kMaxDbSlots];
 int16_t openmode[kMaxDbSlots];
 int16_t fldcnt[kMaxDbSlots];
 FLDHEADER *fieldinfo[kMaxDbSlots];
+std::set<int32_t> heldRecords[kMaxDbSlots];
 
 namespace {
 
@@ -110,13 +111,15 @@ int16_t loadFields(int16_t slot) {
       DecodeFldHeader(raw + i * kFldHeaderSize, &fieldinfo[slot][i]);
       if (!storedFieldValid(fieldinfo[slot][i])) rc = kErrHeader;
     }
-    if (rc == 0 && recordLengthOf(slot) != header.reclngth) rc = kErrHeader;
+    // Field lengths that are each valid can still add up past what the record buffers hold.
+    if (rc == 0 && (recordLengthOf(slot) != header.reclngth || header.reclngth > kMaxRecordLength)) rc = kErrHeader;
   }
   MemFree(raw);
   return rc;
 }
 
 void freeSlot(int16_t slot) {
+  heldRecords[slot].clear();  // closing the handle releases its locks
   MemFree(fieldinfo[slot]);
   fieldinfo[slot] = nullptr;
   fldcnt[slot] = 0;

@@ -3,6 +3,8 @@
 
 #include <stdint.h>
 
+#include <set>
+
 #include "dos_file.h"
 #include "record_format.h"
 
@@ -14,6 +16,9 @@ extern DBHEADER dbdata[kMaxDbSlots];       // the header as last read from or wr
 extern int16_t openmode[kMaxDbSlots];      // DBOPEN's readwrite argument; 0 = read only
 extern int16_t fldcnt[kMaxDbSlots];        // number of fields
 extern FLDHEADER *fieldinfo[kMaxDbSlots];  // field descriptors read at open, owned by the slot
+// Records the slot holds locked (LOCKREC, ADDREC with lockstatus), so that releasing an
+// append's lock of the whole file, which merges with them, can leave them locked.
+extern std::set<int32_t> heldRecords[kMaxDbSlots];
 
 // True when `slot` is 0-29 and open.
 bool SlotOpen(int16_t slot);

@@ -366,6 +366,22 @@ TEST_F(DamagedFileTest, OpenRefusesHeadersThatDisagreeWithTheFile) {
   DBCLOSE(db);
 }
 
+// Sixteen valid 'C' fields of 257 bytes make a record longer than the engine's record buffers:
+// such a file is refused, never opened.
+TEST_F(DbFileTest, OpenRefusesARecordLongerThanAnyTheEngineWrites) {
+  std::vector<FLDDATA> schema(16, Field("TEXT", 'C', 249));
+  std::string path = dir.create("long", schema);
+  std::vector<uint8_t> b = dir.bytes(path + ".DB");
+  auto put16 = [&](size_t at, uint16_t v) {
+    b[at] = (uint8_t)v;
+    b[at + 1] = (uint8_t)(v >> 8);
+  };
+  for (size_t field = 0; field < schema.size(); ++field) put16(32 + 26 * field + 22, 257);
+  put16(10, 16 * 257 + 1);
+  dir.write("long.DB", std::string(b.begin(), b.end()));
+  EXPECT_EQ(DBOPEN(path.c_str(), 1), -108);
+}
+
 TEST_F(DamagedFileTest, FileCutShortWhileOpenGivesErrorsAndNoWrites) {
   int16_t db = DBOPEN(path.c_str(), 1);
   ASSERT_GE(db, 0);

@@ -53,7 +53,24 @@ int16_t writeStatus(int16_t slot, int32_t recnum, uint8_t status) {
 int16_t lockRecord(int16_t slot, int32_t recnum, int16_t action) {
   ULONG position = RecordSeek(slot, recnum);
   if (position == 0) return kErrSeek;
-  return Lock(slot, position, dbdata[slot].reclngth, action);
+  int16_t rc = Lock(slot, position, dbdata[slot].reclngth, action);
+  if (rc == 0 && action == kLockRange) heldRecords[slot].insert(recnum);
+  if (rc == 0 && action == kUnlockRange) heldRecords[slot].erase(recnum);
+  return rc;
+}
+
+// Releases an append's lock of bytes 0 … size - 1 except the records the slot holds locked: the
+// locks of one handle merge, so unlocking the whole range would silently free them as well.
+void unlockFileKeepingRecords(int16_t slot, ULONG size) {
+  const ULONG first = dbdata[slot].hdrlngth, length = dbdata[slot].reclngth;
+  ULONG from = 0;
+  for (int32_t held : heldRecords[slot]) {
+    ULONG start = first + (ULONG)held * length;
+    if (start >= size) break;
+    if (start > from) Lock(slot, from, start - from, kUnlockRange);
+    from = start + length;
+  }
+  if (from < size) Lock(slot, from, size - from, kUnlockRange);
 }
 
 }  // namespace
@@ -91,7 +108,7 @@ int16_t ADDREC(int16_t dbhndl1, void *recdata, int32_t *recnum, int16_t lockstat
       dbdata[dbhndl1].maxrec = given + 1;
       rc = WriteDBheader(dbhndl1);
     }
-    Lock(dbhndl1, 0, size, kUnlockRange);
+    unlockFileKeepingRecords(dbhndl1, size);
     if (rc == 0) {
       *recnum = given;
       if (lockstatus != 0) rc = lockRecord(dbhndl1, given, kLockRange) == 0 ? 0 : kErrLock;

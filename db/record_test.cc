@@ -159,6 +159,30 @@ TEST_F(RecordTest, LockedRecordIsRefusedThroughAnotherOpenAndFreeForItsOwner) {
   EXPECT_EQ(get(db, 0), named("zero"));
 }
 
+// An append locks the whole file for a moment through the same handle that holds the record
+// locks; releasing it must leave those locks in place.
+TEST_F(RecordTest, AppendingKeepsTheRecordsTheSlotHoldsLocked) {
+  append(named("zero"));
+  int32_t appendedLocked = append(named("one"), 1);
+  append(named("two"));
+  ASSERT_EQ(LOCKREC(db, 2), 0);
+  append(named("three"));
+  int16_t other = DBOPEN(path.c_str(), 1);
+  ASSERT_GE(other, 0);
+  for (int32_t recnum : {appendedLocked, 2}) {
+    int16_t rc = 0;
+    EXPECT_EQ(get(other, recnum, &rc), "") << recnum;
+    EXPECT_EQ(rc, -121) << recnum;
+  }
+  EXPECT_EQ(get(other, 0), named("zero"));
+  EXPECT_EQ(get(other, 3), named("three"));
+  ASSERT_EQ(UNLOCKREC(db, appendedLocked), 0);
+  append(named("four"));
+  EXPECT_EQ(get(other, appendedLocked), named("one"));
+  EXPECT_EQ(PUTFIELD(other, 2, "x", 0), -121);
+  DBCLOSE(other);
+}
+
 TEST_F(RecordTest, FirstRecordAppendedLockedCanBeUnlocked) {
   EXPECT_EQ(append(named("first"), 1), 0);
   EXPECT_EQ(UNLOCKREC(db, 0), 0);
