@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "client_window.h"
 #include "clock_face.h"
@@ -98,6 +100,32 @@ TEST_F(MainWindowTest, MinutePostWakesTheSchedulerOncePerMinuteInSecondsZeroToFi
     EXPECT_EQ(schedulerPosts(), c.posts) << c.name;
     hour++;
   }
+}
+
+// The scheduler wakes on the midnight post and fires from the queue it finds: that must already be
+// the new day's, or yesterday's 00:00 entries would fire a second time.
+TEST_F(MainWindowTest, MidnightPostWakesTheSchedulerOnTheNewDaysQueue) {
+  SetTestNow(2026, 12, 10, 23, 59, 50);
+  add(MakeEvent(2026, 12, 11, 9, 0));
+  createWindow();
+  tickAt(23, 59, 55);
+  schedulerPosts();
+  AlarmCount = 1;
+  AlarmQueue[0] = {0, 0, "yesterday's entry"};
+  // A scheduler that holds the queue from before the tick and looks at it the moment it is woken;
+  // a rebuild meanwhile waits out its time-out for the queue and goes ahead.
+  LONG firstTimeSeen = -1;
+  std::atomic<bool> holding{false};
+  std::thread scheduler([&] {
+    DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT);
+    holding = true;
+    if (DosWaitEventSem(HevScheduler, 10000) == NO_ERROR) firstTimeSeen = AlarmCount > 0 ? AlarmQueue[0].time : -2;
+    DosReleaseMutexSem(HmtxQueue);
+  });
+  while (!holding) DosSleep(1);
+  tickAt(0, 0, 1, 2026, 12, 11);
+  scheduler.join();
+  EXPECT_EQ(firstTimeSeen, 900);
 }
 
 TEST_F(MainWindowTest, FirstTickOfANewDayRebuildsTheQueueFixesFebruaryAndRetitles) {

@@ -110,8 +110,10 @@ void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2) {
   LastReading = now;
   LockIdleTick(hwndClient, now.seconds, LockSettings.idleMinutes);
   if (MinutePostDue(&MinutePosted, &now)) {
-    DosPostEventSem(HevScheduler);
+    // The new day's queue first: a scheduler woken before the rebuild would fire yesterday's
+    // 00:00 entries again.
     if (now.hours == 0 && now.minutes == 0) newDay(hwndClient);
+    DosPostEventSem(HevScheduler);
   }
   ClockTick(hwndClient);
   if (jump == CLOCK_JUMP_MISSED) OfferCatchUp(hwndClient);
