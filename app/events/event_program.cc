@@ -92,5 +92,12 @@ void StartEventProgram(EVENTREC event) {
   data.WorkingDir = plan.directory[0] ? plan.directory : nullptr;
   ULONG session = 0;
   PID pid = 0;
-  if (DosStartSession(&data, &session, &pid) != NO_ERROR) PostErrorBox(MSG_PROGRAM_NOT_STARTED);
+  APIRET rc = DosStartSession(&data, &session, &pid);
+  // A working directory that cannot be entered is passed over, as a failed change of directory
+  // would be: the program still starts, in ours.
+  if (rc == ERROR_PATH_NOT_FOUND && data.WorkingDir) {
+    data.WorkingDir = nullptr;
+    rc = DosStartSession(&data, &session, &pid);
+  }
+  if (rc != NO_ERROR) PostErrorBox(MSG_PROGRAM_NOT_STARTED);
 }

@@ -56,6 +56,15 @@ TEST_F(EventProgramTest, StartsInTheEventsDirectoryWithoutMovingOurs) {
   EXPECT_EQ(dir.read("work dir/marked"), "hello there\n");
   EXPECT_TRUE(posted(UM_ERRORBOX).empty());
 
+  // A working directory that does not exist does not keep the program from starting.
+  const std::string ran = path("ran");
+  dir.write("ran.sh", "echo ran > '" + ran + "'\n");
+  strcpy(event.text1, path("ran.sh").c_str());
+  strcpy(event.text3, "D:\\WORK");
+  StartEventProgram(event);
+  EXPECT_TRUE(PmTestPumpUntil([&] { return dir.read("ran") == "ran\n"; }, 10000));
+  EXPECT_TRUE(posted(UM_ERRORBOX).empty());
+
   strcpy(event.text1, path("no such program").c_str());
   event.text3[0] = '\0';
   StartEventProgram(event);
