@@ -46,6 +46,22 @@ BOOL32 fileExists(const CHAR *name) {
   return TRUE;
 }
 
+// Readers of an event pair take its fields and keys into buffers of the event layout's sizes, so
+// a pair of another layout (a phone book chosen as a search file, say) is refused: -108 for the
+// record file, -21 for the index.
+SHORT checkEventLayout(SHORT db, SHORT ndx) {
+  DBREPORT report;
+  if (DBINFO(db, &report) != 0 || report.numflds != EVENT_FIELDS) return -108;
+  for (SHORT i = 0; i < EVENT_FIELDS; ++i) {
+    FLDDATA field;
+    if (FLDINFO(db, i, &field) != 0 || field.type != kEventSchema[i].type || field.length != kEventSchema[i].length)
+      return -108;
+  }
+  TREEINFO tree;
+  if (BTREEINFO(ndx, &tree) != 0 || tree.keylength != EVENT_KEY_LENGTH) return -21;
+  return 0;
+}
+
 }  // namespace
 
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
@@ -79,7 +95,12 @@ SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWri
     ReportDbError(*ndx, indexFile);
     return *ndx;
   }
-  return 0;
+  SHORT rc = checkEventLayout(*db, *ndx);
+  if (rc != 0) {
+    CloseEventPair(*db, *ndx);
+    ReportDbError(rc, rc == -21 ? indexFile : recordFile);
+  }
+  return rc;
 }
 
 void CloseEventPair(SHORT db, SHORT ndx) {

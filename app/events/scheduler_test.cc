@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "dos_thread.h"
 #include "preferences.h"
@@ -105,6 +106,42 @@ TEST_F(SchedulerTest, SameMinuteInTwoSearchFilesFiresBothInQueueOrder) {
   SHORT live = -1;
   readBack(path("EVENT.EVD").c_str(), 1, &live);
   EXPECT_EQ(live, 1) << "another system's event is left alone";
+}
+
+// A search file of another layout (fields wider than the event schema's, or an index with a longer
+// key) is reported and passed over; the other search files are still read.
+TEST_F(SchedulerTest, SearchFileOfAnotherLayoutIsReportedAndSkipped) {
+  SetTestNow(2026, 12, 14, 8, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 9, 0)), 0);
+  const std::string file = path("OTHER.EVD"), index = path("OTHER.EVT");
+  const std::vector<std::pair<const char *, std::function<void()>>> layouts = {
+      {"wide fields",
+       [&] {
+         std::vector<FLDDATA> fields(EVENT_FIELDS, FLDDATA{"F", 'C', 0, 200, 0});
+         ASSERT_EQ(DBCREATE(file.c_str(), EVENT_FIELDS, fields.data()), 0);
+         ASSERT_EQ(BTREECREATE(index.c_str(), EVENT_KEY_LENGTH, 'C', 0), 0);
+       }},
+      {"long key",
+       [&] {
+         ASSERT_EQ(CreateEventFiles(file.c_str(), index.c_str()), 0);
+         ASSERT_EQ(BTREECREATE(index.c_str(), 30, 'C', 0), 0);
+       }},
+  };
+  for (const auto &[name, create] : layouts) {
+    SCOPED_TRACE(name);
+    create();
+    SHORT db = DBOPEN(file.c_str(), 1), ndx = BTREEOPEN(index.c_str(), 1);
+    LONG recnum = 0;
+    ASSERT_EQ(ADDREC(db, nullptr, &recnum, 0), 0);
+    ASSERT_EQ(INSERTKEY(ndx, "20261214", 8, recnum), 0);
+    CloseEventPair(db, ndx);
+    snprintf(SearchFile[1], EVENT_NAME_SIZE, "%s", file.c_str());
+    const size_t reports = posted(UM_DBERROR).size();
+    ASSERT_EQ(BuildAlarmQueue(), 0);
+    EXPECT_EQ(AlarmCount, 1);
+    EXPECT_STREQ(AlarmQueue[0].file, EventFile);
+    EXPECT_EQ(posted(UM_DBERROR).size(), reports + 1);
+  }
 }
 
 TEST_F(SchedulerTest, ReadFailureIsReportedAndTheOtherEntriesStillFire) {
