@@ -56,8 +56,8 @@ void PlanEventProgram(const EVENTREC *event, PROGRAMSTART *start) {
     snprintf(start->program, sizeof start->program, "/bin/sh");
     appendQuoted(start->parameters, sizeof start->parameters, event->text1);
     if (event->text2[0] != '\0') {
-      strcat(start->parameters, " ");
-      strncat(start->parameters, event->text2, sizeof start->parameters - strlen(start->parameters) - 1);
+      const size_t used = strlen(start->parameters);
+      snprintf(start->parameters + used, sizeof start->parameters - used, " %s", event->text2);
     }
   } else {
     snprintf(start->program, sizeof start->program, "%s", event->text1);

@@ -32,6 +32,18 @@ TEST(PlanEventProgram, ScriptsRunThroughTheShellAndNamesKeepTheirCase) {
     EXPECT_STREQ(start.parameters, c.expectedParameters);
     EXPECT_STREQ(start.directory, c.expectedDirectory);
   }
+  // A script name of the longest length, made mostly of quotes, still arrives whole with the
+  // parameters after it.
+  const std::string quotes(EVENT_TEXT_LENGTH - 6, '\'');
+  EVENTREC event = MakeEvent(2026, 12, 14, 10, 0, 0, 0, EVENT_PROGRAM, ("/t/" + quotes + ".sh").c_str());
+  memset(event.text2, 'p', EVENT_TEXT_LENGTH);
+  event.text2[EVENT_TEXT_LENGTH] = '\0';
+  std::string expected = "'/t/";
+  for (size_t i = 0; i < quotes.size(); ++i) expected += "'\\''";
+  expected += ".sh' " + std::string(EVENT_TEXT_LENGTH, 'p');
+  PROGRAMSTART start;
+  PlanEventProgram(&event, &start);
+  EXPECT_EQ(start.parameters, expected);
 }
 
 class EventProgramTest : public EventFilesTest {};
