@@ -4,7 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "alarm_queue.h"
+#include "clock_state.h"
 #include "dos_beep.h"
 #include "event_store.h"
 #include "main_state.h"
@@ -65,10 +68,12 @@ static void initialise(HWND hwnd, USHORT position) {
   if (showReminder(hwnd, state)) WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
 }
 
+// The snooze counts from the entry's time, or from now when the window stood open longer than
+// that: a time already past would never come, and the reminder would be lost.
 static void snooze(const REMINDERSTATE *state) {
   ALARMENTRY &entry = AlarmQueue[state->position];
   if (entry.record == state->record && strcmp(entry.file, state->file) == 0)
-    entry.time = SnoozedTime(entry.time, Preferences.snoozeMinutes);
+    entry.time = SnoozedTime(std::max<LONG>(entry.time, ClockState.timeOfDay), Preferences.snoozeMinutes);
 }
 
 MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

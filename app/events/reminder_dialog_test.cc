@@ -107,6 +107,14 @@ TEST_F(ReminderTest, SnoozeMovesItsOwnEntryOnly) {
   EXPECT_EQ(AlarmQueue[0].time, 1055);
 }
 
+// A reminder answered long after it came is snoozed from the moment of the answer: its own time
+// plus the snooze length has passed already and would never come.
+TEST_F(ReminderTest, SnoozeAfterTheWindowStoodOpenCountsFromNow) {
+  LONG recnum = add(MakeEvent(2026, 12, 10, 10, 55));
+  open(recnum, [](HWND) { SetTestNow(2026, 12, 10, 11, 20); }, REMINDER_SNOOZE_ID);
+  EXPECT_EQ(AlarmQueue[0].time, 1125);
+}
+
 TEST_F(ReminderTest, UnreadableEventIsReportedAndNeitherShownNorBeeped) {
   strcpy(EventFile, path("MISSING.EVD").c_str());
   TkToneRecordStart();
