@@ -39,7 +39,10 @@ void destroyTree(HWND hwnd) {
     rec->loop->quit();
     rec->loop = nullptr;
   }
-  if (WindowRec *parent = winFind(rec->parent)) {
+  // Only the top of the destroyed tree leaves its parent's list: the lists below it are what
+  // freeTree walks to free every record of the tree.
+  WindowRec *parent = winFind(rec->parent);
+  if (parent && !parent->destroying) {
     auto &list = parent->children;
     list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
   }

@@ -60,7 +60,15 @@ TEST_F(WindowTest, CreateAndDestroyOrder) {
   ASSERT_EQ(destroys.size(), 2u);
   EXPECT_EQ(destroys[0].hwnd, parent);
   EXPECT_EQ(destroys[1].hwnd, child);
-  for (HWND h : {parent, child, grandchild}) EXPECT_FALSE(WinIsWindow(hab_, h));
+  for (HWND h : {parent, child, grandchild}) {
+    EXPECT_FALSE(WinIsWindow(hab_, h));
+    // Gone from the table, not only marked: no procedure runs and no state changes.
+    EXPECT_FALSE(WinSetWindowText(h, "dead"));
+    EXPECT_EQ(WinQueryWindowULong(h, QWL_USER), 0u);
+  }
+  seenMessages().clear();
+  WinSendMsg(child, WM_USER + 1, MPVOID, MPVOID);
+  EXPECT_TRUE(seenMessages().empty());
   PmTestPumpEvents();
 }
 
