@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "dos_beep.h"
@@ -59,23 +60,29 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
   if (hookMessageBox(request, &answer)) return answer;
   WindowRec *owner = winFind(hwndOwner);
   QWidget *parent = owner && owner->widget ? owner->widget->window() : nullptr;
-  QMessageBox box(iconFor(flStyle), QString::fromUtf8(title), QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
-  box.setWindowModality((flStyle & MB_SYSTEMMODAL) ? Qt::ApplicationModal : Qt::WindowModal);
+  // On the heap and watched: messages dispatched while the box is up may destroy its owner, and
+  // Qt then deletes the box with the owner's widget.
+  QPointer<QMessageBox> box =
+      new QMessageBox(iconFor(flStyle), QString::fromUtf8(title), QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
+  box->setWindowModality((flStyle & MB_SYSTEMMODAL) ? Qt::ApplicationModal : Qt::WindowModal);
   std::vector<ButtonChoice> choices = buttonsFor(flStyle);
   std::vector<QPushButton *> buttons;
-  for (const ButtonChoice &choice : choices) buttons.push_back(box.addButton(QString::fromUtf8(choice.text), choice.role));
+  for (const ButtonChoice &choice : choices) buttons.push_back(box->addButton(QString::fromUtf8(choice.text), choice.role));
   size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
-  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
-  if (buttons.size() == 1) box.setEscapeButton(buttons[0]);
+  if (defaultIndex < buttons.size()) box->setDefaultButton(buttons[defaultIndex]);
+  if (buttons.size() == 1) box->setEscapeButton(buttons[0]);
   for (size_t i = 0; i < choices.size(); i++)
-    if (choices[i].mbid == MBID_CANCEL || choices[i].mbid == MBID_NO) box.setEscapeButton(buttons[i]);
+    if (choices[i].mbid == MBID_CANCEL || choices[i].mbid == MBID_NO) box->setEscapeButton(buttons[i]);
   {
     ModalScope scope;
-    box.exec();
+    box->exec();
   }
+  if (!box) return MBID_ERROR;  // went with its owner
+  answer = MBID_ERROR;
   for (size_t i = 0; i < buttons.size(); i++)
-    if (box.clickedButton() == buttons[i]) return choices[i].mbid;
-  return MBID_ERROR;
+    if (box->clickedButton() == buttons[i]) answer = choices[i].mbid;
+  delete box;
+  return answer;
 }
 
 // DosBeep with a tone per kind: note high and short, warning middle, error low and long.

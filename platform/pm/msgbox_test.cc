@@ -42,6 +42,26 @@ TEST_F(MsgBoxTest, ResponderAnswersWithStyleAndTitleSeen) {
   }
 }
 
+// A box whose owner is destroyed by a message dispatched while the box is up goes with it: the
+// call answers MBID_ERROR instead of crashing.
+TEST_F(MsgBoxTest, OwnerDestroyedWhileTheBoxIsUpEndsTheBox) {
+  ASSERT_TRUE(WinRegisterClass(hab_, "SelfDestroying",
+                               [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+                                 if (msg == WM_USER + 5) {
+                                   WinDestroyWindow(hwnd);
+                                   return 0;
+                                 }
+                                 return WinDefWindowProc(hwnd, msg, mp1, mp2);
+                               },
+                               0, 0));
+  HWND owner = WinCreateWindow(HWND_DESKTOP, "SelfDestroying", "owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 8,
+                               nullptr, nullptr);
+  ASSERT_NE(owner, 0u);
+  ASSERT_TRUE(WinPostMsg(owner, WM_USER + 5, MPVOID, MPVOID));
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner, "Still there?", "Tockley", 0, MB_OK), (ULONG)MBID_ERROR);
+  EXPECT_FALSE(WinIsWindow(hab_, owner));
+}
+
 // Each alarm kind sounds a tone of its own through the tone service.
 TEST_F(MsgBoxTest, AlarmsSoundDistinctTones) {
   TkToneRecordStart();
