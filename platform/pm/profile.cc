@@ -225,7 +225,7 @@ ULONG PrfQueryProfileString(HINI hini, PCSZ pszApp, PCSZ pszKey, PCSZ pszDefault
     // A list must keep its final NUL, so it is cut at a whole name.
     value = nameList(profile, pszApp);
     if (value.size() > ulBufferMax) {
-      size_t cut = value.rfind('\0', ulBufferMax - 2);
+      size_t cut = ulBufferMax >= 2 ? value.rfind('\0', ulBufferMax - 2) : std::string::npos;
       value = cut == std::string::npos ? std::string(1, '\0') : value.substr(0, cut + 1) + '\0';
     }
     memcpy(out, value.data(), value.size());

@@ -95,6 +95,17 @@ TEST_F(ProfileTest, StringsNumbersDeletionAndLists) {
   EXPECT_EQ(size, 15u);
   n = PrfQueryProfileString(HINI_USERPROFILE, nullptr, nullptr, nullptr, list, sizeof list);
   EXPECT_EQ(std::string(list, n), std::string("PM_ControlPanel\0TOCKLEY\0\0", 25));
+  // A short buffer gets the whole names that fit and the final NUL, and nothing past its end.
+  struct Short {
+    ULONG size;
+    std::string list;
+  } shorts[] = {{20, std::string("PM_ControlPanel\0\0", 17)}, {2, std::string("\0", 1)}, {1, std::string("\0", 1)}};
+  for (const Short &c : shorts) {
+    memset(list, 'x', sizeof list);
+    n = PrfQueryProfileString(HINI_USERPROFILE, nullptr, nullptr, nullptr, list, c.size);
+    EXPECT_EQ(std::string(list, n), c.list) << c.size;
+    EXPECT_EQ(list[c.size], 'x') << c.size;
+  }
   // Deleting a key, then a whole application.
   ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "TOCKLEY", "Odd", nullptr, 0));
   EXPECT_EQ(PrfQueryProfileInt(HINI_USERPROFILE, "TOCKLEY", "Odd", 5), 5);
