@@ -108,12 +108,29 @@ void readTimeFormat(const std::string &format, COUNTRYINFO *info) {
   info->szTimeSeparator[1] = '\0';
 }
 
+// The locale the environment names, category by category, so that one category naming a locale
+// that is not installed (LC_MESSAGES=xx_XX, say) keeps the "C" conventions for that category only.
+// Null when the LC_TIME locale, which gives the country, is itself missing.
+locale_t environmentLocale() {
+  locale_t base = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+  if (!base) return (locale_t)0;
+  locale_t loc = newlocale(LC_TIME_MASK, "", base);
+  if (!loc) {
+    freelocale(base);
+    return (locale_t)0;
+  }
+  for (int mask : {LC_CTYPE_MASK, LC_NUMERIC_MASK, LC_MONETARY_MASK, LC_TELEPHONE_MASK}) {
+    if (locale_t next = newlocale(mask, "", loc)) loc = next;  // on failure loc stays as it was
+  }
+  return loc;
+}
+
 }  // namespace
 
 APIRET DosQueryCtryInfo(ULONG cb, PCOUNTRYCODE pcc, PCOUNTRYINFO pci, PULONG cbActual) {
   if (!pci || !cbActual) return ERROR_INVALID_PARAMETER;
   if (pcc && pcc->country != 0) return ERROR_NLS_NO_CTRY_CODE;
-  locale_t loc = newlocale(LC_ALL_MASK, "", (locale_t)0);
+  locale_t loc = environmentLocale();
   if (!loc) return ERROR_NLS_NO_CTRY_CODE;
   COUNTRYINFO info = {};
   info.country = countryOf(territoryOf(nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), loc)), loc);

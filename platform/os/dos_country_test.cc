@@ -73,6 +73,17 @@ TEST(CountryInfoErrors, OtherCountriesShortBuffersAndMissingLocales) {
   setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
   EXPECT_EQ(DosQueryCtryInfo(sizeof info, nullptr, &info, &size), ERROR_NLS_NO_CTRY_CODE);
   unsetenv("LC_ALL");
+  // A missing locale in a category the conventions do not come from changes nothing.
+  if (localeInstalled("en_GB.UTF-8")) {
+    setenv("LANG", "C", 1);
+    setenv("LC_TIME", "en_GB.UTF-8", 1);
+    setenv("LC_MESSAGES", "xx_NOWHERE.UTF-8", 1);
+    ASSERT_EQ(DosQueryCtryInfo(sizeof info, nullptr, &info, &size), NO_ERROR);
+    EXPECT_EQ(info.country, 44u);
+    EXPECT_EQ(info.fsDateFmt, 1u);
+    unsetenv("LC_MESSAGES");
+    unsetenv("LC_TIME");
+  }
 }
 
 }  // namespace
