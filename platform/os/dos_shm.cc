@@ -75,7 +75,12 @@ APIRET DosAllocSharedMem(PPVOID ppb, PCSZ name, ULONG size, ULONG flags) {
   if (rc != NO_ERROR) return rc;
   int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd >= 0) {
-    lockByte(fd, F_WRLCK);
+    // Another allocator that found the name a moment after it was made may have taken it over
+    // (the lock is all that tells a live name from a crashed one): then the name is theirs.
+    if (!lockByte(fd, F_WRLCK)) {
+      close(fd);
+      return ERROR_ALREADY_EXISTS;
+    }
   } else if (errno == EEXIST) {
     // A name whose every user is gone (crashed) is free: take it over, else it is in use.
     fd = shm_open(object.c_str(), O_RDWR | O_CLOEXEC, 0600);

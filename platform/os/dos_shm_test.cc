@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -69,6 +70,46 @@ TEST(SharedMem, LeftoverOfKilledProcessIsNotInUse) {
   EXPECT_EQ(DosFreeMem(base), NO_ERROR);
   close(ready[0]);
   close(ready[1]);
+}
+
+// Two processes creating one new name at the same moment: exactly one gets it, the other is told
+// it is in use, round after round.
+TEST(SharedMem, SimultaneousCreatorsGetTheNameOnce) {
+  for (int round = 0; round < 3000; ++round) {
+    std::string name = uniqueName(("race" + std::to_string(round) + "_").c_str());
+    int go[2], results[2], release[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(results), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t children[2];
+    for (pid_t &child : children) {
+      child = fork();
+      if (child == 0) {
+        char byte;
+        close(go[1]);
+        close(release[1]);
+        (void)!read(go[0], &byte, 1);  // both start together when the parent closes the pipe
+        PVOID base = nullptr;
+        APIRET rc = DosAllocSharedMem(&base, name.c_str(), 4, kReadWrite);
+        char result = rc == NO_ERROR ? 'y' : rc == ERROR_ALREADY_EXISTS ? 'n' : '?';
+        (void)!write(results[1], &result, 1);
+        (void)!read(release[0], &byte, 1);  // held until the parent has both answers
+        if (rc == NO_ERROR) DosFreeMem(base);
+        _exit(0);
+      }
+    }
+    close(go[0]);
+    close(go[1]);
+    char answers[3] = {};
+    ASSERT_EQ(read(results[0], answers, 1), 1);
+    ASSERT_EQ(read(results[0], answers + 1, 1), 1);
+    close(release[1]);
+    for (pid_t child : children) waitpid(child, nullptr, 0);
+    for (int fd : {results[0], results[1], release[0]}) close(fd);
+    std::string both(answers);
+    std::sort(both.begin(), both.end());
+    ASSERT_EQ(both, "ny") << "round " << round;
+  }
 }
 
 TEST(SharedMem, BadArguments) {
