@@ -340,10 +340,14 @@ TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
   static const USHORT kCommands[] = {102, 103, 104, 106, 107, 108, 109, 114, 116, 117, 118, 119, 123, 124, 125,
                                      126, 127, 128, 129, 134, 135, 136, 137, 138, 140, 141, 9100, 9200, 9300,
                                      9400, 9500, 9600, 1, 9999};
+  std::vector<HWND> progressDialogs;
   for (USHORT command : kCommands) {
     WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    if (HWND progress = ProgressDialogOpen()) progressDialogs.push_back(progress);
     PmTestPumpUntil([] { return ProgressDialogOpen() == 0; }, 2000);
   }
+  ASSERT_FALSE(progressDialogs.empty());
+  for (HWND progress : progressDialogs) EXPECT_FALSE(WinIsWindow(Hab, progress)) << "a finished job's dialog is destroyed";
   PmTestSetDialogResponder(nullptr);
   PmTestSetMessageBoxResponder(nullptr);
   // Help panels are all there, product information opens twice, the alarm queue view once; the
@@ -389,6 +393,9 @@ TEST_F(MainWindowTest, LogoClosesAfterItsDisplayTime) {
       PmTestPumpEvents();
       bool expectedUp = c.closedAtTick < 0 || tick < c.closedAtTick;
       ASSERT_EQ(logoUp(), expectedUp) << (c.stored ? c.stored : "absent") << " at tick " << tick;
+    }
+    if (c.closedAtTick > 0) {
+      EXPECT_EQ(HwndLogo, 0u) << "a closed logo is destroyed, not only hidden";
     }
     if (HwndLogo) WinDestroyWindow(HwndLogo);
   }

@@ -44,9 +44,10 @@ MRESULT ProgressDialog(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       JobType = *(const SHORT *)PVOIDFROMMP(mp2);
       startJob(hwnd);
       return 0;
-    case UM_JOBDONE:
+    case UM_JOBDONE:  // a dialog of its own for every job: this one goes
       Job.hwndDialog = 0;
       WinDismissDlg(hwnd, 1);
+      WinDestroyWindow(hwnd);
       return 0;
     case UM_JOBTEXT: {
       CHAR text[81];

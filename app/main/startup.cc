@@ -82,9 +82,10 @@ MRESULT LogoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       CentreDialog(hwnd);
       return 0;
     case WM_COMMAND:
-    case UM_STARTUP:
+    case UM_STARTUP:  // shown once: it goes when it closes
       LogoOpen = FALSE;
       WinDismissDlg(hwnd, 1);
+      WinDestroyWindow(hwnd);
       return 0;
     case WM_DESTROY:
       HwndLogo = 0;
