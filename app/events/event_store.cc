@@ -50,10 +50,11 @@ BOOL32 fileExists(const CHAR *name) {
 // a pair of another layout (a phone book chosen as a search file, say) is refused: -108 for the
 // record file, -21 for the index.
 SHORT checkEventLayout(SHORT db, SHORT ndx) {
-  DBREPORT report;
-  if (DBINFO(db, &report) != 0 || report.numflds != EVENT_FIELDS) return -108;
+  // The field table read at open answers without touching the file; a field past the eleventh
+  // means more fields than the schema has.
+  FLDDATA field;
+  if (FLDINFO(db, EVENT_FIELDS, &field) == 0) return -108;
   for (SHORT i = 0; i < EVENT_FIELDS; ++i) {
-    FLDDATA field;
     if (FLDINFO(db, i, &field) != 0 || field.type != kEventSchema[i].type || field.length != kEventSchema[i].length)
       return -108;
   }

@@ -15,6 +15,9 @@ struct flock byteRange(short type, off_t start, off_t len, short whence = SEEK_S
   return fl;
 }
 
+// F_OFD_GETLK answers the range unlocked (F_UNLCK) when no other open holds a conflicting lock.
+bool heldByOther(int fd, struct flock *range) { return fcntl(fd, F_OFD_GETLK, range) == 0 && range->l_type != F_UNLCK; }
+
 }  // namespace
 
 bool TkOfdLock(int fd, short type, off_t start, off_t len, bool wait) {
@@ -28,10 +31,10 @@ bool TkOfdLock(int fd, short type, off_t start, off_t len, bool wait) {
 
 bool TkOfdHeldByOther(int fd, short type, off_t start, off_t len) {
   struct flock fl = byteRange(type, start, len);
-  return fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  return heldByOther(fd, &fl);
 }
 
 bool TkOfdHeldByOtherAhead(int fd, short type, off_t len) {
   struct flock fl = byteRange(type, 0, len, SEEK_CUR);
-  return fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  return heldByOther(fd, &fl);
 }
