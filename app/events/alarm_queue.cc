@@ -1,5 +1,5 @@
 // Storage of the day's alarm queue and its semaphore handles, and the append every adder uses.
-#include "alarm_queue.h"
+#include "events/alarm_queue.h"
 
 #include <stdio.h>
 

@@ -1,7 +1,7 @@
 // The day's alarm queue: 200 entries of today's events still to fire, its semaphores and its rebuild.
 #pragma once
 #include "dos_sem.h"
-#include "event_files.h"
+#include "events/event_files.h"
 
 // Number of slots of the queue.
 #define ALARM_QUEUE_SIZE 200
@@ -39,5 +39,5 @@ BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file);
 USHORT BuildAlarmQueue(void);
 
 // The scheduler thread and the missed-event listing and catch-up that work on this queue.
-#include "missed_events.h"
-#include "scheduler.h"
+#include "events/missed_events.h"
+#include "events/scheduler.h"

@@ -1,9 +1,9 @@
 // Rebuilding the day's alarm queue from the search files.
-#include "alarm_queue.h"
-#include "clock_state.h"
+#include "common/clock_state.h"
+#include "common/messages.h"
 #include "dos_thread.h"
-#include "messages.h"
-#include "search_walk.h"
+#include "events/alarm_queue.h"
+#include "events/search_walk.h"
 
 namespace {
 

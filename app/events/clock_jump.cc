@@ -1,9 +1,9 @@
 // Clock jump detection and the queue rebuild that follows a jump.
-#include "clock_jump.h"
+#include "events/clock_jump.h"
 
-#include "alarm_queue.h"
-#include "event_date.h"
-#include "scheduler.h"
+#include "common/event_date.h"
+#include "events/alarm_queue.h"
+#include "events/scheduler.h"
 
 long long ClockMinute(const DATETIME *reading) {
   const double day = DayNumber(DateNumber(reading->year, reading->month, reading->day));

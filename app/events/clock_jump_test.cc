@@ -1,9 +1,9 @@
 // Tests of clock jump handling: what counts as a jump, skipped minutes caught up, repeated hours not refired.
-#include "clock_jump.h"
+#include "events/clock_jump.h"
 
 #include <gtest/gtest.h>
 
-#include "event_files_fixture.h"
+#include "events/event_files_fixture.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "alarm_queue.h"
+#include "common/main_state.h"
+#include "common/messages.h"
 #include "dos_sem.h"
-#include "event_files.h"
-#include "events_test_util.h"
-#include "main_state.h"
-#include "messages.h"
+#include "events/alarm_queue.h"
+#include "events/event_files.h"
+#include "events/events_test_util.h"
+#include "events/scheduler.h"
 #include "pm_test_hooks.h"
 #include "pm_win.h"
-#include "scheduler.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
 

@@ -1,12 +1,12 @@
 // Starting a program event's program: script or program, parameters, working directory.
-#include "event_program.h"
+#include "events/event_program.h"
 
 #include <ctype.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "common/messages.h"
 #include "dos_session.h"
-#include "messages.h"
 
 namespace {
 

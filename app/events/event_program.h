@@ -1,6 +1,6 @@
 // Starting the program of a program event in a session of its own.
 #pragma once
-#include "event_store.h"
+#include "events/event_store.h"
 
 // Error shown when a program event's program cannot be started (string id).
 #define MSG_PROGRAM_NOT_STARTED 5016

@@ -1,11 +1,11 @@
 // Tests of program events: how the start is planned, and a real start in the event's directory.
-#include "event_program.h"
+#include "events/event_program.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "event_files_fixture.h"
+#include "events/event_files_fixture.h"
 
 namespace {
 

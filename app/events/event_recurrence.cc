@@ -1,11 +1,11 @@
 // The next-occurrence rule of repeating events and whole-day moves.
-#include "event_recurrence.h"
+#include "events/event_recurrence.h"
 
 #include <stdio.h>
 
-#include "clock_state.h"
+#include "common/clock_state.h"
+#include "common/event_date.h"
 #include "dos_time.h"
-#include "event_date.h"
 
 namespace {
 

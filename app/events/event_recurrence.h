@@ -1,6 +1,6 @@
 // Moving events in time: the next occurrence of a repeating event and moves by whole days.
 #pragma once
-#include "event_store.h"
+#include "events/event_store.h"
 
 // Moves a repeating event's date to its next firing; once-only events and unknown KEEP codes are
 // left alone. Reads the clock (DosGetDateTime) for the current date, time and weekday.

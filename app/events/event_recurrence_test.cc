@@ -1,10 +1,10 @@
 // Tests of the next-occurrence rule (yearly, monthly, weekly) and whole-day moves, on the fake clock.
-#include "event_recurrence.h"
+#include "events/event_recurrence.h"
 
 #include <gtest/gtest.h>
 
-#include "event_date.h"
-#include "events_test_util.h"
+#include "common/event_date.h"
+#include "events/events_test_util.h"
 
 namespace {
 

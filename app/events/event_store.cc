@@ -1,16 +1,16 @@
 // Event files: schema, pair creation and opening, and reading, rewriting and adding event records.
-#include "event_store.h"
+#include "events/event_store.h"
 
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "common/event_date.h"
+#include "common/messages.h"
 #include "dos_file.h"
-#include "event_date.h"
-#include "event_files.h"
-#include "event_recurrence.h"
-#include "messages.h"
+#include "events/event_files.h"
+#include "events/event_recurrence.h"
 #include "tkstore.h"
 
 namespace {

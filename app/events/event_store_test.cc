@@ -1,10 +1,10 @@
 // Tests of the event store: creating pairs, adding, reading and rewriting events, the system match.
-#include "event_store.h"
+#include "events/event_store.h"
 
 #include <gtest/gtest.h>
 
-#include "event_date.h"
-#include "event_files_fixture.h"
+#include "common/event_date.h"
+#include "events/event_files_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "clock_hook.h"
-#include "clock_state.h"
-#include "event_store.h"
+#include "common/clock_state.h"
+#include "events/event_store.h"
 
 // Sets the fake clock to the given local minute (time zone pinned to UTC) and refreshes the clock
 // state from it, as the timer tick does.

@@ -1,13 +1,13 @@
 // The missed-event view: fills the event form from the event it is given.
-#include "missed_event_view.h"
+#include "events/missed_event_view.h"
 
 #include <stdio.h>
 
-#include "event_files.h"
-#include "event_store.h"
-#include "main_state.h"
-#include "messages.h"
-#include "preferences.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
+#include "events/event_files.h"
+#include "events/event_store.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Listing missed events in the missed-event view, and the catch-up thread.
-#include "missed_events.h"
+#include "events/missed_events.h"
 
 #include <stdlib.h>
 #include <string.h>
 
-#include "alarm_queue.h"
-#include "clock_state.h"
-#include "current_files.h"
-#include "event_date.h"
-#include "event_recurrence.h"
-#include "main_state.h"
-#include "messages.h"
-#include "missed_event_view.h"
+#include "common/clock_state.h"
+#include "common/current_files.h"
+#include "common/event_date.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "events/alarm_queue.h"
+#include "events/event_recurrence.h"
+#include "events/missed_event_view.h"
+#include "events/search_walk.h"
 #include "pm_win.h"
-#include "search_walk.h"
 #include "tkstore.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Tests of the queue build, missed-event detection, the missed-event listing and the catch-up thread.
-#include "missed_events.h"
+#include "events/missed_events.h"
 
 #include <gtest/gtest.h>
 
-#include "dos_thread.h"
+#include "common/preferences.h"
 #include "dos_module.h"
-#include "event_files_fixture.h"
-#include "missed_event_view.h"
-#include "preferences.h"
+#include "dos_thread.h"
+#include "events/event_files_fixture.h"
+#include "events/missed_event_view.h"
 
 namespace {
 

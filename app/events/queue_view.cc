@@ -1,13 +1,13 @@
 // The alarm queue view: fills its multi-line edit from the day's alarm queue.
-#include "queue_view.h"
+#include "events/queue_view.h"
 
 #include <stdio.h>
 
-#include "alarm_queue.h"
-#include "event_store.h"
-#include "messages.h"
+#include "common/messages.h"
+#include "common/preferences.h"
+#include "events/alarm_queue.h"
+#include "events/event_store.h"
 #include "pm_win.h"
-#include "preferences.h"
 #include "tkstore.h"
 
 // How long the view waits for the queue before it lists it anyway.

@@ -1,12 +1,12 @@
 // Tests of the alarm queue view: time column in both forms and the lines it lists.
-#include "queue_view.h"
+#include "events/queue_view.h"
 
 #include <gtest/gtest.h>
 
-#include "event_files_fixture.h"
+#include "common/main_state.h"
+#include "common/preferences.h"
 #include "dos_module.h"
-#include "main_state.h"
-#include "preferences.h"
+#include "events/event_files_fixture.h"
 
 namespace {
 

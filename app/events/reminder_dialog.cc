@@ -1,19 +1,19 @@
 // The reminder window procedure and the snooze rule.
-#include "reminder_dialog.h"
+#include "events/reminder_dialog.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
 
-#include "alarm_queue.h"
-#include "clock_state.h"
+#include "common/clock_state.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
 #include "dos_beep.h"
-#include "event_store.h"
-#include "main_state.h"
-#include "messages.h"
+#include "events/alarm_queue.h"
+#include "events/event_store.h"
 #include "pm_win.h"
-#include "preferences.h"
 #include "tkstore.h"
 
 // Each window keeps the entry it was opened for, so a snooze after the queue was rebuilt (at

@@ -1,12 +1,12 @@
 // Tests of the reminder window and the snooze rule, headless, with real event files.
-#include "reminder_dialog.h"
+#include "events/reminder_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include "event_files_fixture.h"
+#include "common/main_state.h"
+#include "common/preferences.h"
 #include "dos_module.h"
-#include "main_state.h"
-#include "preferences.h"
+#include "events/event_files_fixture.h"
 #include "tone_hook.h"
 
 namespace {

@@ -1,21 +1,21 @@
 // The alarm scheduler thread and the firing of due queue entries.
-#include "scheduler.h"
+#include "events/scheduler.h"
 
 #include <stdlib.h>
 
 #include <atomic>
 
-#include "alarm_queue.h"
-#include "clock_state.h"
-#include "current_files.h"
+#include "common/clock_state.h"
+#include "common/current_files.h"
+#include "common/event_date.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
 #include "dos_beep.h"
 #include "dos_time.h"
-#include "event_date.h"
-#include "event_program.h"
-#include "event_recurrence.h"
-#include "main_state.h"
-#include "messages.h"
-#include "preferences.h"
+#include "events/alarm_queue.h"
+#include "events/event_program.h"
+#include "events/event_recurrence.h"
 #include "tkstore.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // Tests of the scheduler: firing queued alarms, moving events on, the same-minute guard, the thread.
-#include "scheduler.h"
+#include "events/scheduler.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "common/preferences.h"
 #include "dos_thread.h"
-#include "preferences.h"
+#include "events/event_files_fixture.h"
 #include "tone_hook.h"
-#include "event_files_fixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Walking the search files' indexes up to today, and the missed-event rule.
-#include "search_walk.h"
+#include "events/search_walk.h"
 
 #include <stdlib.h>
 #include <string.h>
 
-#include "clock_state.h"
-#include "event_files.h"
-#include "messages.h"
+#include "common/clock_state.h"
+#include "common/messages.h"
+#include "events/event_files.h"
 #include "tkstore.h"
 
 BOOL32 IsMissedEvent(EVENTREC *event) {

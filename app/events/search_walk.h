@@ -1,6 +1,6 @@
 // The walk over the search files that the queue build and the missed-event listing share.
 #pragma once
-#include "event_store.h"
+#include "events/event_store.h"
 
 // One indexed event met by the walk. db and ndx are the open pair of the slot (read-only).
 typedef struct _SEARCHHIT {

@@ -1,5 +1,5 @@
 // Drawing of the analog face: disc, hands with shadows, bevelled hour marks, inverted second hand.
-#include "analog_face.h"
+#include "main/analog_face.h"
 
 namespace {
 

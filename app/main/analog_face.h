@@ -1,7 +1,7 @@
 // Drawing of the analog face on a presentation space whose page is the 200 × 200 face page.
 #pragma once
-#include "clock_geometry.h"
 #include "dos_time.h"
+#include "main/clock_geometry.h"
 
 // All functions draw in RGB colour mode on the main thread and leave the model transform as they
 // set it; a failed drawing call is not reported (the next full redraw repairs the face).

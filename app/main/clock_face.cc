@@ -1,11 +1,11 @@
 // The clock face of the main window: drawing resources, geometry, paint and the per-second update.
-#include "clock_face.h"
+#include "main/clock_face.h"
 
-#include "analog_face.h"
-#include "digital_display.h"
-#include "main_state.h"
+#include "common/main_state.h"
+#include "common/preferences.h"
+#include "main/analog_face.h"
+#include "main/digital_display.h"
 #include "pm_win.h"
-#include "preferences.h"
 
 namespace {
 

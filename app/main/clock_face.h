@@ -1,14 +1,12 @@
 // The clock face drawn in the main client window: what the main window calls, implemented by the clock files.
 #pragma once
+#include "common/date_text.h"
 #include "pmdef.h"
 
 // All functions run on the main thread only (they draw and keep static drawing state).
 // The face reads its settings from the Preferences record, the digital font record and the
 // national settings (preferences.h, national_settings.h) and the resource module's strings
 // 5042-5060 for the date text (through the resource module handle in main_state.h).
-
-// Size of the date text buffer the callers pass: the longest style-0 text is 28 characters.
-#define DATE_TEXT_SIZE 29
 
 // Sine of p × 6 degrees in 16.16 fixed point, p = 0..59: the rotation table of the hands and marks.
 extern const LONG SineTable[60];
@@ -35,10 +33,6 @@ void ClockPaint(HWND hwndClient);
 // Draws the clock for the current second (one call per timer tick): the analog second hand, a
 // minute's hands and disc, or the changed digital characters.
 void ClockTick(HWND hwndClient);
-
-// Writes the date text of the current local date in the Preferences date style (0-4) into
-// buffer, which holds at least DATE_TEXT_SIZE bytes; always zero-terminated.
-void ClockDateText(CHAR *buffer);
 
 // Recomputes the dark and light shades from the five colours of the Preferences record. Called by
 // the initialisation once the record is set and after the display settings dialog.

@@ -1,6 +1,6 @@
 // Tests of the analog clock face: geometry and tables, and the face drawn into a headless window at fixed times.
-#include "analog_face.h"
-#include "clock_test_window.h"
+#include "main/analog_face.h"
+#include "main/clock_test_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Arithmetic of the clock face: the sine table, hand positions, rotations, shades and viewport.
-#include "clock_geometry.h"
+#include "main/clock_geometry.h"
 
-#include "clock_face.h"
+#include "main/clock_face.h"
 
 // Stored, not computed: a few entries differ from the rounded sine by one unit, and the hands and
 // marks are placed by exactly these values.

@@ -6,14 +6,15 @@
 #include <cmath>
 #include <vector>
 
-#include "clock_face.h"
-#include "clock_geometry.h"
 #include "clock_hook.h"
-#include "main_state.h"
-#include "national_settings.h"
+#include "common/date_names_test_util.h"
+#include "common/main_state.h"
+#include "common/national_settings.h"
+#include "common/preferences.h"
+#include "main/clock_face.h"
+#include "main/clock_geometry.h"
 #include "pm_test_hooks.h"
 #include "pm_win.h"
-#include "preferences.h"
 #include "res_format.h"
 #include "test_temp_dir.h"
 
@@ -23,13 +24,8 @@ namespace clock_test {
 const LONG kColours[5] = {0x204060, 0x60A0C0, 0xE01010, 0x10E010, 0xA0A0A0};
 
 // The weekday and month names the clock reads from the resource module.
-const TkStringEntry kNames[] = {
-    {5042, "Sunday"},  {5043, "Monday"},   {5044, "Tuesday"},   {5045, "Wednesday"}, {5046, "Thursday"},
-    {5047, "Friday"},  {5048, "Saturday"}, {5049, "January"},   {5050, "February"},  {5051, "March"},
-    {5052, "April"},   {5053, "May"},      {5054, "June"},      {5055, "July"},      {5056, "August"},
-    {5057, "September"}, {5058, "October"}, {5059, "November"}, {5060, "December"},  {0, nullptr}};
-const PmTestResource kResources[] = {{"TkStringTable", kNames}, {nullptr, nullptr}};
-const HMODULE kTestModule = 0x7E57;
+using date_names_test::kResources;
+using date_names_test::kTestModule;
 
 inline MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {

@@ -1,19 +1,20 @@
 // The menu command dispatch table of the main window.
-#include "commands.h"
+#include "main/commands.h"
 
-#include "alarm_queue.h"
+#include "common/lock_hookup.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
 #include "dos_sem.h"
-#include "frame_controls.h"
-#include "lock_hookup.h"
-#include "main_state.h"
-#include "messages.h"
-#include "missed_events.h"
+#include "events/alarm_queue.h"
+#include "events/missed_events.h"
+#include "events/queue_view.h"
+#include "main/frame_controls.h"
+#include "main/profile_settings.h"
+#include "main/progress_dialog.h"
+#include "main/startup.h"
+#include "main/timer_tick.h"
 #include "pm_win.h"
-#include "preferences.h"
-#include "profile_settings.h"
-#include "progress_dialog.h"
-#include "queue_view.h"
-#include "startup.h"
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
   if (HWND running = ProgressDialogOpen()) {  // one job at a time: show the one that runs

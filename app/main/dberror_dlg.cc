@@ -1,8 +1,8 @@
 // Dialog 1900: shows a database error reported through ReportDbError, modeless, one per report.
-#include "dberror_dlg.h"
+#include "main/dberror_dlg.h"
 
-#include "main_state.h"
-#include "messages.h"
+#include "common/main_state.h"
+#include "common/messages.h"
 #include "pm_win.h"
 
 // The one parameter block: read by WM_INITDLG inside WinLoadDlg, so one block serves every report.

@@ -1,11 +1,11 @@
 // Tests of the database error dialog: what it shows, its beeps, its place and its end.
-#include "dberror_dlg.h"
+#include "main/dberror_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "messages_test_util.h"
+#include "common/messages_test_util.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ class DbErrorDialogTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(env.start()) << env.failure;
     env.client.showDialogs = true;
+    env.client.openDbErrorDialog = ShowDbErrorDialog;
     TkToneRecordStart();
   }
   void TearDown() override { TkToneRecordStop(); }

@@ -1,13 +1,13 @@
 // The digital clock: time text, character cells, and the redraw of only what changed.
-#include "digital_display.h"
+#include "main/digital_display.h"
 
 #include <stdio.h>
 #include <string.h>
 
-#include "clock_face.h"
-#include "national_settings.h"
+#include "common/national_settings.h"
+#include "common/preferences.h"
+#include "main/clock_face.h"
 #include "pm_win.h"
-#include "preferences.h"
 
 namespace {
 

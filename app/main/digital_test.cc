@@ -1,6 +1,6 @@
 // Tests of the digital clock: time text, cell layout, and the cells and AM/PM field redrawn per second in a headless window.
-#include "clock_test_window.h"
-#include "digital_display.h"
+#include "main/clock_test_window.h"
+#include "main/digital_display.h"
 
 namespace {
 

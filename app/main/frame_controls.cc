@@ -1,8 +1,8 @@
 // Frame-control modes and the frame's subclass procedure that keeps a bare face movable and closable.
-#include "frame_controls.h"
+#include "main/frame_controls.h"
 
+#include "common/preferences.h"
 #include "pm_win.h"
-#include "preferences.h"
 
 HWND HwndTitleBar;
 HWND HwndSysMenu;

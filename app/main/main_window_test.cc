@@ -5,22 +5,22 @@
 #include <atomic>
 #include <thread>
 
-#include "client_window.h"
-#include "clock_face.h"
-#include "current_files.h"
+#include "common/current_files.h"
+#include "common/messages.h"
+#include "common/preferences.h"
 #include "dos_file.h"
 #include "dos_module.h"
-#include "event_files_fixture.h"
-#include "frame_controls.h"
-#include "messages.h"
-#include "progress_dialog.h"
-#include "queue_view.h"
-#include "startup.h"
+#include "events/event_files_fixture.h"
+#include "events/queue_view.h"
+#include "main/client_window.h"
+#include "main/clock_face.h"
+#include "main/frame_controls.h"
+#include "main/profile_settings.h"
+#include "main/progress_dialog.h"
+#include "main/startup.h"
+#include "main/timer_tick.h"
 #include "pm_prf.h"
 #include "pm_win.h"
-#include "preferences.h"
-#include "profile_settings.h"
-#include "timer_tick.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // The main window's initialisation from the profile, and Save settings.
-#include "profile_settings.h"
+#include "main/profile_settings.h"
 
 #include <string.h>
 
-#include "client_window.h"
-#include "clock_face.h"
-#include "current_files.h"
+#include "common/current_files.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/national_settings.h"
+#include "common/preferences.h"
 #include "dos_file.h"
-#include "frame_controls.h"
-#include "main_state.h"
-#include "messages.h"
-#include "national_settings.h"
+#include "main/client_window.h"
+#include "main/clock_face.h"
+#include "main/frame_controls.h"
+#include "main/timer_tick.h"
 #include "pm_gpi.h"
 #include "pm_prf.h"
 #include "pm_win.h"
-#include "preferences.h"
-#include "timer_tick.h"
 
 // Reads string key `key` of "TOCKLEY" into buffer (PATH_SIZE bytes, longer texts cut); an absent
 // key gives defaultValue.

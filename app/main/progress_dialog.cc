@@ -1,9 +1,9 @@
 // The progress dialog: shows what runs, starts the job's thread and closes when the job reports.
-#include "progress_dialog.h"
+#include "main/progress_dialog.h"
 
+#include "common/main_state.h"
+#include "common/messages.h"
 #include "dos_thread.h"
-#include "main_state.h"
-#include "messages.h"
 #include "pm_win.h"
 
 PFNJOB ProgressJobs[6];

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
-#include "messages_test_util.h"
-#include "xvfb_test_util.h"
+#include "common/messages.h"
+#include "common/messages_test_util.h"
+#include "main/dberror_dlg.h"
+#include "main/xvfb_test_util.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ class ProgramSide : public testing::Test {
     MessagesTestEnvironment program;
     ASSERT_TRUE(program.start()) << program.failure;
     program.client.showDialogs = true;
+    program.client.openDbErrorDialog = ShowDbErrorDialog;
     ReportDbError(-126, "/home/user/tockley/EVENTS.EVD");
     std::string askFile = std::string(getenv(kDirEnv)) + "/box";
     ASSERT_TRUE(PmTestPumpUntil([&] { return access(askFile.c_str(), F_OK) == 0; }, 120000));

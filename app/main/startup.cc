@@ -1,14 +1,14 @@
 // Start-up continuation, help instance, logo and missed-events question of the main program.
-#include "startup.h"
+#include "main/startup.h"
 
-#include "alarm_queue.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
 #include "dos_thread.h"
-#include "missed_events.h"
-#include "main_state.h"
-#include "messages.h"
+#include "events/alarm_queue.h"
+#include "events/missed_events.h"
 #include "pm_prf.h"
 #include "pm_win.h"
-#include "preferences.h"
 
 // Help window flag: panel identifiers are not shown.
 #ifndef CMIC_HIDE_PANEL_ID

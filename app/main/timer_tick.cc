@@ -1,23 +1,22 @@
 // The main window's one-second tick.
-#include "timer_tick.h"
+#include "main/timer_tick.h"
 
-#include "alarm_queue.h"
+#include "common/clock_state.h"
+#include "common/event_date.h"
+#include "common/lock_hookup.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
 #include "dos_sem.h"
-#include "client_window.h"
-#include "clock_face.h"
-#include "clock_jump.h"
-#include "clock_state.h"
 #include "dos_time.h"
-#include "event_date.h"
-#include "lock_hookup.h"
-#include "main_state.h"
-#include "messages.h"
+#include "events/alarm_queue.h"
+#include "events/clock_jump.h"
+#include "main/client_window.h"
+#include "main/clock_face.h"
+#include "main/startup.h"
 #include "pm_win.h"
-#include "preferences.h"
-#include "startup.h"
 
 ULONG MinutePosted;
-LOCKHOOKUP LockHookup;
 
 BOOL32 MinutePostDue(ULONG *posted, const DATETIME *now) {
   if (now->seconds > 15) return FALSE;

@@ -20,14 +20,14 @@
 
 #include <gtest/gtest.h>
 
-#include "current_files.h"
-#include "event_store.h"
-#include "event_files_fixture.h"
+#include "common/current_files.h"
+#include "common/preferences.h"
+#include "events/event_files_fixture.h"
+#include "events/event_store.h"
+#include "main/xvfb_test_util.h"
 #include "pm_prf.h"
-#include "preferences.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
-#include "xvfb_test_util.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <string.h>
 #include <strings.h>
 
-#include "alarm_queue.h"
-#include "client_window.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
 #include "dos_file.h"
 #include "dos_module.h"
 #include "dos_sem.h"
 #include "dos_thread.h"
-#include "frame_controls.h"
-#include "main_state.h"
-#include "preferences.h"
-#include "messages.h"
+#include "events/alarm_queue.h"
+#include "events/scheduler.h"
+#include "main/client_window.h"
+#include "main/frame_controls.h"
+#include "main/startup.h"
 #include "pm_win.h"
-#include "scheduler.h"
-#include "startup.h"
 
 // Frame controls of the main window: title bar, system menu, sizing border, min and max buttons,
 // accelerators (0x803B); the menu bar is loaded by the initialisation.

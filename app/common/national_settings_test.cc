@@ -1,5 +1,5 @@
 // Tests of the national settings' defaults by country.
-#include "national_settings.h"
+#include "common/national_settings.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

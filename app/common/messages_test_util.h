@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "dberror_dlg.h"
+#include "common/main_state.h"
+#include "common/messages.h"
 #include "dos_module.h"
-#include "main_state.h"
-#include "messages.h"
 #include "pm_test_hooks.h"
 #include "pm_win.h"
 #include "tone_hook.h"
@@ -22,6 +21,8 @@ struct ReceivedMessage {
 struct TestClient {
   std::vector<ReceivedMessage> received;
   bool showDialogs = false;   // UM_DBERROR opens dialog 1900, UM_ERRORBOX/UM_WARNINGBOX show boxes
+  // What opens the database error dialog (the main window's), set by the tests that show it.
+  HWND (*openDbErrorDialog)(HWND hwndOwner, MPARAM mp1, MPARAM mp2) = nullptr;
   std::vector<HWND> dialogs;  // database error dialogs opened
 };
 
@@ -34,7 +35,8 @@ inline MRESULT TestClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   TestClient *client = CurrentTestClient();
   if (client && msg >= WM_USER) {
     client->received.push_back({msg, mp1, mp2});
-    if (client->showDialogs && msg == UM_DBERROR) client->dialogs.push_back(ShowDbErrorDialog(hwnd, mp1, mp2));
+    if (client->showDialogs && msg == UM_DBERROR && client->openDbErrorDialog)
+      client->dialogs.push_back(client->openDbErrorDialog(hwnd, mp1, mp2));
     if (client->showDialogs && msg == UM_ERRORBOX) ErrorBox(SHORT1FROMMP(mp1));
     if (client->showDialogs && msg == UM_WARNINGBOX) WarningBox(SHORT1FROMMP(mp1));
     return 0;

@@ -1,6 +1,6 @@
 // Tests of the reporting helpers: the code mapping, posts from any thread, message boxes with
 // their beeps and styles, centring, and the string table they draw on.
-#include "messages.h"
+#include "common/messages.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "messages_test_util.h"
+#include "common/messages_test_util.h"
 #include "res_format.h"
 
 namespace {

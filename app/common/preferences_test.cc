@@ -1,5 +1,5 @@
 // Tests of the Preferences and lock record codecs: exact offsets, defaults, byte-for-byte round trip.
-#include "preferences.h"
+#include "common/preferences.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>

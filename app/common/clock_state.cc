@@ -1,7 +1,7 @@
 // The clock state and month-length table, and the refresh the main window's tick calls.
-#include "clock_state.h"
+#include "common/clock_state.h"
 
-#include "event_date.h"
+#include "common/event_date.h"
 
 CLOCKSTATE ClockState;
 SHORT DaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

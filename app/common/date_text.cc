@@ -1,13 +1,12 @@
 // The date text of the title bar: the five styles, with names from the resource module's strings.
-#include "date_text.h"
+#include "common/date_text.h"
 
 #include <stdio.h>
 
-#include "clock_face.h"
-#include "main_state.h"
-#include "national_settings.h"
+#include "common/main_state.h"
+#include "common/national_settings.h"
+#include "common/preferences.h"
 #include "pm_win.h"
-#include "preferences.h"
 
 // Weekday names are strings 5042 (Sunday) to 5048, month names 5049 (January) to 5060.
 static const ULONG kWeekdayNames = 5042;

@@ -1,5 +1,5 @@
 // Storage of the main program's process-wide state.
-#include "main_state.h"
+#include "common/main_state.h"
 
 HAB Hab;
 HMQ Hmq;

@@ -1,13 +1,13 @@
 // The reporting helpers: posts to the client window from any thread, the database error
 // reporter's code mapping and file-name buffer, message boxes with their beeps, centring.
-#include "messages.h"
+#include "common/messages.h"
 
 #include <stdio.h>
 
 #include <mutex>
 
+#include "common/main_state.h"
 #include "dos_beep.h"
-#include "main_state.h"
 #include "pm_win.h"
 
 namespace {

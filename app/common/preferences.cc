@@ -1,5 +1,5 @@
 // Field-by-field codecs and defaults of the Preferences and lock records.
-#include "preferences.h"
+#include "common/preferences.h"
 
 #include <string.h>
 

@@ -1,11 +1,23 @@
 // The current data file names every part of the program opens, derived from the profile at start.
 #pragma once
-#include "event_files.h"
-#include "preferences.h"
+#include "common/preferences.h"
+
+// Size of each event file-name buffer below (names are NUL-terminated).
+#define EVENT_NAME_SIZE 260
+// Number of search-file slots.
+#define SEARCH_SLOTS 3
+
+// Written by the main thread (start-up from the profile, the event files dialog); read by every
+// thread that scans or changes event files. An empty search-file name marks an unused slot, except
+// that an empty slot 1 is taken over by the current event file at the next scan.
+extern CHAR EventFile[EVENT_NAME_SIZE];                      // current event record file (.EVD)
+extern CHAR EventIndex[EVENT_NAME_SIZE];                     // its index file (.EVT)
+extern CHAR SearchFile[SEARCH_SLOTS][EVENT_NAME_SIZE];       // record files scanned for alarms
+extern CHAR SearchIndex[SEARCH_SLOTS][EVENT_NAME_SIZE];      // their index files
+extern CHAR SystemName[EVENT_NAME_SIZE];                     // this system's name, as the profile holds it
 
 // Record file and index file names, PATH_SIZE bytes each. Written by the main window's
-// initialisation and by the file dialogs, on the main thread. The event file, search files and the
-// system name are in event_files.h.
+// initialisation and by the file dialogs, on the main thread.
 extern CHAR PhoneBookFile[PATH_SIZE];
 extern CHAR PhoneBookIndex[PATH_SIZE];
 extern CHAR TodoFile[PATH_SIZE];

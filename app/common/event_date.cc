@@ -1,5 +1,5 @@
 // Date arithmetic: the date number format and the day-number conversions in double precision.
-#include "event_date.h"
+#include "common/event_date.h"
 
 #include <math.h>
 #include <stdio.h>

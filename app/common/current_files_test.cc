@@ -1,5 +1,5 @@
 // Tests of the current file names derived from profile values.
-#include "current_files.h"
+#include "common/current_files.h"
 
 #include <gtest/gtest.h>
 

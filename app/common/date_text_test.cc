@@ -1,6 +1,15 @@
 // Tests of the date text: the five styles, name lengths, and the text of the current date from the resource strings.
-#include "clock_test_window.h"
-#include "date_text.h"
+#include "common/date_text.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "clock_hook.h"
+#include "common/date_names_test_util.h"
+#include "common/main_state.h"
+#include "common/national_settings.h"
+#include "common/preferences.h"
+#include "pm_win.h"
 
 namespace {
 
@@ -38,7 +47,26 @@ TEST(DateText, LongestNamesFillTheBufferAndLongerOnesAreCut) {
   EXPECT_STREQ(out, "Mittwocha September 05, 0003");
 }
 
-class ClockDateTextTest : public clock_test::ClockWindowTest {};
+// The names of a test resource module, the "/" separator and a fake clock.
+class ClockDateTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static HAB hab = WinInitialize(0);
+    Hab = hab;
+    PmTestRegisterResources(date_names_test::kTestModule, date_names_test::kResources);
+    HmodResources = date_names_test::kTestModule;
+    National = {};
+    strcpy(National.dateSeparator, "/");
+  }
+  void TearDown() override {
+    TkFakeClockClear();
+    PmTestRegisterResources(date_names_test::kTestModule, nullptr);
+    HmodResources = 0;
+  }
+  void setTime(UCHAR h, UCHAR m, UCHAR s, USHORT year, UCHAR month, UCHAR day) {
+    TkFakeClockSetTo(year, month, day, h, m, s);
+  }
+};
 
 TEST_F(ClockDateTextTest, NamesComeFromTheStringsForTheFakeClocksDate) {
   struct Case {

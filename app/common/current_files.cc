@@ -1,8 +1,14 @@
 // Current data file names and the rule that derives them from the profile.
-#include "current_files.h"
+#include "common/current_files.h"
 
 #include <stdio.h>
 #include <string.h>
+
+CHAR EventFile[EVENT_NAME_SIZE];
+CHAR EventIndex[EVENT_NAME_SIZE];
+CHAR SearchFile[SEARCH_SLOTS][EVENT_NAME_SIZE];
+CHAR SearchIndex[SEARCH_SLOTS][EVENT_NAME_SIZE];
+CHAR SystemName[EVENT_NAME_SIZE];
 
 CHAR PhoneBookFile[PATH_SIZE];
 CHAR PhoneBookIndex[PATH_SIZE];

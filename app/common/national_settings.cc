@@ -1,5 +1,5 @@
 // National settings: defaults by country, then the "PM_National" profile keys.
-#include "national_settings.h"
+#include "common/national_settings.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -1,5 +1,5 @@
 // Tests of the date arithmetic: day numbers, conversions back, weekdays, leap years, formatting.
-#include "event_date.h"
+#include "common/event_date.h"
 
 #include <gtest/gtest.h>
 
