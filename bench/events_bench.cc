@@ -10,14 +10,14 @@
 #include <random>
 #include <string>
 
-#include "alarm_queue.h"
 #include "clock_hook.h"
-#include "clock_state.h"
+#include "common/clock_state.h"
+#include "common/event_date.h"
 #include "dos_sem.h"
-#include "event_date.h"
-#include "event_files.h"
-#include "event_store.h"
-#include "scheduler.h"
+#include "events/alarm_queue.h"
+#include "events/event_files.h"
+#include "events/event_store.h"
+#include "events/scheduler.h"
 #include "tkstore.h"
 
 namespace {
