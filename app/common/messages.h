@@ -39,6 +39,10 @@ USHORT DbErrorStringId(SHORT code);
 // a client window that does not exist yet).
 BOOL ReportDbError(SHORT code, PCSZ fileName);
 
+// Reports a file problem that is not an engine code (string stringId of the database error texts)
+// in the database error dialog, with fileName, exactly as ReportDbError does. Any thread.
+BOOL ReportFileError(USHORT stringId, PCSZ fileName);
+
 // Copies the file name a UM_DBERROR's mp2 points at into out (outSize bytes, terminated), under
 // the lock that ReportDbError writes it with. Main thread (the database error dialog).
 void CopyDbErrorFile(PCSZ source, PSZ out, ULONG outSize);

@@ -11,6 +11,7 @@
 #include "dos_file.h"
 #include "events/event_files.h"
 #include "events/event_recurrence.h"
+#include "res/string_ids.h"
 #include "tkstore.h"
 
 namespace {
@@ -34,6 +35,15 @@ SHORT putNumber(SHORT db, LONG recnum, LONG value, SHORT field) {
   return PUTFIELD(db, recnum, number, field);
 }
 
+// Creates the record file with the event schema; a failure is reported.
+SHORT createRecordFile(const CHAR *recordFile) {
+  FLDDATA schema[EVENT_FIELDS];
+  memcpy(schema, kEventSchema, sizeof schema);
+  const SHORT rc = DBCREATE(recordFile, EVENT_FIELDS, schema);
+  if (rc < 0) ReportDbError(rc, recordFile);
+  return rc;
+}
+
 // TRUE when a file of that name exists (whatever keeps it from being opened).
 BOOL32 fileExists(const CHAR *name) {
   HDIR dir = HDIR_CREATE;
@@ -46,33 +56,48 @@ BOOL32 fileExists(const CHAR *name) {
   return TRUE;
 }
 
-// Readers of an event pair take its fields and keys into buffers of the event layout's sizes, so
-// a pair of another layout (a phone book chosen as a search file, say) is refused: -108 for the
-// record file, -21 for the index.
-SHORT checkEventLayout(SHORT db, SHORT ndx) {
-  // The field table read at open answers without touching the file; a field past the eleventh
-  // means more fields than the schema has.
+// The key shape of an event index: the DATE field's eight characters.
+BOOL32 isEventIndex(const TREEINFO &tree) { return tree.keylength == EVENT_KEY_LENGTH && tree.type == 'C'; }
+
+// TRUE when the open record file has the event schema's field types and lengths. The field table
+// read at open answers without touching the file; a field past the eleventh means more fields.
+BOOL32 hasEventFields(SHORT db) {
   FLDDATA field;
-  if (FLDINFO(db, EVENT_FIELDS, &field) == 0) return -108;
+  if (FLDINFO(db, EVENT_FIELDS, &field) == 0) return FALSE;
   for (SHORT i = 0; i < EVENT_FIELDS; ++i) {
     if (FLDINFO(db, i, &field) != 0 || field.type != kEventSchema[i].type || field.length != kEventSchema[i].length)
-      return -108;
+      return FALSE;
+  }
+  return TRUE;
+}
+
+// Readers of an event pair take its fields and keys into buffers of the event layout's sizes, so
+// a pair of another layout (a phone book chosen as a search file, say) is refused and reported as
+// not an event file: -108 for the record file, -21 for the index. An index that cannot be read
+// at all is reported with the engine's code.
+SHORT checkEventLayout(SHORT db, SHORT ndx, const CHAR *recordFile, const CHAR *indexFile) {
+  if (!hasEventFields(db)) {
+    ReportFileError(STR_NOT_EVENT_FILE, recordFile);
+    return -108;
   }
   TREEINFO tree;
-  if (BTREEINFO(ndx, &tree) != 0 || tree.keylength != EVENT_KEY_LENGTH) return -21;
+  const SHORT rc = BTREEINFO(ndx, &tree);
+  if (rc != 0) {
+    ReportDbError(rc, indexFile);
+    return rc;
+  }
+  if (!isEventIndex(tree)) {
+    ReportFileError(STR_NOT_EVENT_FILE, indexFile);
+    return -21;
+  }
   return 0;
 }
 
 }  // namespace
 
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
-  FLDDATA schema[EVENT_FIELDS];
-  memcpy(schema, kEventSchema, sizeof schema);
-  SHORT rc = DBCREATE(recordFile, EVENT_FIELDS, schema);
-  if (rc < 0) {
-    ReportDbError(rc, recordFile);
-    return rc;
-  }
+  SHORT rc = createRecordFile(recordFile);
+  if (rc < 0) return rc;
   rc = BTREECREATE(indexFile, EVENT_KEY_LENGTH, 'C', 0);
   if (rc < 0) ReportDbError(rc, indexFile);
   return rc;
@@ -96,11 +121,8 @@ SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWri
     ReportDbError(*ndx, indexFile);
     return *ndx;
   }
-  SHORT rc = checkEventLayout(*db, *ndx);
-  if (rc != 0) {
-    CloseEventPair(*db, *ndx);
-    ReportDbError(rc, rc == -21 ? indexFile : recordFile);
-  }
+  SHORT rc = checkEventLayout(*db, *ndx, recordFile, indexFile);
+  if (rc != 0) CloseEventPair(*db, *ndx);
   return rc;
 }
 

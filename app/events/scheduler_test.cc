@@ -9,6 +9,7 @@
 #include "common/preferences.h"
 #include "dos_thread.h"
 #include "events/event_files_fixture.h"
+#include "res/string_ids.h"
 #include "tone_hook.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(SchedulerTest, SameMinuteInTwoSearchFilesFiresBothInQueueOrder) {
 }
 
 // A search file of another layout (fields wider than the event schema's, or an index with a longer
-// key) is reported and passed over; the other search files are still read.
+// key) is reported as not an event file and passed over; the other search files are still read.
 TEST_F(SchedulerTest, SearchFileOfAnotherLayoutIsReportedAndSkipped) {
   SetTestNow(2026, 12, 14, 8, 0);
   ASSERT_EQ(add(MakeEvent(2026, 12, 14, 9, 0)), 0);
@@ -140,7 +141,9 @@ TEST_F(SchedulerTest, SearchFileOfAnotherLayoutIsReportedAndSkipped) {
     ASSERT_EQ(BuildAlarmQueue(), 0);
     EXPECT_EQ(AlarmCount, 1);
     EXPECT_STREQ(AlarmQueue[0].file, EventFile);
-    EXPECT_EQ(posted(UM_DBERROR).size(), reports + 1);
+    const std::vector<ULONG> reported = posted(UM_DBERROR);
+    ASSERT_EQ(reported.size(), reports + 1);
+    EXPECT_EQ(reported.back(), (ULONG)STR_NOT_EVENT_FILE);
   }
 }
 

@@ -1,4 +1,5 @@
 // The resource module's string table: every user-visible text the main program loads by id.
+#include "string_ids.h"
 #include "res_format.h"
 
 // Length limits the program's buffers put on these texts (characters, without the terminator):
@@ -171,6 +172,8 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5255, "An unexpected database error occurred (code -141)."},
     {5256, "An unexpected database error occurred (code -142)."},
     {5257, "An unexpected database error occurred."},
+    // Event files that cannot be used as they are (shown in the database error dialog).
+    {STR_NOT_EVENT_FILE, "This is not an event file or an event index. It was left as it is."},
 
     // Phone book.
     {5400, "Nothing has been changed, so there is nothing to save."},

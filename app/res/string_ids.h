@@ -1,0 +1,4 @@
+// Names of the string-table ids the program loads, in numeric order; texts in app/res/strings.cc.
+#pragma once
+
+#define STR_NOT_EVENT_FILE 5258         // a file of another kind stands where an event file or its index should be
