@@ -6,6 +6,9 @@
 #define EVENT_NAME_SIZE 260
 // Number of search-file slots.
 #define SEARCH_SLOTS 3
+// Names of the default event pair in the data directory.
+#define DEFAULT_EVENT_FILE "EVENT.EVD"
+#define DEFAULT_EVENT_INDEX "EVENT.EVT"
 
 // Written by the main thread (start-up from the profile, the event files dialog); read by every
 // thread that scans or changes event files. An empty search-file name marks an unused slot, except

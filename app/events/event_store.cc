@@ -93,6 +93,39 @@ SHORT checkEventLayout(SHORT db, SHORT ndx, const CHAR *recordFile, const CHAR *
   return 0;
 }
 
+// An index found at the derived name of a missing record file may only be kept when it is an
+// empty event index (left behind when its record file was removed): then it matches the new,
+// empty record file. An index holding keys belongs to records that are gone, and any other file
+// is not ours; both are reported and left untouched. Answers 0 when the index may be kept.
+SHORT checkLoneIndex(const CHAR *indexFile) {
+  const SHORT ndx = BTREEOPEN(indexFile, 0);
+  if (ndx < 0) {
+    ReportDbError(ndx, indexFile);
+    return ndx;
+  }
+  TREEINFO tree;
+  const BOOL32 eventIndex = BTREEINFO(ndx, &tree) == 0 && isEventIndex(tree);
+  BTREECLOSE(ndx);
+  if (!eventIndex) {
+    ReportFileError(STR_NOT_EVENT_FILE, indexFile);
+    return -21;
+  }
+  if (tree.count != 0) {
+    ReportFileError(STR_INDEX_WITHOUT_RECORDS, indexFile);
+    return -21;
+  }
+  return 0;
+}
+
+// Creates the missing record file of a pair, and its index unless a file stands at that name
+// (checkLoneIndex decides whether it is kept). Nothing is ever replaced.
+SHORT createMissingPair(const CHAR *recordFile, const CHAR *indexFile) {
+  if (!fileExists(indexFile)) return CreateEventFiles(recordFile, indexFile);
+  SHORT rc = checkLoneIndex(indexFile);
+  if (rc == 0) rc = createRecordFile(recordFile);
+  return rc;
+}
+
 }  // namespace
 
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
@@ -107,7 +140,7 @@ SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWri
                     SHORT *db, SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
   if (*db == -100 && createMissing && !fileExists(recordFile)) {
-    SHORT rc = CreateEventFiles(recordFile, indexFile);
+    SHORT rc = createMissingPair(recordFile, indexFile);
     if (rc < 0) return rc;
     *db = DBOPEN(recordFile, readWrite);
   }

@@ -78,9 +78,11 @@ BOOL32 IsForThisSystem(EVENTREC *event);
 
 // Opens an event pair: the record file, then its index, both read-write (readWrite non-zero) or
 // read-only. With createMissing, a record file that does not exist is first created empty with its
-// index (CreateEventFiles); a file that exists but cannot be opened is never replaced. On success
-// returns 0 with both handles set. On failure reports the code with the name of the file that
-// failed (the record file is closed again when only the index failed) and returns the code.
+// index; a file that exists is never replaced: a file already at the index name is kept when it is
+// an empty event index, and otherwise reported (not an event file, or an index whose records are
+// gone) with nothing created. A pair of another layout is reported as not an event file. On
+// success returns 0 with both handles set. On failure reports the code with the name of the file
+// that failed (the record file is closed again when only the index failed) and returns the code.
 SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
                     SHORT *db, SHORT *ndx);
 

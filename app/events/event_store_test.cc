@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/event_date.h"
 #include "events/event_files_fixture.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -136,6 +139,58 @@ TEST_F(EventStoreTest, OpeningForAScanCreatesOnlyMissingFiles) {
   const std::string other = path("OTHER.EVD");
   EXPECT_EQ(OpenEventPair(other.c_str(), path("OTHER.EVT").c_str(), 0, FALSE, &db, &ndx), -100);
   EXPECT_NE(access(other.c_str(), F_OK), 0) << "no file is created without createMissing";
+}
+
+// A scan that finds a record file missing creates it only when it is the current or the default
+// event file, and never replaces a file that stands at the derived index name: an empty event
+// index is kept, anything else is reported and left exactly as it was.
+TEST_F(EventStoreTest, CreatingAMissingPairNeverReplacesAFileAtTheIndexName) {
+  SetTestNow(2026, 12, 14, 10, 0);
+  const std::string scratch = path("scratch");
+  struct Case {
+    const char *name;
+    std::string record;                // the record file the scan looks for (absent)
+    std::function<void()> makeIndex;   // what stands at the index name before the scan
+    bool created;                      // the record file is created
+    ULONG report;                      // string id reported, 0 for none
+  } cases[] = {
+      {"a named search file beside an unrelated file", path("victim2.txS"),
+       [&] { dir.write("victim2.txT", "my notes, not an index\n"); }, false, DbErrorStringId(-100)},
+      {"the default file beside an unrelated file", EventFile,
+       [&] { dir.write("EVENT.EVT", std::string(700, 'x')); }, false, STR_NOT_EVENT_FILE},
+      {"the default file beside an index of another key", EventFile,
+       [&] { ASSERT_EQ(BTREECREATE(EventIndex, 30, 'C', 0), 0); }, false, STR_NOT_EVENT_FILE},
+      {"the default file beside an event index that holds keys", EventFile,
+       [&] {
+         ASSERT_EQ(add(MakeEvent(2026, 12, 24, 18, 5)), 0);
+         ASSERT_EQ(unlink(EventFile), 0);
+       },
+       false, STR_INDEX_WITHOUT_RECORDS},
+      {"the default file beside an empty event index", EventFile,
+       [&] { ASSERT_EQ(BTREECREATE(EventIndex, EVENT_KEY_LENGTH, 'C', 0), 0); }, true, 0},
+  };
+  for (Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    unlink(EventFile);
+    unlink(EventIndex);
+    c.makeIndex();
+    CHAR index[EVENT_NAME_SIZE];
+    ASSERT_TRUE(IndexFileName(c.record.c_str(), index));
+    const std::string before = dir.read(std::string(index).substr(dir.path().size() + 1));
+    snprintf(SearchFile[0], EVENT_NAME_SIZE, "%s", c.record.c_str());
+    const size_t reports = posted(UM_DBERROR).size();
+    ASSERT_EQ(BuildAlarmQueue(), 0);
+    EXPECT_TRUE(dir.read(std::string(index).substr(dir.path().size() + 1)) == before) << "the index was replaced";
+    EXPECT_EQ(access(c.record.c_str(), F_OK) == 0, c.created);
+    const std::vector<ULONG> reported = posted(UM_DBERROR);
+    EXPECT_EQ(reported.size(), reports + (c.report ? 1 : 0));
+    if (c.report && reported.size() > reports) {
+      EXPECT_EQ(reported.back(), c.report);
+    }
+  }
+  // The kept index serves the new record file.
+  EXPECT_EQ(add(MakeEvent(2026, 12, 24, 18, 5)), 0);
+  EXPECT_EQ(keys(EventIndex), (std::vector<std::pair<LONG, LONG>>{{20261224, 0}}));
 }
 
 }  // namespace

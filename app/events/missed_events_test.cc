@@ -79,19 +79,24 @@ TEST_F(MissedEventsTest, BuildQueuesTodaysComingEventsAndNotesMissedOnes) {
 }
 
 // Search file 1 unset scans the current event file (creating it when missing); an unset slot 2 or 3
-// is skipped, a set one adds its events to the same queue.
-TEST_F(MissedEventsTest, BuildScansSearchFilesAndCreatesMissingOnes) {
+// is skipped, a set one adds its events to the same queue, and a set one that does not exist is
+// reported and skipped, not created.
+TEST_F(MissedEventsTest, BuildScansSearchFilesAndCreatesOnlyTheCurrentEventFile) {
   SetTestNow(2026, 12, 14, 10, 0);
   EXPECT_EQ(BuildAlarmQueue(), 0);
   EXPECT_STREQ(SearchFile[0], EventFile);
   EXPECT_EQ(access(EventFile, F_OK), 0);
   EXPECT_EQ(access(EventIndex, F_OK), 0);
   ASSERT_EQ(add(MakeEvent(2026, 12, 14, 11, 0)), 0);
+  snprintf(SearchFile[1], EVENT_NAME_SIZE, "%s", path("SECOND.EVD").c_str());
+  ASSERT_EQ(addTo("SECOND", MakeEvent(2026, 12, 14, 12, 0)), 0);
+  EXPECT_TRUE(posted(UM_DBERROR).empty());
   snprintf(SearchFile[2], EVENT_NAME_SIZE, "%s", path("THIRD.EVD").c_str());
   EXPECT_EQ(BuildAlarmQueue(), 0);
-  EXPECT_EQ(AlarmCount, 1);
-  EXPECT_EQ(access(path("THIRD.EVT").c_str(), F_OK), 0);
-  EXPECT_TRUE(posted(UM_DBERROR).empty());
+  EXPECT_EQ(AlarmCount, 2);
+  EXPECT_NE(access(path("THIRD.EVD").c_str(), F_OK), 0);
+  EXPECT_NE(access(path("THIRD.EVT").c_str(), F_OK), 0);
+  EXPECT_EQ(posted(UM_DBERROR), std::vector<ULONG>{DbErrorStringId(-100)});
 }
 
 // 205 events due later today: 200 are queued and one warning is given per build; the build still

@@ -63,7 +63,8 @@ void WalkSearchFiles(PFNSEARCHVISIT visit, void *context) {
     if (!PrepareSearchSlot(slot)) continue;
     hit.slot = slot;
     hit.file = SearchFile[slot];
-    if (OpenEventPair(SearchFile[slot], SearchIndex[slot], 0, TRUE, &hit.db, &hit.ndx) != 0) continue;
+    const BOOL32 create = MayCreateEventFile(SearchFile[slot]);
+    if (OpenEventPair(SearchFile[slot], SearchIndex[slot], 0, create, &hit.db, &hit.ndx) != 0) continue;
     walkPair(&hit, visit, context);
     CloseEventPair(hit.db, hit.ndx);
   }

@@ -59,10 +59,10 @@ BOOL32 LoadProfile(const LONG defaultColours[5]) {
   PCSZ dir = Preferences.dataDirectory;
   CHAR value[PATH_SIZE];
   readString("EVENT FILE", "EVENT", value);
-  DeriveFilePair(value, "EVENT", dir, "EVENT.EVD", "EVENT.EVT", EventFile, EventIndex);
+  DeriveFilePair(value, "EVENT", dir, DEFAULT_EVENT_FILE, DEFAULT_EVENT_INDEX, EventFile, EventIndex);
   static const struct {
     PCSZ key, marker, name, index;
-  } kSearch[SEARCH_SLOTS] = {{"SEARCH FILE 1", "1", "EVENT.EVD", "EVENT.EVT"},
+  } kSearch[SEARCH_SLOTS] = {{"SEARCH FILE 1", "1", DEFAULT_EVENT_FILE, DEFAULT_EVENT_INDEX},
                              {"SEARCH FILE 2", "2", 0, 0},
                              {"SEARCH FILE 3", "3", 0, 0}};
   for (int i = 0; i < SEARCH_SLOTS; i++) {
