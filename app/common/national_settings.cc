@@ -52,10 +52,13 @@ void ReadNationalSettings(void) {
     country.dateFormat = info.fsDateFmt;
   }
   NationalDefaults(&country, &National);
-  National.leadingZero = PrfQueryProfileInt(HINI_USERPROFILE, "PM_National", "iLzero", National.leadingZero);
+  // A flag and an order of three dates: other stored numbers keep the defaults.
+  LONG leadingZero = PrfQueryProfileInt(HINI_USERPROFILE, "PM_National", "iLzero", National.leadingZero);
+  if (leadingZero == 0 || leadingZero == 1) National.leadingZero = leadingZero;
   readCharacter("sDate", National.dateSeparator);
   readCharacter("sTime", National.timeSeparator);
   readShortText("s1159", National.am);
   readShortText("s2359", National.pm);
-  National.dateOrder = PrfQueryProfileInt(HINI_USERPROFILE, "PM_National", "iDate", National.dateOrder);
+  LONG dateOrder = PrfQueryProfileInt(HINI_USERPROFILE, "PM_National", "iDate", National.dateOrder);
+  if (dateOrder >= 0 && dateOrder <= 2) National.dateOrder = dateOrder;
 }

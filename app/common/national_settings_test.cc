@@ -51,6 +51,15 @@ TEST(NationalSettings, ProfileKeysOverrideTheDefaults) {
   EXPECT_STREQ(National.am, "vo");
   EXPECT_EQ(National.dateOrder, 2);
   EXPECT_EQ(National.leadingZero, 1);
+
+  // Numbers out of their range give the country's defaults.
+  ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "PM_National", "iDate", "70000"));
+  ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "PM_National", "iLzero", "-4"));
+  ReadNationalSettings();
+  EXPECT_LE(National.dateOrder, 2);
+  EXPECT_GE(National.dateOrder, 0);
+  EXPECT_LE(National.leadingZero, 1);
+  EXPECT_GE(National.leadingZero, 0);
 }
 
 }  // namespace

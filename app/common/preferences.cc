@@ -1,7 +1,10 @@
 // Field-by-field codecs and defaults of the Preferences and lock records.
 #include "common/preferences.h"
 
+#include <ctype.h>
 #include <string.h>
+
+#include <algorithm>
 
 PREFERENCES Preferences;
 LOCKSETTINGS LockSettings;
@@ -95,13 +98,60 @@ void DecodeLockSettings(const BYTE in[LOCK_SETTINGS_SIZE], LOCKSETTINGS *lock) {
   memcpy(lock->unused25, in + 25, 3);
 }
 
+// Chime defaults and limits; the scheduler chimes between its minute wake-ups, so a chime must
+// end within a minute or it would hold up the next minute's alarms (each tone is followed by a
+// 100 ms pause).
+static const USHORT kChimeFrequency = 454, kChimeMinFrequency = 37, kChimeMaxFrequency = 3000;
+static const USHORT kChimeDuration = 500, kChimeCount = 2;
+static const ULONG kChimeLimitMs = 60000, kChimePauseMs = 100;
+
+static void clampChime(PREFERENCES *prefs) {
+  if (prefs->chimeFrequency < kChimeMinFrequency || prefs->chimeFrequency > kChimeMaxFrequency)
+    prefs->chimeFrequency = kChimeFrequency;
+  if (prefs->chimeDuration == 0) prefs->chimeDuration = kChimeDuration;
+  if (prefs->chimeCount == 0) prefs->chimeCount = kChimeCount;
+  prefs->chimeDuration = (USHORT)std::min<ULONG>(prefs->chimeDuration, kChimeLimitMs - kChimePauseMs);
+  const ULONG tonesInAMinute = kChimeLimitMs / (prefs->chimeDuration + kChimePauseMs);
+  prefs->chimeCount = (USHORT)std::min<ULONG>(prefs->chimeCount, tonesInAMinute);
+}
+
+// A window of at most the area's size, moved inside it.
+static void clampPosition(SAVEDPOS *pos, const RECTL *area) {
+  const LONG width = area->xRight - area->xLeft, height = area->yTop - area->yBottom;
+  pos->cx = std::clamp<LONG>(pos->cx, std::min<LONG>(MIN_FRAME_SIZE, width), width);
+  pos->cy = std::clamp<LONG>(pos->cy, std::min<LONG>(MIN_FRAME_SIZE, height), height);
+  pos->x = std::clamp<LONG>(pos->x, area->xLeft, area->xRight - pos->cx);
+  pos->y = std::clamp<LONG>(pos->y, area->yBottom, area->yTop - pos->cy);
+}
+
+void ClampPreferences(PREFERENCES *prefs, const RECTL *workArea) {
+  for (LONG &colour : prefs->colours) colour &= 0xFFFFFF;
+  if (prefs->frameMode > 2) prefs->frameMode = 0;
+  if (prefs->dateStyle > 4) prefs->dateStyle = 0;
+  prefs->use24Hour = prefs->use24Hour != 0;
+  prefs->analog = prefs->analog != 0;
+  prefs->chimeOn = prefs->chimeOn != 0;
+  clampChime(prefs);
+  clampPosition(&prefs->position, workArea);
+}
+
+void ClampLockSettings(LOCKSETTINGS *lock) {
+  if (lock->idleMinutes < 0) lock->idleMinutes = 0;
+  lock->enabled = lock->enabled != 0;
+  lock->passwordRequired = lock->passwordRequired != 0;
+  const USHORT stored = (USHORT)strnlen((const char *)lock->password, sizeof lock->password);
+  lock->passwordLength = std::min(lock->passwordLength, stored);
+  const unsigned char key = (unsigned char)lock->hotKey;
+  lock->hotKey = key < 0x80 && isgraph(key) ? (CHAR)tolower(key) : 'l';
+}
+
 void DefaultPreferences(PREFERENCES *prefs, const LONG colours[5], PCSZ dataDirectory) {
   memset(prefs, 0, sizeof *prefs);
   memcpy(prefs->colours, colours, sizeof prefs->colours);
   prefs->analog = 1;
-  prefs->chimeFrequency = 454;
-  prefs->chimeDuration = 500;
-  prefs->chimeCount = 2;
+  prefs->chimeFrequency = kChimeFrequency;
+  prefs->chimeDuration = kChimeDuration;
+  prefs->chimeCount = kChimeCount;
   memcpy(prefs->dataDirectory, dataDirectory, strnlen(dataDirectory, PATH_SIZE - 1));
   prefs->snoozeMinutes = 5;
 }

@@ -97,6 +97,20 @@ void DecodePreferences(const BYTE in[PREFERENCES_SIZE], PREFERENCES *prefs);
 void EncodeLockSettings(const LOCKSETTINGS *lock, BYTE out[LOCK_SETTINGS_SIZE]);
 void DecodeLockSettings(const BYTE in[LOCK_SETTINGS_SIZE], LOCKSETTINGS *lock);
 
+// Smallest width and height the main window is given back from the profile, in pixels (a
+// smaller work area gives its own size).
+#define MIN_FRAME_SIZE 120
+
+// Bring records read from the profile into what their fields can mean, before anything uses them.
+// Preferences: colours to 24 bits; the frame-control mode to 0-2 and the date style to 0-4 (else
+// 0); the flags to 0/1; the chime as the alarm settings correct it (frequency outside 37-3000 gives
+// 454, a duration of 0 gives 500, a count of 0 gives 2) and fewer tones when they would not end
+// within a minute; the window position into workArea, its size between MIN_FRAME_SIZE and the
+// area's. Lock: negative idle minutes to 0, the flags to 0/1, the password length to the password
+// stored, a hot key that is not a printable character to "l", others to lower case.
+void ClampPreferences(PREFERENCES *prefs, const RECTL *workArea);
+void ClampLockSettings(LOCKSETTINGS *lock);
+
 // The defaults of a first start: colours as given (the default colour table's dark cyan, dark
 // cyan, blue, red, pale grey), mode 0, position zeroed (the caller stores the frame's), 12-hour
 // analog clock, date style 0, chime off at 454 Hz for 500 ms twice, snooze 5 minutes.

@@ -7,6 +7,8 @@
 #include <string.h>
 #include <time.h>
 
+#include <vector>
+
 namespace {
 
 ULONG le32(const BYTE *p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((ULONG)p[3] << 24); }
@@ -126,6 +128,106 @@ TEST(LockRecord, CorruptPasswordIsTerminatedAndLengthBounded) {
   DecodeLockSettings(in, &lock);
   EXPECT_EQ(lock.password[11], 0);
   EXPECT_LE(lock.passwordLength, 10);
+}
+
+// A record whose every byte is 0xFF, clamped: each field comes back to a value it can mean.
+TEST(PreferencesClamp, EveryAbsurdFieldComesBackInRange) {
+  BYTE in[PREFERENCES_SIZE];
+  memset(in, 0xFF, sizeof in);
+  PREFERENCES prefs;
+  DecodePreferences(in, &prefs);
+  const RECTL area = {0, 40, 1280, 1024};
+  ClampPreferences(&prefs, &area);
+  for (LONG colour : prefs.colours) EXPECT_EQ(colour, 0xFFFFFF);
+  EXPECT_EQ(prefs.frameMode, 0u);
+  EXPECT_EQ(prefs.dateStyle, 0);
+  EXPECT_EQ(prefs.use24Hour, 1);
+  EXPECT_EQ(prefs.analog, 1);
+  EXPECT_EQ(prefs.chimeOn, 1u);
+  EXPECT_EQ(prefs.chimeFrequency, 454);
+  // 65535 ms tones, 65535 times: one tone that ends within the minute.
+  EXPECT_EQ(prefs.chimeDuration, 59900);
+  EXPECT_EQ(prefs.chimeCount, 1);
+  EXPECT_EQ(prefs.snoozeMinutes, 255) << "any byte is a number of minutes";
+}
+
+TEST(PreferencesClamp, ChimeValuesAsTheSettingsCorrectThem) {
+  struct Case {
+    USHORT frequency, duration, count;
+    USHORT wantFrequency, wantDuration, wantCount;
+  } cases[] = {
+      {36, 500, 2, 454, 500, 2},     {3001, 500, 2, 454, 500, 2},   {37, 500, 2, 37, 500, 2},
+      {3000, 0, 0, 3000, 500, 2},    {440, 900, 100, 440, 900, 60}, {440, 100, 300, 440, 100, 300},
+  };
+  const RECTL area = {0, 0, 800, 600};
+  for (const Case &c : cases) {
+    PREFERENCES prefs = {};
+    prefs.chimeFrequency = c.frequency;
+    prefs.chimeDuration = c.duration;
+    prefs.chimeCount = c.count;
+    ClampPreferences(&prefs, &area);
+    EXPECT_EQ(prefs.chimeFrequency, c.wantFrequency) << c.frequency;
+    EXPECT_EQ(prefs.chimeDuration, c.wantDuration) << c.duration;
+    EXPECT_EQ(prefs.chimeCount, c.wantCount) << c.count;
+  }
+}
+
+// The saved window is fitted into the work area: no larger than it, no smaller than
+// MIN_FRAME_SIZE, and moved inside it; a window that fits stays where it was.
+TEST(PreferencesClamp, WindowPositionFitsTheWorkArea) {
+  struct Case {
+    const char *name;
+    RECTL area;
+    LONG x, y, cx, cy;
+    LONG wantX, wantY, wantCx, wantCy;
+  } cases[] = {
+      {"fits", {0, 40, 1280, 1024}, 100, 200, 400, 300, 100, 200, 400, 300},
+      {"20000 x 20000", {0, 40, 1280, 1024}, 0, 0, 20000, 20000, 0, 40, 1280, 984},
+      {"off to the right and above", {0, 40, 1280, 1024}, 5000, 3000, 400, 300, 880, 724, 400, 300},
+      {"negative", {0, 40, 1280, 1024}, -70000, -1, -1, -1, 0, 40, MIN_FRAME_SIZE, MIN_FRAME_SIZE},
+      {"area with an offset", {100, 0, 900, 600}, 0, 0, 300, 200, 100, 0, 300, 200},
+      {"area smaller than the minimum", {0, 0, 100, 90}, 10, 10, 50, 50, 0, 0, 100, 90},
+  };
+  for (const Case &c : cases) {
+    PREFERENCES prefs = {};
+    prefs.position = {0, c.cy, c.cx, c.y, c.x, 0, 0, 0, 0};
+    ClampPreferences(&prefs, &c.area);
+    const SAVEDPOS &p = prefs.position;
+    EXPECT_EQ(std::vector<LONG>({p.x, p.y, p.cx, p.cy}), std::vector<LONG>({c.wantX, c.wantY, c.wantCx, c.wantCy}))
+        << c.name;
+  }
+}
+
+TEST(LockClamp, FlagsLengthsAndHotKeyComeBackInRange) {
+  struct Case {
+    SHORT idle;
+    ULONG enabled;
+    const char *password;
+    USHORT length;
+    CHAR hotKey;
+    SHORT wantIdle;
+    USHORT wantLength;
+    CHAR wantHotKey;
+  } cases[] = {
+      {7, 1, "ab", 2, 'k', 7, 2, 'k'},      {-5, 9, "ab", 9, 'Q', 0, 2, 'q'},
+      {0, 0, "", 10, '\x01', 0, 0, 'l'},    {3, 0xFFFFFFFF, "abc", 1, (CHAR)0xE9, 3, 1, 'l'},
+  };
+  for (const Case &c : cases) {
+    LOCKSETTINGS lock;
+    DefaultLockSettings(&lock);
+    lock.idleMinutes = c.idle;
+    lock.enabled = c.enabled;
+    lock.passwordRequired = c.enabled;
+    for (int i = 0; c.password[i]; i++) lock.password[i] = (UCHAR)(c.password[i] << 1);
+    lock.passwordLength = c.length;
+    lock.hotKey = c.hotKey;
+    ClampLockSettings(&lock);
+    EXPECT_EQ(lock.idleMinutes, c.wantIdle) << c.idle;
+    EXPECT_EQ(lock.enabled, c.enabled != 0 ? 1u : 0u);
+    EXPECT_EQ(lock.passwordRequired, c.enabled != 0 ? 1 : 0);
+    EXPECT_EQ(lock.passwordLength, c.wantLength) << c.password;
+    EXPECT_EQ(lock.hotKey, c.wantHotKey) << (int)c.hotKey;
+  }
 }
 
 }  // namespace

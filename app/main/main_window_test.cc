@@ -303,6 +303,42 @@ TEST_F(MainWindowTest, SavingWhileMaximizedKeepsTheNormalPlace) {
   EXPECT_EQ(saved.position.cy, normal.cy);
 }
 
+// A profile whose every byte is 0xFF but a 20,000 x 20,000 window: the window opens inside the
+// desktop's work area, and the other values are clamped before use.
+TEST_F(MainWindowTest, AbsurdProfileValuesAreClampedBeforeUse) {
+  BYTE record[PREFERENCES_SIZE];
+  memset(record, 0xFF, sizeof record);
+  record[78] = 0;  // an empty data directory
+  PREFERENCES prefs;
+  DecodePreferences(record, &prefs);
+  prefs.position = {0, 20000, 20000, 0, 0, 0, 0, 0, 0};
+  EncodePreferences(&prefs, record);
+  BYTE lock[LOCK_SETTINGS_SIZE];
+  memset(lock, 0xFF, sizeof lock);
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "Preferences", record, sizeof record));
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "LOCK", lock, sizeof lock));
+  createWindow();
+  PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "Preferences", nullptr, 0);
+  PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "LOCK", nullptr, 0);
+  RECTL area;
+  ASSERT_TRUE(WinQueryDesktopWorkArea(HWND_DESKTOP, &area));
+  SWP swp;
+  WinQueryWindowPos(HwndFrame, &swp);
+  // Where the frame lands around the given place (window decorations) is the desktop's affair;
+  // its size fits the area and it stands in it.
+  EXPECT_LE(swp.cx, area.xRight - area.xLeft);
+  EXPECT_LE(swp.cy, area.yTop - area.yBottom);
+  const LONG centreX = swp.x + swp.cx / 2, centreY = swp.y + swp.cy / 2;
+  EXPECT_TRUE(centreX > area.xLeft && centreX < area.xRight && centreY > area.yBottom && centreY < area.yTop);
+  EXPECT_EQ(Preferences.colours[COLOUR_BACKGROUND], 0xFFFFFF);
+  EXPECT_EQ(Preferences.frameMode, 0u);
+  EXPECT_EQ(Preferences.dateStyle, 0);
+  EXPECT_EQ(LockSettings.enabled, 1u);
+  EXPECT_EQ(LockSettings.idleMinutes, 0);
+  EXPECT_EQ(LockSettings.hotKey, 'l');
+  LockSettings.enabled = 0;
+}
+
 TEST_F(MainWindowTest, FirstStartUsesTheDefaultsAndIconicStartsMinimized) {
   StartMinimized = TRUE;
   createWindow();

@@ -51,6 +51,9 @@ BOOL32 LoadProfile(const LONG defaultColours[5]) {
   BOOL32 found = readRecord("Preferences", record, PREFERENCES_SIZE);
   if (found) {
     DecodePreferences(record, &Preferences);
+    RECTL workArea;
+    WinQueryDesktopWorkArea(HWND_DESKTOP, &workArea);
+    ClampPreferences(&Preferences, &workArea);
   } else {
     CHAR directory[PATH_SIZE];
     currentDirectory(directory);
@@ -76,8 +79,12 @@ BOOL32 LoadProfile(const LONG defaultColours[5]) {
   readString("SYSTEM NAME", "", SystemName);
   if (!readRecord("DIG_FONT", DigitalFontRecord, DIG_FONT_SIZE)) memset(DigitalFontRecord, 0, DIG_FONT_SIZE);
   BYTE lock[LOCK_SETTINGS_SIZE];
-  if (readRecord("LOCK", lock, LOCK_SETTINGS_SIZE)) DecodeLockSettings(lock, &LockSettings);
-  else DefaultLockSettings(&LockSettings);
+  if (readRecord("LOCK", lock, LOCK_SETTINGS_SIZE)) {
+    DecodeLockSettings(lock, &LockSettings);
+    ClampLockSettings(&LockSettings);
+  } else {
+    DefaultLockSettings(&LockSettings);
+  }
   return found;
 }
 

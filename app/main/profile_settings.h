@@ -18,6 +18,7 @@ void InitialiseMainWindow(HWND hwndClient);
 void SaveSettings(HWND hwndFrame);
 
 // Loads the profile's data entries (file names, system name, Preferences, digital font, lock)
-// into the process-wide state; FALSE when there was no Preferences record (first start: the
-// defaults are in place, with the given colours and the current directory). Main thread.
+// into the process-wide state, each record's values clamped to what they can mean (the window
+// position to the desktop's work area); FALSE when there was no Preferences record (first start:
+// the defaults are in place, with the given colours and the current directory). Main thread.
 BOOL32 LoadProfile(const LONG defaultColours[5]);

@@ -841,6 +841,9 @@ USHORT WinQueryWindowUShort(HWND hwnd, LONG index);
 PVOID WinQueryWindowPtr(HWND hwnd, LONG index);
 BOOL WinSetWindowPtr(HWND hwnd, LONG index, PVOID p);
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
+// The part of the screen that windows may take (the screen without panels and docks the desktop
+// keeps for itself), in screen coordinates with the origin lower left.
+BOOL WinQueryDesktopWorkArea(HWND hwndDesktop, PRECTL prcl);
 BOOL WinQueryClassName(HWND hwnd, LONG cchMax, PCHAR pch);
 BOOL WinQueryWindowProcess(HWND hwnd, PULONG ppid, PULONG ptid);
 BOOL WinUpdateWindow(HWND hwnd);

@@ -386,6 +386,19 @@ LONG WinQuerySysValue(HWND, LONG iSysValue) {
   return 0;
 }
 
+// QScreen::availableGeometry of the primary screen, flipped to a lower-left origin.
+BOOL WinQueryDesktopWorkArea(HWND, PRECTL prcl) {
+  pmEnsureApp();
+  if (!prcl) return FALSE;
+  QScreen *screen = QGuiApplication::primaryScreen();
+  QRect area = screen ? screen->availableGeometry() : screenRect();
+  prcl->xLeft = area.x();
+  prcl->xRight = area.x() + area.width();
+  prcl->yBottom = screenHeight() - area.y() - area.height();
+  prcl->yTop = screenHeight() - area.y();
+  return TRUE;
+}
+
 // Every window belongs to this process and its main thread.
 BOOL WinQueryWindowProcess(HWND hwnd, PULONG ppid, PULONG ptid) {
   if (!winFind(hwnd)) return FALSE;

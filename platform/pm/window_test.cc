@@ -80,6 +80,10 @@ TEST_F(WindowTest, PositionsUseLowerLeftOrigin) {
   ASSERT_TRUE(WinQueryWindowRect(HWND_DESKTOP, &screen));
   EXPECT_EQ(screen.xRight, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
   EXPECT_EQ(screen.yTop, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+  RECTL work;
+  ASSERT_TRUE(WinQueryDesktopWorkArea(HWND_DESKTOP, &work));
+  EXPECT_TRUE(work.xLeft >= 0 && work.yBottom >= 0 && work.xRight <= screen.xRight && work.yTop <= screen.yTop);
+  EXPECT_TRUE(work.xRight > work.xLeft && work.yTop > work.yBottom);
   ASSERT_TRUE(WinSetWindowPos(top, HWND_TOP, 30, 40, 300, 200, SWP_MOVE | SWP_SIZE));
   SWP swp;
   ASSERT_TRUE(WinQueryWindowPos(top, &swp));
