@@ -19,6 +19,14 @@ extern CHAR SearchFile[SEARCH_SLOTS][EVENT_NAME_SIZE];       // record files sca
 extern CHAR SearchIndex[SEARCH_SLOTS][EVENT_NAME_SIZE];      // their index files
 extern CHAR SystemName[EVENT_NAME_SIZE];                     // this system's name, as the profile holds it
 
+// The program's data directory ($XDG_DATA_HOME/tockley or ~/.local/share/tockley), where a first
+// start keeps its files; empty when the environment names none. NoDataDirectory is TRUE when it
+// could not be made or entered: the current file names are then left empty, so no data file is
+// opened or created anywhere else (least of all where the program was started). Set once at
+// start-up, before the profile is read.
+extern CHAR DataHome[PATH_SIZE];
+extern BOOL32 NoDataDirectory;
+
 // Record file and index file names, PATH_SIZE bytes each. Written by the main window's
 // initialisation and by the file dialogs, on the main thread.
 extern CHAR PhoneBookFile[PATH_SIZE];

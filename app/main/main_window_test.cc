@@ -339,6 +339,34 @@ TEST_F(MainWindowTest, AbsurdProfileValuesAreClampedBeforeUse) {
   LockSettings.enabled = 0;
 }
 
+// Without its data directory the program opens and creates no data file, least of all in the
+// directory it was started from; Save settings keeps the profile's file names.
+TEST_F(MainWindowTest, WithoutItsDataDirectoryNoFileIsOpenedOrCreated) {
+  const std::string start = path("start"), named = path("WORK.EVD");
+  ASSERT_EQ(DosCreateDir(start.c_str(), nullptr), NO_ERROR);
+  ASSERT_EQ(DosSetCurrentDir(start.c_str()), NO_ERROR);
+  ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, PROFILE_APP, "EVENT FILE", named.c_str()));
+  NoDataDirectory = TRUE;
+  snprintf(DataHome, sizeof DataHome, "%s", path("blocked/tockley").c_str());
+  createWindow();
+  EXPECT_STREQ(Preferences.dataDirectory, DataHome);
+  for (PCSZ name : {(PCSZ)EventFile, (PCSZ)SearchFile[0], (PCSZ)SearchFile[1], (PCSZ)PhoneBookFile, (PCSZ)TodoFile})
+    EXPECT_STREQ(name, "");
+  EXPECT_EQ(BuildAlarmQueue(), 0);
+  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(102), MPVOID);
+  NoDataDirectory = FALSE;
+  DataHome[0] = '\0';
+  EXPECT_EQ(stored("EVENT FILE"), named + '\0');
+  EXPECT_EQ(access(named.c_str(), F_OK), -1);
+  HDIR find = HDIR_CREATE;
+  FILEFINDBUF3 found;
+  ULONG count = 1;
+  EXPECT_NE(DosFindFirst((start + "/*").c_str(), &find, FILE_NORMAL, &found, sizeof found, &count, FIL_STANDARD),
+            NO_ERROR)
+      << "a file was made in the start directory: " << found.achName;
+  EXPECT_TRUE(posted(UM_DBERROR).empty());
+}
+
 TEST_F(MainWindowTest, FirstStartUsesTheDefaultsAndIconicStartsMinimized) {
   StartMinimized = TRUE;
   createWindow();

@@ -46,6 +46,14 @@ static void currentDirectory(CHAR *directory) {
   if (directory[1] == '/') memmove(directory, directory + 1, strlen(directory));
 }
 
+// No data file is opened: every current name empty (an empty search slot 1 takes the empty
+// current event file, which a scan skips).
+static void clearFileNames(void) {
+  EventFile[0] = EventIndex[0] = '\0';
+  for (int i = 0; i < SEARCH_SLOTS; i++) SearchFile[i][0] = SearchIndex[i][0] = '\0';
+  PhoneBookFile[0] = PhoneBookIndex[0] = TodoFile[0] = TodoIndex[0] = '\0';
+}
+
 BOOL32 LoadProfile(const LONG defaultColours[5]) {
   BYTE record[PREFERENCES_SIZE];
   BOOL32 found = readRecord("Preferences", record, PREFERENCES_SIZE);
@@ -55,8 +63,11 @@ BOOL32 LoadProfile(const LONG defaultColours[5]) {
     WinQueryDesktopWorkArea(HWND_DESKTOP, &workArea);
     ClampPreferences(&Preferences, &workArea);
   } else {
+    // Without its data directory the program stays where it was started, which must not become
+    // the data directory: the one it could not enter is kept, for when it can.
     CHAR directory[PATH_SIZE];
-    currentDirectory(directory);
+    if (NoDataDirectory) strcpy(directory, DataHome);
+    else currentDirectory(directory);
     DefaultPreferences(&Preferences, defaultColours, directory);
   }
   PCSZ dir = Preferences.dataDirectory;
@@ -76,6 +87,7 @@ BOOL32 LoadProfile(const LONG defaultColours[5]) {
   DeriveFilePair(value, "PHONBOOK", dir, "PHONBOOK.PBD", "PHONBOOK.PBT", PhoneBookFile, PhoneBookIndex);
   readString("TODO FILE", "TODO", value);
   DeriveFilePair(value, "TODO", dir, "TODO.TDD", "TODO.TDT", TodoFile, TodoIndex);
+  if (NoDataDirectory) clearFileNames();
   readString("SYSTEM NAME", "", SystemName);
   if (!readRecord("DIG_FONT", DigitalFontRecord, DIG_FONT_SIZE)) memset(DigitalFontRecord, 0, DIG_FONT_SIZE);
   BYTE lock[LOCK_SETTINGS_SIZE];
@@ -162,12 +174,15 @@ void InitialiseMainWindow(HWND hwndClient) {
 
 void SaveSettings(HWND hwndFrame) {
   storePosition(hwndFrame, TRUE);
-  writeString("PHONEBOOK FILE", PhoneBookFile);
-  writeString("TODO FILE", TodoFile);
-  writeString("EVENT FILE", EventFile);
-  writeString("SEARCH FILE 1", SearchFile[0]);
-  writeString("SEARCH FILE 2", SearchFile[1]);
-  writeString("SEARCH FILE 3", SearchFile[2]);
+  // Without the data directory the names in use are empty stand-ins; the profile keeps its own.
+  if (!NoDataDirectory) {
+    writeString("PHONEBOOK FILE", PhoneBookFile);
+    writeString("TODO FILE", TodoFile);
+    writeString("EVENT FILE", EventFile);
+    writeString("SEARCH FILE 1", SearchFile[0]);
+    writeString("SEARCH FILE 2", SearchFile[1]);
+    writeString("SEARCH FILE 3", SearchFile[2]);
+  }
   writeString("SYSTEM NAME", SystemName);
   BYTE prefs[PREFERENCES_SIZE];
   EncodePreferences(&Preferences, prefs);

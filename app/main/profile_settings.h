@@ -13,12 +13,14 @@
 void InitialiseMainWindow(HWND hwndClient);
 
 // Writes the file names, the system name and the three records to the profile (command 102 and
-// the end of the desktop session). The position is the frame's, keeping the last normal size
+// the end of the desktop session); the file names only when the data directory was entered. The position is the frame's, keeping the last normal size
 // while it is minimized or maximized. Main thread.
 void SaveSettings(HWND hwndFrame);
 
 // Loads the profile's data entries (file names, system name, Preferences, digital font, lock)
 // into the process-wide state, each record's values clamped to what they can mean (the window
 // position to the desktop's work area); FALSE when there was no Preferences record (first start:
-// the defaults are in place, with the given colours and the current directory). Main thread.
+// the defaults are in place, with the given colours and the current directory). Without the
+// data directory (NoDataDirectory) every file name is left empty and a first start takes DataHome
+// as its data directory. Main thread.
 BOOL32 LoadProfile(const LONG defaultColours[5]);

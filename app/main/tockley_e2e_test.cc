@@ -285,6 +285,23 @@ TEST_F(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
   EXPECT_EQ(waitExit(pid, 15), 0);
 }
 
+// A file where the data folder should be: the program runs, but makes no file in the directory
+// it was started from, and leaves the file alone.
+TEST_F(TockleyE2eTest, WithAFileForItsDataFolderItMakesNothingWhereItWasStarted) {
+  run("mkdir -p " + dir.file("data") + " " + dir.file("start"));
+  dir.write("data/tockley", "notes\n");
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir.file("start").c_str()), 0);
+  start();
+  ASSERT_EQ(chdir(cwd), 0);
+  std::string id;
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
+  std::this_thread::sleep_for(std::chrono::seconds(3));  // the day's alarm queue is built by now
+  EXPECT_EQ(run("ls -A " + dir.file("start")), "");
+  EXPECT_EQ(dir.read("data/tockley"), "notes\n");
+}
+
 TEST_F(TockleyE2eTest, IconicStartsMinimized) {
   start({"ICONIC"});
   std::string id;

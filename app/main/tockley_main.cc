@@ -1,19 +1,16 @@
 // Entry of the main program: ordered start-up, the message loop, shutdown in reverse order.
-#include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <strings.h>
 
 #include "common/main_state.h"
 #include "common/messages.h"
-#include "common/preferences.h"
-#include "dos_file.h"
 #include "dos_module.h"
 #include "dos_sem.h"
 #include "dos_thread.h"
 #include "events/alarm_queue.h"
 #include "events/scheduler.h"
 #include "main/client_window.h"
+#include "main/data_directory.h"
 #include "main/frame_controls.h"
 #include "main/startup.h"
 #include "pm_win.h"
@@ -22,30 +19,6 @@
 // accelerators (0x803B); the menu bar is loaded by the initialisation.
 static const ULONG kFrameFlags =
     FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_ACCELTABLE;
-
-// Makes directory path and its missing parents (path is changed and restored on the way).
-static void createDirectories(CHAR *path) {
-  for (CHAR *slash = strchr(path + 1, '/'); slash; slash = strchr(slash + 1, '/')) {
-    *slash = '\0';
-    DosCreateDir(path, 0);
-    *slash = '/';
-  }
-  DosCreateDir(path, 0);
-}
-
-// The program works in the user's data directory ($XDG_DATA_HOME/tockley, by default
-// ~/.local/share/tockley), so a first start puts its data files there and not wherever it was
-// started from.
-static void enterDataDirectory(void) {
-  CHAR path[PATH_SIZE];
-  const char *dataHome = getenv("XDG_DATA_HOME");
-  const char *home = getenv("HOME");
-  if (dataHome && dataHome[0] == '/') snprintf(path, sizeof path, "%s/tockley", dataHome);
-  else if (home && home[0] == '/') snprintf(path, sizeof path, "%s/.local/share/tockley", home);
-  else return;
-  createDirectories(path);
-  DosSetCurrentDir(path);
-}
 
 static void endPm(void) {
   WinDestroyMsgQueue(Hmq);
@@ -74,7 +47,7 @@ static BOOL32 createMainWindow(BOOL32 printModuleMissing, HSWITCH *switchEntry) 
 
 int main(int argc, char **argv) {
   if (argc > 1 && strcasecmp(argv[1], "iconic") == 0) StartMinimized = TRUE;
-  enterDataDirectory();
+  EnterDataDirectory();
   Hab = WinInitialize(0);
   if (!Hab) return 0;
   Hmq = WinCreateMsgQueue(Hab, 30);

@@ -220,5 +220,6 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5636, "Packing the phone book..."},
     {5637, "Packing the event file..."},
     {5638, "Moving past to-do items to the archive..."},
+    {STR_NO_DATA_DIRECTORY, "The data folder $XDG_DATA_HOME/tockley (or ~/.local/share/tockley) could not be created or opened; a file may stand in its place. Tockley runs without opening any data file."},
     {0, nullptr},
 };
