@@ -3,6 +3,8 @@
 
 #include <stdio.h>
 
+#include <algorithm>
+
 #include "common/messages.h"
 #include "common/preferences.h"
 #include "events/alarm_queue.h"
@@ -42,7 +44,14 @@ static void fillList(HWND hwnd) {
   WinSendMsg(mle, MLM_SETIMPORTEXPORT, MPFROMP(line), MPFROMLONG(sizeof line));
   WinSendMsg(mle, MLM_FORMAT, MPFROMSHORT(MLFIE_NOTRANS), MPVOID);
   BOOL32 owned = DosRequestMutexSem(HmtxQueue, kQueueWaitMs) == NO_ERROR;
-  for (USHORT i = 0; i < AlarmCount; i++) {
+  // The queue is in the order its entries were found (a day's events latest first); the list is
+  // read in time order, so its lines are sorted while the queue stays as it is.
+  static USHORT order[ALARM_QUEUE_SIZE];
+  const USHORT count = std::min<USHORT>(AlarmCount, ALARM_QUEUE_SIZE);
+  for (USHORT i = 0; i < count; i++) order[i] = i;
+  std::stable_sort(order, order + count, [](USHORT a, USHORT b) { return AlarmQueue[a].time < AlarmQueue[b].time; });
+  for (USHORT n = 0; n < count; n++) {
+    const USHORT i = order[n];
     static EVENTREC event;
     if (!readEntry(&AlarmQueue[i], &event)) continue;
     CHAR time[QUEUE_TIME_SIZE];

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "common/main_state.h"
 #include "common/preferences.h"
 #include "dos_module.h"
@@ -38,6 +41,37 @@ class QueueViewTest : public EventFilesTest {
   }
 };
 
+// The view opened on the queue as start-up builds it.
+std::string shownQueue(HWND client) {
+  std::string lines;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG) {
+    PmTestPumpEvents();
+    CHAR text[1024] = {0};
+    WinQueryDlgItemText(dlg, QUEUE_VIEW_TEXT_ID, sizeof text, text);
+    lines = text;
+    WinDismissDlg(dlg, DID_OK);
+  });
+  WinDlgBox(HWND_DESKTOP, client, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, nullptr);
+  PmTestSetDialogResponder(nullptr);
+  return lines;
+}
+
+// Events of one day come out of the index latest added first; the view lists them by time and
+// leaves the queue in its order.
+TEST_F(QueueViewTest, ListsTheDaysAlarmsInTimeOrder) {
+  SetTestNow(2026, 12, 10, 8, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 10, 9, 30, 0, 0, 0, "Dentist")), 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 10, 18, 0, 0, 0, 0, "Dinner")), 1);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 10, 13, 15, 0, 0, 0, "Lunch")), 2);
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  ASSERT_EQ(AlarmCount, 3);
+  const LONG queued[] = {AlarmQueue[0].time, AlarmQueue[1].time, AlarmQueue[2].time};
+  ASSERT_FALSE(std::is_sorted(queued, queued + 3)) << "the queue is expected out of time order";
+  Preferences.use24Hour = 1;
+  EXPECT_EQ(shownQueue(client), "09:30   Reminder Dentist\n13:15   Reminder Lunch\n18:00   Reminder Dinner\n");
+  for (USHORT i = 0; i < 3; i++) EXPECT_EQ(AlarmQueue[i].time, queued[i]);
+}
+
 TEST_F(QueueViewTest, ListsEachReadableEntryAndReportsTheRest) {
   SetTestNow(2026, 12, 10, 8, 0);
   LONG reminder = add(MakeEvent(2026, 12, 10, 9, 30, 0, 0, 0, "Dentist"));
@@ -49,18 +83,7 @@ TEST_F(QueueViewTest, ListsEachReadableEntryAndReportsTheRest) {
     strcpy(AlarmQueue[i].file, i < 2 ? EventFile : path("GONE.EVD").c_str());
   }
   Preferences.use24Hour = 0;
-  std::string lines;
-  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
-    ASSERT_EQ(id, (ULONG)QUEUE_VIEW_DIALOG_ID);
-    PmTestPumpEvents();
-    CHAR text[1024] = {0};
-    WinQueryDlgItemText(dlg, QUEUE_VIEW_TEXT_ID, sizeof text, text);
-    lines = text;
-    WinDismissDlg(dlg, DID_OK);
-  });
-  WinDlgBox(HWND_DESKTOP, client, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, nullptr);
-  PmTestSetDialogResponder(nullptr);
-  EXPECT_EQ(lines, "09:30 A.M. Reminder Dentist\n01:15 P.M. Application /usr/bin/backup\n");
+  EXPECT_EQ(shownQueue(client), "09:30 A.M. Reminder Dentist\n01:15 P.M. Application /usr/bin/backup\n");
   EXPECT_EQ(posted(UM_DBERROR).size(), 1u);
 }
 
