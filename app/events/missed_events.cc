@@ -6,11 +6,9 @@
 
 #include "common/clock_state.h"
 #include "common/current_files.h"
-#include "common/event_date.h"
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "events/alarm_queue.h"
-#include "events/event_recurrence.h"
 #include "events/missed_event_view.h"
 #include "events/search_walk.h"
 #include "pm_win.h"
@@ -29,28 +27,15 @@ void showMissed(SEARCHHIT *hit, void *context) {
   strcpy(EventFile, saved);
 }
 
-// Settles one missed event of an open read-write pair.
+// Settles one missed event of an open read-write pair; a repeating event that moves to later
+// today is queued. A once-only event whose key cannot be removed is reported (a repeating one is
+// simply found again by the next catch-up).
 void catchUp(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file, const CHAR *index) {
-  if (event->keep == KEEP_ONCE) {
-    SHORT rc = REMOVEKEY(db, ndx, recnum, EVF_DATE);
-    if (rc < 0) {
-      ReportDbError(rc, index);
-      return;
-    }
-    rc = DELETEREC(db, recnum);
-    if (rc < 0) ReportDbError(rc, file);
-    return;
-  }
-  // As when an alarm fires: the date is changed only once the old key is gone, so the index never
-  // files the event under a day it no longer has.
-  if (REMOVEKEY(db, ndx, recnum, EVF_DATE) != 0) return;
-  NextOccurrence(event);
-  const LONG date = FormatEventDate(event->month, event->day, event->year, event->date);
-  RewriteEvent(db, *event, recnum);
-  const SHORT rc = ADDKEY(db, ndx, recnum, EVF_DATE);
-  if (rc < 0) ReportDbError(rc, index);
+  const int done = AdvanceEvent(db, ndx, recnum, event, file, index);
+  if (done < 0 && event->keep == KEEP_ONCE) ReportDbError((SHORT)done, index);
+  if (done != EVENT_MOVED) return;
   const LONG time = event->hour * 100 + event->minute;
-  if (date == ClockState.today && time > ClockState.timeOfDay) AppendAlarm(time, recnum, file);
+  if (atol(event->date) == ClockState.today && time > ClockState.timeOfDay) AppendAlarm(time, recnum, file);
 }
 
 void catchUpSlot(int slot) {
