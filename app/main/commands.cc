@@ -7,7 +7,7 @@
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
-#include "events/missed_events.h"
+#include "events/missed_event_view.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
 #include "main/profile_settings.h"

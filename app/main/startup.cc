@@ -6,6 +6,7 @@
 #include "common/preferences.h"
 #include "dos_thread.h"
 #include "events/alarm_queue.h"
+#include "events/missed_event_view.h"
 #include "events/missed_events.h"
 #include "pm_prf.h"
 #include "pm_win.h"
