@@ -1,4 +1,4 @@
-// The screen lock's hookup record: what the one-second tick and Lock now read of the lock.
+// The screen lock's hookup record, and the idle count and Lock now that work through it.
 #pragma once
 #include "dos_sem.h"
 #include "pmdef.h"
@@ -13,3 +13,12 @@ typedef struct LOCKHOOKUP {
 } LOCKHOOKUP;
 
 extern LOCKHOOKUP LockHookup;
+
+// The idle count of one tick at `seconds` (0-59) with the lock settings' idle minutes: the hot key
+// posts command 141 to the client; otherwise each whole minute adds one, and passing idleMinutes
+// locks the screen and restarts the count.
+void LockIdleTick(HWND hwndClient, UCHAR seconds, SHORT idleMinutes);
+
+// Lock now (command 141): restarts the idle count and locks unless already locked. FALSE when the
+// input hook is not installed.
+BOOL32 LockNow(void);

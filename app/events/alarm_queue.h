@@ -37,7 +37,3 @@ BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file);
 // warning 5621 is shown once (on the main thread as a message box; from another thread it is posted
 // to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job thread.
 USHORT BuildAlarmQueue(void);
-
-// The scheduler thread and the missed-event listing and catch-up that work on this queue.
-#include "events/missed_events.h"
-#include "events/scheduler.h"

@@ -126,6 +126,27 @@ SHORT createMissingPair(const CHAR *recordFile, const CHAR *indexFile) {
   return rc;
 }
 
+// RewriteEvent, reporting failures with the name of the file written.
+SHORT rewriteEvent(SHORT db, EVENTREC event, LONG recnum, const CHAR *file) {
+  upperCase(event.sysname);
+  const struct {
+    SHORT field;
+    LONG value;  // written as decimal text when text is null
+    const CHAR *text;
+  } fields[] = {
+      {EVF_HOUR, event.hour, nullptr},    {EVF_MINUTE, event.minute, nullptr}, {EVF_DATE, 0, event.date},
+      {EVF_TYPE, event.type, nullptr},    {EVF_KEEP, event.keep, nullptr},     {EVF_DOW, event.dow, nullptr},
+      {EVF_TEXT1, 0, event.text1},        {EVF_TEXT2, 0, event.text2},         {EVF_TEXT3, 0, event.text3},
+      {EVF_SYSNAME, 0, event.sysname},
+  };
+  SHORT rc = 0;
+  for (const auto &f : fields) {
+    rc = f.text ? PUTFIELD(db, recnum, f.text, f.field) : putNumber(db, recnum, f.value, f.field);
+    if (rc < 0) ReportDbError(rc, file);
+  }
+  return rc;
+}
+
 }  // namespace
 
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
@@ -194,24 +215,22 @@ SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event) {
   return 0;
 }
 
-SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum) {
-  upperCase(event.sysname);
-  const struct {
-    SHORT field;
-    LONG value;  // written as decimal text when text is null
-    const CHAR *text;
-  } fields[] = {
-      {EVF_HOUR, event.hour, nullptr},    {EVF_MINUTE, event.minute, nullptr}, {EVF_DATE, 0, event.date},
-      {EVF_TYPE, event.type, nullptr},    {EVF_KEEP, event.keep, nullptr},     {EVF_DOW, event.dow, nullptr},
-      {EVF_TEXT1, 0, event.text1},        {EVF_TEXT2, 0, event.text2},         {EVF_TEXT3, 0, event.text3},
-      {EVF_SYSNAME, 0, event.sysname},
-  };
-  SHORT rc = 0;
-  for (const auto &f : fields) {
-    rc = f.text ? PUTFIELD(db, recnum, f.text, f.field) : putNumber(db, recnum, f.value, f.field);
-    if (rc < 0) ReportDbError(rc, EventFile);
+SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum) { return rewriteEvent(db, event, recnum, EventFile); }
+
+int AdvanceEvent(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file, const CHAR *index) {
+  SHORT rc = REMOVEKEY(db, ndx, recnum, EVF_DATE);
+  if (rc < 0) return rc;
+  if (event->keep == KEEP_ONCE) {
+    rc = DELETEREC(db, recnum);
+    if (rc < 0) ReportDbError(rc, file);
+    return EVENT_DELETED;
   }
-  return rc;
+  NextOccurrence(event);
+  FormatEventDate(event->month, event->day, event->year, event->date);
+  rewriteEvent(db, *event, recnum, file);
+  rc = ADDKEY(db, ndx, recnum, EVF_DATE);
+  if (rc < 0) ReportDbError(rc, index);
+  return EVENT_MOVED;
 }
 
 LONG AddEvent(EVENTREC event, LONG *dateNumber) {

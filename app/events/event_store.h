@@ -67,6 +67,20 @@ SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event);
 // still written. Returns the status of the last field.
 SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum);
 
+// What AdvanceEvent did with an event.
+#define EVENT_DELETED 1  // once-only: its key and its record are gone
+#define EVENT_MOVED 2    // repeating: moved to its next occurrence, rewritten and keyed again
+
+// Moves an event on once it has fired or was missed, in a pair open read-write (file and index
+// name the pair in reports): removes its key, then deletes a once-only record, or moves a
+// repeating event to its next occurrence (NextOccurrence; the date members and the date text of
+// *event change), rewrites it and adds its key again. The date changes only once the old key is
+// gone, so the index never files the event under a day it no longer has. Answers EVENT_DELETED,
+// EVENT_MOVED, or the engine's code of a key removal that failed (negative, not reported; the
+// event is then as it was). Later failures are reported with the file's or the index's name.
+// The caller holds HmtxQueue.
+int AdvanceEvent(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file, const CHAR *index);
+
 // Adds event to the current event file and indexes it. Monthly and weekly events are first moved to
 // their next occurrence (NextOccurrence). Stores the date number written in *dateNumber. Returns the
 // new record number, or -1 after reporting a failure.

@@ -1,4 +1,4 @@
-// The missed-event view: fills the event form from the event it is given.
+// The missed-event view, which fills the event form from the event it is given, and the listing.
 #include "events/missed_event_view.h"
 
 #include <stdio.h>
@@ -6,8 +6,8 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/preferences.h"
-#include "events/event_files.h"
-#include "events/event_store.h"
+#include "events/alarm_queue.h"
+#include "pm_win.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ void showTime(HWND hwnd, const EVENTREC *event) {
   setNumber(hwnd, ID_MINUTE, "%02d", event->minute);
 }
 
-void showEvent(HWND hwnd, const EVENTREC *event) {
-  WinSetDlgItemText(hwnd, ID_FILE, EventFile);
+void showEvent(HWND hwnd, const MISSEDEVENT *missed) {
+  const EVENTREC *event = &missed->event;
+  WinSetDlgItemText(hwnd, ID_FILE, missed->file);
   showTime(hwnd, event);
   setNumber(hwnd, ID_MONTH, "%d", event->month);
   setNumber(hwnd, ID_DAY, "%d", event->day);
@@ -84,11 +85,20 @@ MRESULT MissedEventViewProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       CentreDialog(hwnd);
-      if (mp2) showEvent(hwnd, static_cast<const EVENTREC *>(PVOIDFROMMP(mp2)));
+      if (mp2) showEvent(hwnd, static_cast<const MISSEDEVENT *>(PVOIDFROMMP(mp2)));
       return 0;
     case WM_COMMAND:
       WinDismissDlg(hwnd, 1);
       return 0;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+USHORT ListMissedEvents(void) {
+  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  std::vector<MISSEDEVENT> missed = FindMissedEvents();
+  for (MISSEDEVENT &event : missed)
+    WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &event);
+  if (owned) DosReleaseMutexSem(HmtxQueue);
+  return missed.empty() ? 0 : 2;
 }

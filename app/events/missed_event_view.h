@@ -1,8 +1,17 @@
-// The missed-event view: dialog 1500, which shows one missed event in the event form.
+// The missed-event view (dialog 1500), which shows one missed event in the event form, and the
+// listing that shows every missed event in it.
 #pragma once
-#include "pm_win.h"
+#include "events/missed_events.h"
+#include "pmdef.h"
 
-// Dialog procedure of the view. Creation parameter: a pointer to the EVENTREC shown; the file name
-// shown is the current event file name (ListMissedEvents sets it to the event's file). Any command
-// closes the view with 1. Main thread.
+// Dialog id of the missed-event view.
+#define MISSED_EVENT_VIEW_ID 1500
+
+// Dialog procedure of the view. Creation parameter: a pointer to the MISSEDEVENT shown (the event
+// and its file's name). Any command closes the view with 1. Main thread.
 MRESULT MissedEventViewProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// Shows every missed event of the search files (FindMissedEvents) in the view, one after another,
+// modal, owned by the main client window. Holds HmtxQueue (2000 ms, then goes on) for the whole
+// listing. Returns 2 when at least one event was shown, else 0. Main thread.
+USHORT ListMissedEvents(void);

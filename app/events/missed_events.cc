@@ -1,56 +1,34 @@
-// Listing missed events in the missed-event view, and the catch-up thread.
+// Finding missed events, and the catch-up thread that settles them.
 #include "events/missed_events.h"
 
+#include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include "common/clock_state.h"
 #include "common/current_files.h"
-#include "common/event_date.h"
-#include "common/main_state.h"
 #include "common/messages.h"
 #include "events/alarm_queue.h"
-#include "events/event_recurrence.h"
-#include "events/missed_event_view.h"
 #include "events/search_walk.h"
-#include "pm_win.h"
 #include "tkstore.h"
 
 namespace {
 
-void showMissed(SEARCHHIT *hit, void *context) {
-  EVENTREC event;
-  if (!IsMissedEvent(&hit->event) || ReadEvent(hit->db, hit->recnum, &event) != 0) return;
-  *static_cast<BOOL32 *>(context) = TRUE;
-  CHAR saved[EVENT_NAME_SIZE];
-  strcpy(saved, EventFile);
-  strcpy(EventFile, hit->file);
-  WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &event);
-  strcpy(EventFile, saved);
+void collectMissed(SEARCHHIT *hit, void *context) {
+  MISSEDEVENT missed;
+  if (!IsMissedEvent(&hit->event) || ReadEvent(hit->db, hit->recnum, &missed.event) != 0) return;
+  snprintf(missed.file, sizeof missed.file, "%s", hit->file);
+  static_cast<std::vector<MISSEDEVENT> *>(context)->push_back(missed);
 }
 
-// Settles one missed event of an open read-write pair.
+// Settles one missed event of an open read-write pair; a repeating event that moves to later
+// today is queued. A once-only event whose key cannot be removed is reported (a repeating one is
+// simply found again by the next catch-up).
 void catchUp(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file, const CHAR *index) {
-  if (event->keep == KEEP_ONCE) {
-    SHORT rc = REMOVEKEY(db, ndx, recnum, EVF_DATE);
-    if (rc < 0) {
-      ReportDbError(rc, index);
-      return;
-    }
-    rc = DELETEREC(db, recnum);
-    if (rc < 0) ReportDbError(rc, file);
-    return;
-  }
-  // As when an alarm fires: the date is changed only once the old key is gone, so the index never
-  // files the event under a day it no longer has.
-  if (REMOVEKEY(db, ndx, recnum, EVF_DATE) != 0) return;
-  NextOccurrence(event);
-  const LONG date = FormatEventDate(event->month, event->day, event->year, event->date);
-  RewriteEvent(db, *event, recnum);
-  const SHORT rc = ADDKEY(db, ndx, recnum, EVF_DATE);
-  if (rc < 0) ReportDbError(rc, index);
+  const int done = AdvanceEvent(db, ndx, recnum, event, file, index);
+  if (done < 0 && event->keep == KEEP_ONCE) ReportDbError((SHORT)done, index);
+  if (done != EVENT_MOVED) return;
   const LONG time = event->hour * 100 + event->minute;
-  if (date == ClockState.today && time > ClockState.timeOfDay) AppendAlarm(time, recnum, file);
+  if (atol(event->date) == ClockState.today && time > ClockState.timeOfDay) AppendAlarm(time, recnum, file);
 }
 
 void catchUpSlot(int slot) {
@@ -75,12 +53,10 @@ void catchUpSlot(int slot) {
 
 }  // namespace
 
-USHORT ListMissedEvents(void) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
-  BOOL32 shown = FALSE;
-  WalkSearchFiles(showMissed, &shown);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
-  return shown ? 2 : 0;
+std::vector<MISSEDEVENT> FindMissedEvents(void) {
+  std::vector<MISSEDEVENT> missed;
+  WalkSearchFiles(collectMissed, &missed);
+  return missed;
 }
 
 void CatchUpThread(uintptr_t) {

@@ -1,17 +1,22 @@
-// Missed events: listing them one by one in the missed-event view, and the catch-up thread that settles them.
+// Missed events: finding them in the search files, and the catch-up thread that settles them.
 #pragma once
 #include <stdint.h>
 
-#include "os2def.h"
+#include <vector>
 
-// Dialog id of the missed-event view.
-#define MISSED_EVENT_VIEW_ID 1500
+#include "common/current_files.h"
+#include "events/event_store.h"
 
-// Shows every missed event of the search files (see IsMissedEvent) in the missed-event view, one
-// after another, modal, owned by the main client window; while a view is open the current event
-// file name is that of the event's file and is restored afterwards. Holds HmtxQueue (2000 ms, then
-// goes on) for the whole listing. Returns 2 when at least one event was shown, else 0. Main thread.
-USHORT ListMissedEvents(void);
+// One missed event and the record file it was found in.
+typedef struct _MISSEDEVENT {
+  EVENTREC event;
+  CHAR file[EVENT_NAME_SIZE];
+} MISSEDEVENT;
+
+// The missed events of the search files (see IsMissedEvent), read whole, in the order of the walk
+// (slot by slot, in date order within a slot); records that cannot be read are left out. Opens no
+// window. The caller holds HmtxQueue.
+std::vector<MISSEDEVENT> FindMissedEvents(void);
 
 // The catch-up thread (start it with DosCreateThread, stack 32632 bytes, argument unused): visits
 // every live record of the search files; a missed once-only event is deleted with its key, a missed

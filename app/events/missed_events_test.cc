@@ -273,8 +273,10 @@ TEST_F(MissedEventsTest, ViewShowsTheEventInTheForm) {
       EXPECT_EQ(text(709), std::string(EventFile));
       WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(2601), MPVOID);
     });
+    MISSEDEVENT shown = {c.event, ""};
+    snprintf(shown.file, sizeof shown.file, "%s", EventFile);
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID,
-                        &c.event),
+                        &shown),
               1u) << "any command closes the view with 1";
   }
   PmTestSetDialogResponder({});

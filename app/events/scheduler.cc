@@ -7,7 +7,6 @@
 
 #include "common/clock_state.h"
 #include "common/current_files.h"
-#include "common/event_date.h"
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/preferences.h"
@@ -15,7 +14,6 @@
 #include "dos_time.h"
 #include "events/alarm_queue.h"
 #include "events/event_program.h"
-#include "events/event_recurrence.h"
 #include "tkstore.h"
 
 namespace {
@@ -34,16 +32,6 @@ void hourlyChime(void) {
     DosBeep(Preferences.chimeFrequency, Preferences.chimeDuration);
     DosSleep(kChimePause);
   }
-}
-
-// Moves a repeating event to its next occurrence and re-keys it; the old key is already removed.
-void advanceEvent(SHORT db, SHORT ndx, EVENTREC *event, LONG recnum, const CHAR *file, const CHAR *index) {
-  NextOccurrence(event);
-  FormatEventDate(event->month, event->day, event->year, event->date);
-  SHORT rc = RewriteEvent(db, *event, recnum);
-  if (rc < 0) ReportDbError(rc, file);
-  rc = ADDKEY(db, ndx, recnum, EVF_DATE);
-  if (rc < 0) ReportDbError(rc, index);
 }
 
 }  // namespace
@@ -69,16 +57,8 @@ void FireAlarm(USHORT i) {
     StartEventProgram(event);
   // Only an event still dated today is deleted or moved on. A snoozed entry fires a second time
   // after its event was already handled: a once-only record is then deleted already, but a repeating
-  // one now carries its next date and must not be moved a second step. A failed key removal also
-  // leaves the event as it was: a new date under a stale key would file it under the wrong day.
-  if (atol(event.date) == ClockState.today && REMOVEKEY(db, ndx, entry.record, EVF_DATE) == 0) {
-    if (event.keep == KEEP_ONCE) {
-      rc = DELETEREC(db, entry.record);
-      if (rc < 0) ReportDbError(rc, entry.file);
-    } else {
-      advanceEvent(db, ndx, &event, entry.record, entry.file, index);
-    }
-  }
+  // one now carries its next date and must not be moved a second step.
+  if (atol(event.date) == ClockState.today) AdvanceEvent(db, ndx, entry.record, &event, entry.file, index);
   CloseEventPair(db, ndx);
 }
 

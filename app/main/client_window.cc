@@ -2,7 +2,6 @@
 #include "main/client_window.h"
 
 #include "common/clock_state.h"
-#include "common/lock_hookup.h"
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/preferences.h"

@@ -7,13 +7,13 @@
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
-#include "events/missed_events.h"
+#include "events/missed_event_view.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
+#include "main/product_info_dialog.h"
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
 #include "main/startup.h"
-#include "main/timer_tick.h"
 #include "pm_win.h"
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {

@@ -15,6 +15,7 @@
 #include "main/client_window.h"
 #include "main/clock_face.h"
 #include "main/frame_controls.h"
+#include "main/logo_ids.h"
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
 #include "main/startup.h"

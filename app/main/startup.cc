@@ -1,4 +1,4 @@
-// Start-up continuation, help instance, logo and missed-events question of the main program.
+// Start-up continuation, the catch-up offer and the help instance of the main program.
 #include "main/startup.h"
 
 #include "common/main_state.h"
@@ -6,7 +6,12 @@
 #include "common/preferences.h"
 #include "dos_thread.h"
 #include "events/alarm_queue.h"
+#include "events/missed_event_view.h"
 #include "events/missed_events.h"
+#include "main/logo_dialog.h"
+#include "main/logo_ids.h"
+#include "main/missed_events_dialog.h"
+#include "main/missed_events_ids.h"
 #include "pm_prf.h"
 #include "pm_win.h"
 
@@ -68,57 +73,4 @@ void DestroyHelp(void) {
   if (HwndHelp) WinDestroyHelpInstance(HwndHelp);
   HwndHelp = 0;
   HelpAvailable = FALSE;
-}
-
-void ShowProductInformation(HWND hwndFrame) {
-  WinDlgBox(HWND_DESKTOP, hwndFrame, ProductInfoDlgProc, HmodResources, LOGO_DIALOG_ID, 0);
-}
-
-MRESULT LogoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_INITDLG:
-      LogoOpen = TRUE;
-      HwndLogo = hwnd;
-      CentreDialog(hwnd);
-      return 0;
-    case WM_COMMAND:
-    case UM_STARTUP:  // shown once: it goes when it closes
-      LogoOpen = FALSE;
-      WinDismissDlg(hwnd, 1);
-      WinDestroyWindow(hwnd);
-      return 0;
-    case WM_DESTROY:
-      HwndLogo = 0;
-      break;
-  }
-  return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
-MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == WM_COMMAND) {
-    USHORT command = SHORT1FROMMP(mp1);
-    if (command == DID_OK || command == DID_CANCEL) WinDismissDlg(hwnd, 1);
-    return 0;
-  }
-  return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
-
-MRESULT MissedEventsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_INITDLG:
-      CentreDialog(hwnd);
-      return 0;
-    case WM_COMMAND:
-      switch (SHORT1FROMMP(mp1)) {
-        case 2801:
-          WinDismissDlg(hwnd, 1);
-          return 0;
-        case DID_CANCEL:
-        case 1501:
-          WinDismissDlg(hwnd, 0);
-          return 0;
-      }
-      return 0;
-  }
-  return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

@@ -1,9 +1,7 @@
-// The second half of start-up, the help instance, the logo and the missed-events question.
+// The second half of start-up, the catch-up offer and the help instance.
 #pragma once
 #include "pmdef.h"
 
-#define LOGO_DIALOG_ID 1700
-#define MISSED_EVENTS_DIALOG_ID 2800
 #define HELP_TABLE_ID 99
 
 // UM_STARTUP of the client window, once the message loop runs: the input hook when the lock is
@@ -19,13 +17,5 @@ void OfferCatchUp(HWND hwndClient);
 void InitialiseHelp(HWND hwndClient);
 void DestroyHelp(void);
 
-// The product information dialog, modal, owned by the frame (commands 108 and 9600).
-void ShowProductInformation(HWND hwndFrame);
-
 // Starts the catch-up of missed events on a thread of its own; FALSE when it cannot start.
 BOOL32 StartCatchUpThread(void);
-
-// Dialog procedures of the logo at start-up, of product information, and of the question 2800.
-MRESULT LogoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT ProductInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT MissedEventsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -42,36 +42,6 @@ void StartClockTimer(HWND hwndClient) {
   WinStartTimer(WinQueryAnchorBlock(hwndClient), hwndClient, CLOCK_TIMER_ID, MillisecondsToNextSecond());
 }
 
-static void lockScreen(void) {
-  if (*LockHookup.locked) return;
-  *LockHookup.locked = TRUE;
-  LockHookup.createLockWindow();
-}
-
-BOOL32 LockNow(void) {
-  if (LockHookup.idleCounter == 0) return FALSE;
-  *LockHookup.idleCounter = 0;
-  lockScreen();
-  return TRUE;
-}
-
-void LockIdleTick(HWND hwndClient, UCHAR seconds, SHORT idleMinutes) {
-  if (LockHookup.idleCounter == 0) return;
-  ULONG posts = 0;
-  if (DosWaitEventSem(LockHookup.hotKey, SEM_IMMEDIATE_RETURN) == NO_ERROR) {
-    DosResetEventSem(LockHookup.hotKey, &posts);
-    WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(141), MPVOID);
-    return;
-  }
-  if (seconds != 0) return;
-  SHORT counter = (SHORT)(*LockHookup.idleCounter + 1);
-  if (counter > idleMinutes) {
-    lockScreen();
-    counter = 0;
-  }
-  *LockHookup.idleCounter = counter;
-}
-
 // Closes the start-up logo once its display time has passed: a time of 1000 ms or more closes it
 // at tick time / 1000 (the counter starts at 0 with the window).
 static void logoCountdown(void) {

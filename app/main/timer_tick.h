@@ -11,15 +11,6 @@ extern ULONG MinutePosted;
 // dialog when it is open. Main thread only.
 void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2);
 
-// The idle count of one tick at `seconds` (0-59) with the lock settings' idle minutes: the hot key
-// posts command 141 to the client; otherwise each whole minute adds one, and passing idleMinutes
-// locks the screen and restarts the count.
-void LockIdleTick(HWND hwndClient, UCHAR seconds, SHORT idleMinutes);
-
-// Lock now (command 141): restarts the idle count and locks unless already locked. FALSE when the
-// input hook is not installed.
-BOOL32 LockNow(void);
-
 // Sets the frame's window text to the date text of the clock face (title bar, or the text under
 // the icon while minimized).
 void SetFrameDateText(HWND hwndFrame);

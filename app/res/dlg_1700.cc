@@ -1,4 +1,5 @@
 // Dialog 1700, product information: the logo at start-up and the About box of the menus.
+#include "main/logo_ids.h"
 #include "pm_win.h"
 #include "res_format.h"
 

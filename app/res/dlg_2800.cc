@@ -1,4 +1,5 @@
 // Dialog 2800, the question at start-up whether to go through the events missed while Tockley was not running.
+#include "main/missed_events_ids.h"
 #include "pm_win.h"
 #include "res_format.h"
 
@@ -12,8 +13,8 @@ const TkDlgItem kItems[] = {
     {WC_STATIC, "Show them one by one now? Once-only events that were missed are then removed and repeating "
                 "ones move on to their next date.",
      WS_VISIBLE | SS_TEXT | DT_LEFT | DT_WORDBREAK, 0, 8, 30, 204, 28},
-    {WC_BUTTON, "Show", kButton | WS_GROUP | BS_DEFAULT, 2801, 8, 8, 60, 14},
-    {WC_BUTTON, "Not now", kButton, 1501, 80, 8, 60, 14},
+    {WC_BUTTON, "Show", kButton | WS_GROUP | BS_DEFAULT, MISSED_EVENTS_SHOW_ID, 8, 8, 60, 14},
+    {WC_BUTTON, "Not now", kButton, MISSED_EVENTS_NOT_NOW_ID, 80, 8, 60, 14},
     {WC_BUTTON, "Cancel", kButton, DID_CANCEL, 152, 8, 60, 14},
 };
 
