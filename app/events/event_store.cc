@@ -180,6 +180,22 @@ SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWri
   return rc;
 }
 
+SHORT OpenEventPairAsAllowed(const CHAR *recordFile, const CHAR *indexFile, SHORT *db, SHORT *ndx, BOOL32 *writable) {
+  *writable = FALSE;
+  *db = DBOPEN(recordFile, 1);
+  if (*db >= 0) {
+    *ndx = BTREEOPEN(indexFile, 1);
+    if (*ndx >= 0) {
+      *writable = TRUE;
+      const SHORT rc = checkEventLayout(*db, *ndx, recordFile, indexFile);
+      if (rc != 0) CloseEventPair(*db, *ndx);
+      return rc;
+    }
+    DBCLOSE(*db);
+  }
+  return OpenEventPair(recordFile, indexFile, 0, FALSE, db, ndx);
+}
+
 void CloseEventPair(SHORT db, SHORT ndx) {
   BTREECLOSE(ndx);
   DBCLOSE(db);

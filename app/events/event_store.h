@@ -100,5 +100,10 @@ BOOL32 IsForThisSystem(EVENTREC *event);
 SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
                     SHORT *db, SHORT *ndx);
 
-// Closes a pair opened with OpenEventPair.
+// Opens a pair read-write when both files may be written (*writable TRUE), else read-only
+// (*writable FALSE), so that an event in a file this user may not change can still be read and
+// delivered. Only a failure of the read-only attempt is reported; it is returned as by OpenEventPair.
+SHORT OpenEventPairAsAllowed(const CHAR *recordFile, const CHAR *indexFile, SHORT *db, SHORT *ndx, BOOL32 *writable);
+
+// Closes a pair opened with OpenEventPair or OpenEventPairAsAllowed.
 void CloseEventPair(SHORT db, SHORT ndx);

@@ -24,9 +24,10 @@ void FormatQueueTime(LONG time, BOOL32 use24Hour, CHAR *out) {
   else snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d P.M.", hour - 12, minute);
 }
 
-// Reads queue entry i's event; FALSE (after reporting) when it cannot be read.
+// Reads queue entry i's event; FALSE (after reporting) when it cannot be read. Reading only, so
+// the events of a file this user may not change are listed too.
 static BOOL32 readEntry(const ALARMENTRY *entry, EVENTREC *event) {
-  SHORT db = DBOPEN(entry->file, 1);
+  SHORT db = DBOPEN(entry->file, 0);
   if (db < 0) {
     ReportDbError(db, entry->file);
     return FALSE;

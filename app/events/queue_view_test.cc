@@ -10,6 +10,7 @@
 #include "common/preferences.h"
 #include "dos_module.h"
 #include "events/event_files_fixture.h"
+#include "test_read_only.h"
 
 namespace {
 
@@ -70,6 +71,16 @@ TEST_F(QueueViewTest, ListsTheDaysAlarmsInTimeOrder) {
   Preferences.use24Hour = 1;
   EXPECT_EQ(shownQueue(client), "09:30   Reminder Dentist\n13:15   Reminder Lunch\n18:00   Reminder Dinner\n");
   for (USHORT i = 0; i < 3; i++) EXPECT_EQ(AlarmQueue[i].time, queued[i]);
+}
+
+TEST_F(QueueViewTest, ListsTheAlarmsOfAFileItMayNotChange) {
+  SetTestNow(2026, 12, 10, 8, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 10, 9, 30, 0, 0, 0, "Dentist")), 0);
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  ReadOnlyFiles readOnly({EventFile, EventIndex});
+  Preferences.use24Hour = 1;
+  EXPECT_EQ(shownQueue(client), "09:30   Reminder Dentist\n");
+  EXPECT_TRUE(posted(UM_DBERROR).empty());
 }
 
 TEST_F(QueueViewTest, ListsEachReadableEntryAndReportsTheRest) {

@@ -14,6 +14,8 @@
 #include "dos_time.h"
 #include "events/alarm_queue.h"
 #include "events/event_program.h"
+#include "events/unmoved_events.h"
+#include "res/string_ids.h"
 #include "tkstore.h"
 
 namespace {
@@ -34,6 +36,17 @@ void hourlyChime(void) {
   }
 }
 
+// Deletes or moves on a delivered event still dated today. When its file cannot be changed (it
+// was opened read-only, or its key could not be removed) the event stays as it is; that is
+// reported once, and the event is remembered so the rest of the day leaves it be. A snoozed
+// second firing of such an event finds it remembered and changes and reports nothing.
+void moveOn(SHORT db, SHORT ndx, BOOL32 writable, const ALARMENTRY &entry, EVENTREC *event, const CHAR *index) {
+  if (IsUnmovedToday(entry.file, entry.record)) return;
+  if (writable && AdvanceEvent(db, ndx, entry.record, event, entry.file, index) >= 0) return;
+  NoteUnmovedEvent(entry.file, entry.record);
+  ReportFileError(STR_EVENT_NOT_UPDATED, entry.file);
+}
+
 }  // namespace
 
 void ForgetWorkedMinute(void) { workedMinute = -1; }
@@ -43,7 +56,8 @@ void FireAlarm(USHORT i) {
   CHAR index[EVENT_NAME_SIZE];
   IndexFileName(entry.file, index);
   SHORT db, ndx;
-  if (OpenEventPair(entry.file, index, 1, FALSE, &db, &ndx) != 0) return;
+  BOOL32 writable;
+  if (OpenEventPairAsAllowed(entry.file, index, &db, &ndx, &writable) != 0) return;
   EVENTREC event;
   SHORT rc = ReadEvent(db, entry.record, &event);
   if (rc < 0) {
@@ -58,7 +72,7 @@ void FireAlarm(USHORT i) {
   // Only an event still dated today is deleted or moved on. A snoozed entry fires a second time
   // after its event was already handled: a once-only record is then deleted already, but a repeating
   // one now carries its next date and must not be moved a second step.
-  if (atol(event.date) == ClockState.today) AdvanceEvent(db, ndx, entry.record, &event, entry.file, index);
+  if (atol(event.date) == ClockState.today) moveOn(db, ndx, writable, entry, &event, index);
   CloseEventPair(db, ndx);
 }
 

@@ -16,10 +16,12 @@ void SchedulerThread(uintptr_t unused);
 // call it directly).
 void SchedulerWakeUp(void);
 
-// Fires queue entry i: opens its pair read-write, reads the event, delivers it (a reminder is
-// posted to the main window with PostReminder(i); a program is started with StartEventProgram),
-// then deletes a once-only event or moves a repeating one to its next occurrence and re-keys it.
-// Failures are reported and leave the event as it was. The caller holds HmtxQueue.
+// Fires queue entry i: opens its pair (read-write, or read-only when this user may not change it),
+// reads the event, delivers it (a reminder is posted to the main window with PostReminder(i); a
+// program is started with StartEventProgram), then deletes a once-only event or moves a repeating
+// one to its next occurrence and re-keys it. Failures are reported and leave the event as it was;
+// one that could be delivered but not changed is reported once (STR_EVENT_NOT_UPDATED) and left
+// alone for the rest of the day (unmoved_events.h). The caller holds HmtxQueue.
 void FireAlarm(USHORT i);
 
 // Makes the scheduler forget the minute it last worked on, so that minute can be worked again

@@ -10,6 +10,7 @@
 #include "dos_thread.h"
 #include "events/event_files_fixture.h"
 #include "res/string_ids.h"
+#include "test_read_only.h"
 #include "tone_hook.h"
 
 namespace {
@@ -145,6 +146,42 @@ TEST_F(SchedulerTest, SearchFileOfAnotherLayoutIsReportedAndSkipped) {
     ASSERT_EQ(reported.size(), reports + 1);
     EXPECT_EQ(reported.back(), (ULONG)STR_NOT_EVENT_FILE);
   }
+}
+
+// An event file the program may read but not write (another user's shared file, a read-only
+// mount): the reminder is delivered all the same, the failure to move the event on is reported
+// once, and the event is neither delivered nor counted as missed again that day; a snooze still
+// brings it back.
+TEST_F(SchedulerTest, ReadOnlyEventFileStillDeliversAndReportsOnce) {
+  SetTestNow(2026, 12, 14, 7, 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 7, 30)), 0);
+  ASSERT_EQ(add(MakeEvent(2026, 12, 14, 7, 30, KEEP_YEARLY)), 1);
+  ASSERT_EQ(BuildAlarmQueue(), 0);
+  ASSERT_EQ(AlarmCount, 2);
+  ReadOnlyFiles readOnly({EventFile, EventIndex});
+  for (UCHAR minute = 30; minute <= 33; ++minute) {
+    SetTestNow(2026, 12, 14, 7, minute);
+    SchedulerWakeUp();
+  }
+  EXPECT_EQ(posted(UM_REMINDER), (std::vector<ULONG>{0, 1}));
+  EXPECT_EQ(posted(UM_DBERROR), (std::vector<ULONG>{STR_EVENT_NOT_UPDATED, STR_EVENT_NOT_UPDATED}));
+
+  AlarmQueue[0].time = 741;  // snoozed
+  SetTestNow(2026, 12, 14, 7, 41);
+  SchedulerWakeUp();
+  EXPECT_EQ(posted(UM_REMINDER).size(), 3u);
+  EXPECT_EQ(posted(UM_DBERROR).size(), 2u);
+  SetTestNow(2026, 12, 14, 7, 50);
+  EXPECT_EQ(BuildAlarmQueue(), 0) << "a delivered event does not count as missed";
+  EXPECT_EQ(AlarmCount, 0);
+  SHORT live = 0;
+  readBack(EventFile, 0, &live);
+  EXPECT_EQ(live, 1);
+  EXPECT_EQ(keys(EventIndex), (std::vector<std::pair<LONG, LONG>>{{20261214, 1}, {20261214, 0}}));
+
+  // The next day the events are missed like any other.
+  SetTestNow(2026, 12, 15, 7, 0);
+  EXPECT_EQ(BuildAlarmQueue(), 2);
 }
 
 TEST_F(SchedulerTest, ReadFailureIsReportedAndTheOtherEntriesStillFire) {

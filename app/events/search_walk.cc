@@ -7,6 +7,7 @@
 #include "common/clock_state.h"
 #include "common/messages.h"
 #include "events/event_files.h"
+#include "events/unmoved_events.h"
 #include "tkstore.h"
 
 BOOL32 IsMissedEvent(EVENTREC *event) {
@@ -47,7 +48,9 @@ void walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
     hit->date = atol(key);
     if (hit->date > ClockState.today) return;
     hit->recnum = record;
-    // A record that cannot be read is passed over.
+    // A record that cannot be read is passed over, and so is an event delivered today that its
+    // read-only file still holds: it is neither due again nor missed.
+    if (IsUnmovedToday(hit->file, record)) continue;
     if (readDueFields(hit, key) == 0) visit(hit, context);
   }
   // -12 is an empty index and -26 its end; anything else is a damaged or unreadable index.

@@ -19,7 +19,8 @@ typedef void (*PFNSEARCHVISIT)(SEARCHHIT *hit, void *context);
 // Walks search slots 1-3 (an empty slot 1 becomes the current event file; empty slots 2 and 3 are
 // skipped): opens each pair read-only, creating the current or the default event file when it does
 // not exist (MayCreateEventFile; other missing files are reported), and visits every
-// key from the first up to today's date (records that cannot be read are passed over). Open and
+// key from the first up to today's date (records that cannot be read, and events delivered today
+// that their files could not let go of, IsUnmovedToday, are passed over). Open and
 // index failures are reported and the slot skipped. Each pair is closed before the next slot.
 // The caller holds HmtxQueue.
 void WalkSearchFiles(PFNSEARCHVISIT visit, void *context);
