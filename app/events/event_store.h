@@ -102,7 +102,8 @@ SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWri
 
 // Opens a pair read-write when both files may be written (*writable TRUE), else read-only
 // (*writable FALSE), so that an event in a file this user may not change can still be read and
-// delivered. Only a failure of the read-only attempt is reported; it is returned as by OpenEventPair.
+// delivered. A failed attempt to open for writing is not reported; everything else is reported
+// and returned as by OpenEventPair.
 SHORT OpenEventPairAsAllowed(const CHAR *recordFile, const CHAR *indexFile, SHORT *db, SHORT *ndx, BOOL32 *writable);
 
 // Closes a pair opened with OpenEventPair or OpenEventPairAsAllowed.
