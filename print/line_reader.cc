@@ -56,16 +56,14 @@ static size_t ValidUtf8(const unsigned char *s, size_t n) {
   return i;
 }
 
-// A cut line keeps a UTF-8 character that the cut would split for the next line (only when the
-// line is UTF-8 up to it: Latin-1 text has no characters to split).
-static size_t CutAt(const unsigned char *s, size_t n) {
+// Where a line of n bytes (of `available` read ahead) is cut: before a UTF-8 character the cut
+// would split, which then starts the next line; Latin-1 text has no characters to split.
+static size_t CutAt(const unsigned char *s, size_t n, size_t available) {
   size_t valid = ValidUtf8(s, n);
   if (valid == n || valid == 0) return n;
   size_t length = (size_t)SequenceLength(s[valid]);
-  if (length == 0 || n - valid >= length) return n;  // not UTF-8: nothing to keep whole
-  for (size_t i = valid + 1; i < n; i++)
-    if ((s[i] & 0xC0) != 0x80) return n;
-  return valid;
+  if (length == 0 || n - valid >= length || valid + length > available) return n;
+  return ValidUtf8(s + valid, length) == length ? valid : n;
 }
 
 BOOL NextLine(LINEREADER *reader, char *line, LONG *length) {
@@ -81,7 +79,7 @@ BOOL NextLine(LINEREADER *reader, char *line, LONG *length) {
   } else if (n + 1 < available && s[n] == '\r' && s[n + 1] == '\n') {
     taken = n + 2;
   } else {
-    n = CutAt(s, n);  // a long line (or the file's last) goes on after the cut
+    n = CutAt(s, n, available);  // a long line goes on after the cut
     taken = n;
   }
   memcpy(line, s, n);

@@ -211,9 +211,28 @@ TEST_F(PrintJobTest, NullRecordsAndMissingSettingsGiveAStatus) {
   EXPECT_EQ(serverJobCount(), jobs) << "a failed job reaches no queue";
 }
 
+// Whether the print semaphore was free when each UM_PRINTDONE came (the job's thread still lives
+// then, so a semaphore it kept would still be held).
+std::vector<bool> semaphoreFreeAtDone;
+
+MRESULT semaphoreCheckingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == UM_PRINTDONE) {
+    HMTX sem = 0;
+    bool free = DosOpenMutexSem(PRINT_SEM_NAME, &sem) == NO_ERROR && DosRequestMutexSem(sem, SEM_IMMEDIATE_RETURN) == NO_ERROR;
+    if (free) DosReleaseMutexSem(sem);
+    if (sem) DosCloseMutexSem(sem);
+    semaphoreFreeAtDone.push_back(free);
+  }
+  return recordingProc(hwnd, msg, mp1, mp2);
+}
+
 // A document that cannot start (its temporary folder is a file) still gives the semaphore back,
 // so the next job goes on.
 TEST_F(PrintJobTest, PrintSemaphoreIsReleasedWhenTheDocumentCannotStart) {
+  ASSERT_TRUE(WinRegisterClass(hab_, "SemaphoreCheck", semaphoreCheckingProc, 0, 0));
+  WinDestroyWindow(notify);
+  notify = WinCreateWindow(HWND_DESKTOP, "SemaphoreCheck", "", 0, 0, 0, 10, 10, 0, HWND_TOP, 1, nullptr, nullptr);
+  semaphoreFreeAtDone.clear();
   TempDir dir;
   dir.write("not-a-folder", "");
   std::vector<char> line(8, 0);
@@ -227,9 +246,8 @@ TEST_F(PrintJobTest, PrintSemaphoreIsReleasedWhenTheDocumentCannotStart) {
   USHORT refused = print(&j, false);
   previous.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", previous.c_str(), 1);
   EXPECT_EQ(refused, PJ_STARTDOC);
-  HMTX sem = 0;
-  EXPECT_EQ(DosOpenMutexSem(PRINT_SEM_NAME, &sem), (APIRET)ERROR_SEM_NOT_FOUND) << "no job holds it any more";
   EXPECT_EQ(print(&j, false), PJ_DONE);
+  EXPECT_EQ(semaphoreFreeAtDone, (std::vector<bool>{true, true}));
 }
 
 TEST_F(PrintJobTest, TheModuleFindsItsOwnHandle) {

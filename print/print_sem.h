@@ -2,9 +2,10 @@
 #pragma once
 #include "tkprint.h"
 
-// Takes the print semaphore, waiting without limit, after opening it or, when no job has it
-// open, creating it owned. A job that loses the race to create it opens the one the other made.
-// PJ_DONE with *phmtx held, or PJ_SEMAPHORE (it could be neither opened nor created).
+// Takes the print semaphore, waiting without limit; the process's first job opens it or, when no
+// process has it, creates it, and the process keeps it open from then on. A job that loses the
+// race to create it opens the one the other made. Any thread. PJ_DONE with *phmtx held, or
+// PJ_SEMAPHORE (it could be neither opened nor created).
 USHORT TakePrintSem(HMTX *phmtx);
-// Releases and closes what TakePrintSem took.
+// Releases what TakePrintSem took.
 void GivePrintSem(HMTX hmtx);

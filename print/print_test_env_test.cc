@@ -31,6 +31,13 @@ struct PrivateFonts {
 };
 PrivateFonts privateFonts;
 
+// One runtime folder for all print tests of the process: it keeps the print semaphore's name from
+// its first job on.
+struct RuntimeDir {
+  TempDir dir;
+  RuntimeDir() { setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1); }
+} runtimeDir;
+
 }  // namespace
 
 std::vector<USHORT> printDoneStatuses() {
@@ -42,6 +49,7 @@ std::vector<USHORT> printDoneStatuses() {
 void PrintTest::SetUp() {
   ASSERT_TRUE(server.running()) << server.error();
   PmTest::SetUp();
+  setenv("XDG_RUNTIME_DIR", runtimeDir.dir.path().c_str(), 1);
   notify = makeRecorder();
   useQueue("capture");
 }
