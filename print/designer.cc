@@ -46,7 +46,8 @@ MRESULT DESIGNDLGPROC(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 // The frame asks the calling program for a menu, icon and accelerators of id 0; without them it
-// has none of those.
+// has none of those. Windows here do not nest inside other windows: the designer is a window of
+// the desktop that the given window owns.
 ULONG DESIGNFORMS(PVOID pOwner, PPRINTSETUP pSetup) {
   if (!pOwner || !pSetup) return PRT_BADBUFFER;
   pSetup->ulWork = (uintptr_t)pOwner;
@@ -58,6 +59,7 @@ ULONG DESIGNFORMS(PVOID pOwner, PPRINTSETUP pSetup) {
   ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
                 FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON | FCF_ACCELTABLE;
   HWND client = NULLHANDLE;
-  WinCreateStdWindow(parent, WS_VISIBLE, &flags, DESIGN_CLASS, "Forms Designer", 0, NULLHANDLE, 0, &client);
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, DESIGN_CLASS, "Forms Designer", 0, NULLHANDLE, 0, &client);
+  WinSetOwner(frame, parent);
   return PRT_OK;
 }
