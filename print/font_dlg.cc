@@ -150,9 +150,12 @@ static void FontControl(HWND hwnd, USHORT id, USHORT code) {
   WinInvalidateRect(hwnd, NULL, FALSE);
 }
 
+// OK builds the attributes once more from the controls as they stand, so a style box changed
+// without a click (by assistive technology) counts too.
 static void EndFonts(HWND hwnd, BOOL ok) {
   FONTDLG *dlg = StateOf(hwnd);
   if (ok && dlg) {
+    ApplySelection(hwnd, dlg);
     memcpy(dlg->setup->pFattrs, &dlg->fat, sizeof(FATTRS));
     dlg->setup->usPointSize = (USHORT)dlg->requested;
     dlg->chosen = TRUE;
