@@ -17,6 +17,18 @@ class PrintJobTest : public PrintTest {
     for (int i = 0; i < count; i++) snprintf(&records[size_t(i) * width], width, "Line %d", i + 1);
     return records;
   }
+  // A job printing one line record (kept by the fixture) with the text.
+  PRINTJOB oneLine(const char *docName, const char *text) {
+    lineRecord.assign(16, 0);
+    strncpy(lineRecord.data(), text, 15);
+    PRINTJOB j = job(docName);
+    j.pData = lineRecord.data();
+    j.cbLine = 16;
+    j.cLines = 1;
+    return j;
+  }
+  std::vector<char> lineRecord;
+
   // The document the next job makes, once CUPS has passed it on.
   std::string nextCaptured(size_t before) {
     std::vector<std::string> files = server.waitForCaptured(before + 1);
@@ -161,12 +173,7 @@ TEST_F(PrintJobTest, UnterminatedLineRecordsAndShortDocumentNamesAreReadToTheirE
   EXPECT_EQ(pages[0].lines[1].text, "IJKLMNOP");
 
   // Names longer than nine bytes pass their first nine, and never half a character.
-  std::vector<char> line(8, 0);
-  strcpy(line.data(), "x");
-  PRINTJOB longName = job("Phone bo\xC3\xB6k");
-  longName.pData = line.data();
-  longName.cbLine = 8;
-  longName.cLines = 1;
+  PRINTJOB longName = oneLine("Phone bo\xC3\xB6k", "x");
   ASSERT_EQ(print(&longName, false), PJ_DONE);
   EXPECT_EQ(CupsTestServer::titleOf(nextCaptured(before + 1)), "Phone bo");
 }
@@ -183,11 +190,7 @@ TEST_F(PrintJobTest, MarginsOrFontsLargerThanThePageStillPrintEveryLineOnAPageOf
 }
 
 TEST_F(PrintJobTest, NullRecordsAndMissingSettingsGiveAStatus) {
-  PRINTJOB j = job("Status");
-  std::vector<char> line(8, 0);
-  j.pData = line.data();
-  j.cbLine = 8;
-  j.cLines = 1;
+  PRINTJOB j = oneLine("Status", "");
   EXPECT_EQ(PRINTBUFF(nullptr, &setup), (ULONG)PJ_NOTHREAD);
   EXPECT_EQ(PRINTFILE(&j, nullptr), (ULONG)PJ_NOTHREAD);
   PRINTJOB noFile = job("Status");
@@ -235,12 +238,7 @@ TEST_F(PrintJobTest, PrintSemaphoreIsReleasedWhenTheDocumentCannotStart) {
   semaphoreFreeAtDone.clear();
   TempDir dir;
   dir.write("not-a-folder", "");
-  std::vector<char> line(8, 0);
-  strcpy(line.data(), "After");
-  PRINTJOB j = job("After");
-  j.pData = line.data();
-  j.cbLine = 8;
-  j.cLines = 1;
+  PRINTJOB j = oneLine("After", "After");
   std::string previous = getenv("TMPDIR") ? getenv("TMPDIR") : "";
   setenv("TMPDIR", dir.file("not-a-folder").c_str(), 1);
   USHORT refused = print(&j, false);
