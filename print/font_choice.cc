@@ -3,7 +3,6 @@
 
 #include <ctype.h>
 #include <string.h>
-#include <strings.h>
 
 BOOL ParsePointSize(PCSZ text, ULONG *decipoints) {
   if (!text || !decipoints) return FALSE;
@@ -28,7 +27,14 @@ BOOL ListsFamily(const FONTMETRICS *font, BOOL outlineOnly) {
   return !outlineOnly || (font->fsDefn & FM_DEFN_OUTLINE);
 }
 
-static BOOL NameIs(const CHAR *field, PCSZ face) { return strncasecmp(field, face, FACESIZE) == 0; }
+// A name field (FACESIZE bytes, maybe unterminated) equals the face without regard to ASCII case.
+static BOOL NameIs(const CHAR *field, PCSZ face) {
+  for (size_t i = 0; i < FACESIZE; i++) {
+    if (tolower((unsigned char)field[i]) != tolower((unsigned char)face[i])) return FALSE;
+    if (!field[i]) return TRUE;
+  }
+  return face[FACESIZE] == '\0';
+}
 
 static LONG FirstFit(const FONTMETRICS *fonts, LONG count, PCSZ face, ULONG decipoints, BOOL byFamily) {
   for (LONG i = 0; i < count; i++) {
