@@ -5,15 +5,20 @@ here=$(cd "$(dirname "$0")" && pwd)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
+# A package marked "# no-recommends" comes without the packages it recommends (for CUPS: the
+# system services a test machine does not want).
 missing=()
-while read -r pkg; do
+bare=()
+while read -r pkg note; do
   [ -z "$pkg" ] || [[ "$pkg" == \#* ]] && continue
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" && continue
+  if [[ "$note" == *no-recommends* ]]; then bare+=("$pkg"); else missing+=("$pkg"); fi
 done < "$here/packages.txt"
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
+if [ $((${#missing[@]} + ${#bare[@]})) -gt 0 ]; then
+  echo "installing: ${missing[*]} ${bare[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  [ ${#missing[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  [ ${#bare[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${bare[@]}"
 fi
 
 # Locales the national-settings tests read.

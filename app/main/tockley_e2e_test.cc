@@ -255,6 +255,8 @@ TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
       << "no clock drawn in a " << image.width << "x" << image.height << " grab:" << image.commonest();
   EXPECT_GT(image.count(0x008080), image.width * image.height / 10);
   EXPECT_EQ(access(dir.file("data/tockley").c_str(), F_OK), 0) << "data directory not made";
+  for (const std::string &owned : windows(true))  // the logo may be up; a message box is titled Tockley
+    EXPECT_NE(run("xdotool getwindowname " + owned), "Tockley") << "a message box at start (5631: no print module)";
 
   pid_t second = start();
   EXPECT_EQ(waitExit(second, 20), 0) << "a second copy keeps running";

@@ -11,8 +11,8 @@ BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
   if (!surface.device || prcl->xRight <= prcl->xLeft || prcl->yTop <= prcl->yBottom) return TRUE;
   QRect area = deviceRectToQt(*prcl, surface.height);
   {
-    QPainter p;
-    psBeginPainter(p, surface);
+    SurfacePainter painter(surface);
+    QPainter &p = *painter;
     p.fillRect(area, QColor::fromRgb(QRgb(rgb)));
   }
   psNotifyDrawn(*ps, area);
@@ -36,8 +36,8 @@ BOOL WinInvertRect(HPS hps, PRECTL prcl) {
         for (int x = r.left(); x <= r.right(); ++x) row[x] ^= 0x00FFFFFF;
       }
   } else {
-    QPainter p;
-    psBeginPainter(p, surface);
+    SurfacePainter painter(surface);
+    QPainter &p = *painter;
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
     p.fillRect(area.boundingRect(), Qt::black);
   }

@@ -76,14 +76,14 @@ void drawTextAt(PresSpace &ps, const TextFont &tf, QPointF device, const QString
   };
 
   if (back) {
-    QPainter p(surface.device);
-    p.setClipRegion(clip);
-    p.fillRect(QRectF(baseline.x(), baseline.y() - extent.ascent, extent.width, extent.ascent + extent.descent),
-               QColor::fromRgb(*back));
+    SurfacePainter p(surface);
+    p->setClipRegion(clip);
+    p->fillRect(QRectF(baseline.x(), baseline.y() - extent.ascent, extent.width, extent.ascent + extent.descent),
+                QColor::fromRgb(*back));
   }
   if (!combining) {
-    QPainter p(surface.device);
-    paint(p, QColor::fromRgb(rgb), baseline);
+    SurfacePainter p(surface);
+    paint(*p, QColor::fromRgb(rgb), baseline);
   } else {
     // Glyph coverage into a mask, then combined pel by pel as shapes are.
     QRect bounds(int(baseline.x()) - 1, int(baseline.y()) - extent.ascent - 1, int(std::ceil(extent.width)) + 2,
@@ -178,10 +178,7 @@ LONG GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOpt
     box = deviceRectToQt(device, surface.height);
   }
   if ((flOptions & CHS_OPAQUE) && surface.device) {
-    QPainter p;
-    psBeginPainter(p, surface);
-    p.fillRect(box, QColor::fromRgb(QRgb(psBackgroundRgb(*ps))));
-    p.end();
+    SurfacePainter(surface)->fillRect(box, QColor::fromRgb(QRgb(psBackgroundRgb(*ps))));
     psNotifyDrawn(*ps, box);
   }
   POINTL end = charStringAt(*ps, tf, start, text, (flOptions & CHS_VECTOR) ? alAdx : nullptr,
@@ -279,10 +276,7 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ pchText, PRECTL prcl, LONG clrFore,
   if (!surface.device) return consumed;
   QRect clip = deviceRectToQt(*prcl, surface.height);
   if (flCmd & DT_ERASERECT) {
-    QPainter p;
-    psBeginPainter(p, surface);
-    p.fillRect(clip, QColor::fromRgb(QRgb(backRgb)));
-    p.end();
+    SurfacePainter(surface)->fillRect(clip, QColor::fromRgb(QRgb(backRgb)));
     psNotifyDrawn(*ps, clip);
   }
   QRgb cell = QRgb(backRgb);

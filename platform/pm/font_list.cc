@@ -32,16 +32,24 @@ void copyName(CHAR *out, const QString &name) {
   memcpy(out, bytes.constData(), size_t(bytes.size()));
 }
 
+// A family as people know it: Qt names a family that several foundries make "Family [Foundry]".
+QString withoutFoundry(const QString &family) {
+  int bracket = family.indexOf(QLatin1String(" ["));
+  return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
 std::vector<FontEntry> buildFontList() {
   std::vector<FontEntry> list;
   if (!qGuiApp) return list;
   for (const QString &family : QFontDatabase::families()) {
     if (QFontDatabase::isPrivateFamily(family)) continue;
+    QString shown = withoutFoundry(family);
     for (const QString &style : QFontDatabase::styles(family)) {
       FontEntry e;
       e.family = family;
+      e.shownFamily = shown;
       e.style = style;
-      e.face = isRegularStyle(style) ? family : family + QLatin1Char(' ') + style;
+      e.face = isRegularStyle(style) ? shown : shown + QLatin1Char(' ') + style;
       e.bold = QFontDatabase::bold(family, style);
       e.italic = QFontDatabase::italic(family, style);
       e.scalable = QFontDatabase::isScalable(family, style);
@@ -66,7 +74,7 @@ FONTMETRICS metricsOf(const FontEntry &e) {
   QFont font(e.family);
   font.setStyleName(e.style);
   font.setPointSizeF(e.pointSize / 10.0);
-  FONTMETRICS m = fontMetricsOf(font, e.family, e.face, 1.0, 1.0);
+  FONTMETRICS m = fontMetricsOf(font, e.shownFamily, e.face, 1.0, 1.0);
   m.sNominalPointSize = SHORT(e.pointSize);
   m.sMinimumPointSize = SHORT(e.scalable ? 10 : e.pointSize);
   m.sMaximumPointSize = SHORT(e.scalable ? 32000 : e.pointSize);
@@ -78,7 +86,8 @@ FONTMETRICS metricsOf(const FontEntry &e) {
 bool nameMatches(const FontEntry &e, PCSZ name) {
   if (!name || !*name) return true;
   QString wanted = QString::fromUtf8(name);
-  return e.family.compare(wanted, Qt::CaseInsensitive) == 0 || e.face.compare(wanted, Qt::CaseInsensitive) == 0;
+  return e.family.compare(wanted, Qt::CaseInsensitive) == 0 || e.shownFamily.compare(wanted, Qt::CaseInsensitive) == 0 ||
+         e.face.compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

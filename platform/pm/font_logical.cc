@@ -25,7 +25,9 @@ const FontEntry *entryFor(const FATTRS &fat) {
     if (face.isEmpty() || e.face.compare(face, Qt::CaseInsensitive) == 0) return &e;
   }
   for (const FontEntry &e : list)
-    if (e.face.compare(face, Qt::CaseInsensitive) == 0 || e.family.compare(face, Qt::CaseInsensitive) == 0) return &e;
+    if (e.face.compare(face, Qt::CaseInsensitive) == 0 || e.family.compare(face, Qt::CaseInsensitive) == 0 ||
+        e.shownFamily.compare(face, Qt::CaseInsensitive) == 0)
+      return &e;
   return nullptr;
 }
 

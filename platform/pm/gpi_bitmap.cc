@@ -188,8 +188,8 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
           row[x] = ropPel(lRop, src ? src[x - part.left()] : 0, row[x], pattern);
       }
   } else {
-    QPainter p;
-    psBeginPainter(p, out);
+    SurfacePainter painter(out);
+    QPainter &p = *painter;
     p.setCompositionMode(ropComposition(lRop));
     if (withSource)
       p.drawImage(part.topLeft(), pels);

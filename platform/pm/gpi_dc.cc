@@ -1,9 +1,10 @@
-// Device contexts and presentation spaces: memory and window contexts, page units and the page viewport.
+// Device contexts and presentation spaces: memory, window and printer contexts, page units and the page viewport.
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "gpi_space.h"
+#include "printer_device.h"
 
 namespace {
 
@@ -15,13 +16,22 @@ SIZEL screenSize() {
   return {1024, 768};
 }
 
-// Size of what a context draws on now: the window's image, else the screen.
+// Size of what a context draws on now: the window's image, a printer's page, else the screen.
 SIZEL deviceSize(DeviceContext &dc) {
   if (dc.kind == DcKind::Window && dc.windowDevice) {
     LONG height = 0;
     if (QPaintDevice *dev = dc.windowDevice(dc.hwnd, &height)) return {dev->width(), height};
   }
+  if (dc.kind == DcKind::Printer) return printerPageSize(dc.printer->job);
   return screenSize();
+}
+
+// Pels per metre of the context's device: the display's, or a printer's resolution.
+double pelsPerMetreX(const DeviceContext *dc) {
+  return dc && dc->kind == DcKind::Printer ? kPrinterDpi / 0.0254 : displayPelsPerMetreX();
+}
+double pelsPerMetreY(const DeviceContext *dc) {
+  return dc && dc->kind == DcKind::Printer ? kPrinterDpi / 0.0254 : displayPelsPerMetreY();
 }
 
 bool isPageUnit(ULONG units) {
@@ -32,7 +42,9 @@ bool isPageUnit(ULONG units) {
 }  // namespace
 
 // A memory context is a record only; its pels live in the QImage of the bitmap selected later.
-HDC DevOpenDC(HAB /*hab*/, LONG lType, PCSZ /*pszToken*/, LONG /*lCount*/, PDEVOPENDATA /*pdopData*/, HDC /*hdcComp*/) {
+// Printer contexts: printer_dc.cc.
+HDC DevOpenDC(HAB /*hab*/, LONG lType, PCSZ /*pszToken*/, LONG lCount, PDEVOPENDATA pdopData, HDC /*hdcComp*/) {
+  if (lType == OD_QUEUED || lType == OD_INFO) return pdopData ? printerOpenDC(lType, lCount, pdopData) : DEV_ERROR;
   GPI_LOCKED;
   if (lType != OD_MEMORY) return DEV_ERROR;
   return dcAdd(new DeviceContext());
@@ -54,30 +66,36 @@ HMF DevCloseDC(HDC hdc) {
   GPI_LOCKED;
   DeviceContext *dc = dcFromHandle(hdc);
   if (!dc || psFromHandle(dc->associated)) return DEV_ERROR;
+  if (dc->printer) printerDropDocument(*dc->printer);
   dcRemove(hdc);
   return DEV_OK;
 }
 
-// Capabilities from QScreen (size, dots per inch) and the application font; 32-bit RGB colour.
+// Capabilities from QScreen (size, dots per inch) and the application font, or the printer's
+// page; 32-bit RGB colour.
 BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
   GPI_LOCKED;
   DeviceContext *dc = dcFromHandle(hdc);
   if (!dc || !alArray || lStart < 0 || lCount < 0 || lStart + lCount > CAPS_ITEM_COUNT) return FALSE;
-  SIZEL size = screenSize();  // window and memory contexts are the display's
+  bool printer = dc->kind == DcKind::Printer;
+  SIZEL size = printer ? deviceSize(*dc) : screenSize();  // window and memory contexts are the display's
   QFontMetrics metrics = qGuiApp ? QFontMetrics(QGuiApplication::font()) : QFontMetrics(QFont());
+  // A printer's characters: 12 points at 10 per inch.
+  int charHeight = printer ? kPrinterDpi / 6 : metrics.height();
+  int charWidth = printer ? kPrinterDpi / 10 : metrics.averageCharWidth();
   for (LONG i = 0; i < lCount; ++i) {
     LONG value = 0;
     switch (lStart + i) {
       case CAPS_HEIGHT: value = size.cy; break;
       case CAPS_WIDTH: value = size.cx; break;
-      case CAPS_HEIGHT_IN_CHARS: value = size.cy / std::max(1, metrics.height()); break;
-      case CAPS_WIDTH_IN_CHARS: value = size.cx / std::max(1, metrics.averageCharWidth()); break;
-      case CAPS_VERTICAL_RESOLUTION: value = std::lround(displayPelsPerMetreY()); break;
-      case CAPS_HORIZONTAL_RESOLUTION: value = std::lround(displayPelsPerMetreX()); break;
+      case CAPS_HEIGHT_IN_CHARS: value = size.cy / std::max(1, charHeight); break;
+      case CAPS_WIDTH_IN_CHARS: value = size.cx / std::max(1, charWidth); break;
+      case CAPS_VERTICAL_RESOLUTION: value = std::lround(pelsPerMetreY(dc)); break;
+      case CAPS_HORIZONTAL_RESOLUTION: value = std::lround(pelsPerMetreX(dc)); break;
       case CAPS_CHAR_HEIGHT:
-      case CAPS_SMALL_CHAR_HEIGHT: value = metrics.height(); break;
+      case CAPS_SMALL_CHAR_HEIGHT: value = charHeight; break;
       case CAPS_CHAR_WIDTH:
-      case CAPS_SMALL_CHAR_WIDTH: value = metrics.averageCharWidth(); break;
+      case CAPS_SMALL_CHAR_WIDTH: value = charWidth; break;
       case CAPS_COLORS: value = 1 << 24; break;
       case CAPS_COLOR_PLANES: value = 1; break;
       case CAPS_COLOR_BITCOUNT: value = 24; break;
@@ -88,7 +106,8 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
   return TRUE;
 }
 
-// A presentation space record on a memory or window context; drawing opens a QPainter per call.
+// A presentation space record on a memory, window or printer context; drawing opens a QPainter per
+// call (a printer's document keeps one).
 HPS GpiCreatePS(HAB /*hab*/, HDC hdc, PSIZEL psizlPage, ULONG flOptions) {
   GPI_LOCKED;
   DeviceContext *dc = dcFromHandle(hdc);
@@ -97,8 +116,7 @@ HPS GpiCreatePS(HAB /*hab*/, HDC hdc, PSIZEL psizlPage, ULONG flOptions) {
   PresSpace *ps = new PresSpace();
   ps->hdc = hdc;
   psResetAttributes(*ps);
-  psSetPage(*ps, flOptions, psizlPage ? *psizlPage : SIZEL{0, 0}, displayPelsPerMetreX(), displayPelsPerMetreY(),
-            deviceSize(*dc));
+  psSetPage(*ps, flOptions, psizlPage ? *psizlPage : SIZEL{0, 0}, pelsPerMetreX(dc), pelsPerMetreY(dc), deviceSize(*dc));
   HPS hps = psAdd(ps);
   dc->associated = hps;
   return hps;
@@ -109,9 +127,15 @@ BOOL GpiSetPS(HPS hps, PSIZEL psizlsize, ULONG flOptions) {
   GPI_LOCKED;
   PresSpace *ps = psFromHandle(hps);
   if (!ps || !isPageUnit(flOptions & 0x1C)) return FALSE;
-  Surface surface = psSurface(*ps);
-  SIZEL size = surface.device ? SIZEL{surface.device->width(), surface.height} : screenSize();
-  psSetPage(*ps, flOptions, psizlsize ? *psizlsize : SIZEL{0, 0}, displayPelsPerMetreX(), displayPelsPerMetreY(), size);
+  DeviceContext *dc = ps->fixedDevice ? nullptr : dcFromHandle(ps->hdc);
+  SIZEL size;
+  if (dc && dc->kind == DcKind::Printer) {
+    size = deviceSize(*dc);
+  } else {
+    Surface surface = psSurface(*ps);
+    size = surface.device ? SIZEL{surface.device->width(), surface.height} : screenSize();
+  }
+  psSetPage(*ps, flOptions, psizlsize ? *psizlsize : SIZEL{0, 0}, pelsPerMetreX(dc), pelsPerMetreY(dc), size);
   return TRUE;
 }
 

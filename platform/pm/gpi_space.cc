@@ -1,5 +1,6 @@
 // Handle tables of the drawing services, coordinate mapping, and the one routine that puts shapes on a surface in a mix.
 #include "gpi_space.h"
+#include "printer_device.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -231,6 +232,8 @@ Surface psSurface(PresSpace &ps) {
     s.height = bm->image.height();
   } else if (DeviceContext *dc = dcFromHandle(ps.hdc); dc && dc->kind == DcKind::Window && dc->windowDevice) {
     s.device = dc->windowDevice(dc->hwnd, &s.height);
+  } else if (dc && dc->kind == DcKind::Printer) {
+    s.shared = printerPage(*dc->printer, &s.device, &s.height);
   }
   if (!s.device) return s;
   if (s.device->devType() == QInternal::Image) s.image = static_cast<QImage *>(s.device);
@@ -339,8 +342,8 @@ void psCombineMask(PresSpace &ps, const Surface &surface, const QImage &mask, QP
     QPainter s(&source);
     s.drawImage(0, 0, colored);
   }
-  QPainter p;
-  psBeginPainter(p, surface);
+  SurfacePainter painter(surface);
+  QPainter &p = *painter;
   p.setCompositionMode(rasterOpOf(ps.mix));
   p.drawImage(origin, source);
 }
@@ -354,12 +357,12 @@ void psPaintShape(PresSpace &ps, const QPainterPath &area, bool fill, bool outli
   int margin = int(std::ceil(ps.lineWidth / 65536.0)) + 1;  // the boundary's reach past the shape
   QRect reach = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
   if (!isCombiningMix(ps.mix)) {
-    QPainter p;
-    psBeginPainter(p, surface);
+    SurfacePainter painter(surface);
+    QPainter &p = *painter;
     paintOn(p, ps, shape, fill, outline, QColor::fromRgb(rgb));
   } else if (combinesDirectly(ps.mix, shape, fill)) {
-    QPainter p;
-    psBeginPainter(p, surface);
+    SurfacePainter painter(surface);
+    QPainter &p = *painter;
     p.setCompositionMode(rasterOpOf(ps.mix));
     paintOn(p, ps, shape, fill, outline, QColor::fromRgb(combinedRgb(ps.mix, rgb)));
   } else {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -15,13 +16,16 @@
 #include "ps_bridge.h"
 
 // Kinds of device context the layer makes.
-enum class DcKind { Memory, Window };
+enum class DcKind { Memory, Window, Printer };
+
+struct PrinterDevice;  // printer_device.h
 
 struct DeviceContext {
   DcKind kind = DcKind::Memory;
   HWND hwnd = 0;                           // Window: the window drawn on
   PFNWINDOWDEVICE windowDevice = nullptr;  // Window: answers the backing image
   PFNPSRELEASED drawn = nullptr;           // Window: told after each drawing call
+  std::shared_ptr<PrinterDevice> printer;  // Printer: the queue, job properties and open document
   HPS associated = 0;                      // the presentation space made on it, or 0
 };
 
@@ -111,12 +115,15 @@ double displayPelsPerMetreX();
 double displayPelsPerMetreY();
 
 // The surface a space draws on now: device (null when there is none), its height, and the
-// Qt pixels drawing may touch (the device, less what the clip region leaves out).
+// Qt pixels drawing may touch (the device, less what the clip region leaves out). On a printer
+// the surface is the current page of the open document (begun by this call when the document
+// has moved on to a new page), and drawing shares the document's one painter.
 struct Surface {
   QPaintDevice *device = nullptr;
   LONG height = 0;
-  QImage *image = nullptr;  // the device as an image, when it is one
+  QImage *image = nullptr;    // the device as an image, when it is one
   QRegion clip;
+  QPainter *shared = nullptr;  // a printer page: the painter of the document
 };
 Surface psSurface(PresSpace &ps);
 // Tells the window that drawing through ps changed `changed` (Qt pixels on the surface) of its
@@ -128,11 +135,30 @@ void psNotifyDrawn(PresSpace &ps, const QRect &changed);
 QRect psWindowDamage(HWND hwnd);
 void psClearWindowDamage(HWND hwnd);
 
-// A painter on the surface, clipped to it.
-inline void psBeginPainter(QPainter &p, const Surface &surface) {
-  p.begin(surface.device);
-  p.setClipRegion(surface.clip);
-}
+// A painter on the surface for one drawing call, clipped to it: a painter of its own on the
+// device, or on a printer page the document's painter, whose state is restored afterwards (a
+// printer takes one painter for a whole document).
+class SurfacePainter {
+ public:
+  explicit SurfacePainter(const Surface &surface) : painter_(surface.shared ? surface.shared : &own_) {
+    if (surface.shared)
+      painter_->save();
+    else
+      own_.begin(surface.device);
+    painter_->setClipRegion(surface.clip);
+  }
+  ~SurfacePainter() {
+    if (painter_ != &own_) painter_->restore();
+  }
+  SurfacePainter(const SurfacePainter &) = delete;
+  SurfacePainter &operator=(const SurfacePainter &) = delete;
+  QPainter &operator*() { return *painter_; }
+  QPainter *operator->() { return painter_; }
+
+ private:
+  QPainter own_;
+  QPainter *painter_;
+};
 
 // Coordinates: world -> device pels (y up) -> Qt pixels (y down).
 QPointF psWorldToDevice(const PresSpace &ps, double x, double y);

@@ -1,5 +1,5 @@
-// Everything the windowing services offer the system's code: base types, windows, profile and,
-// when present, the drawing services.
+// Everything the windowing services offer the system's code: base types, windows, profile, the
+// drawing services and the spooler.
 #pragma once
 #include "pmdef.h"
 #include "pm_prf.h"
@@ -7,3 +7,4 @@
 #if __has_include("pm_gpi.h")
 #include "pm_gpi.h"
 #endif
+#include "pm_spl.h"

@@ -60,14 +60,16 @@ typedef PSZ *PDEVOPENDATA;
 #define CAPS_ITEM_COUNT 17L
 
 // Opens a device context. OD_MEMORY: a memory context for off-screen bitmaps (token "*",
-// pdopData may be null, hdcComp ignored: every memory context is 32-bit RGB). Other types are not
-// provided here and answer DEV_ERROR. Maps onto a QImage chosen later with GpiSetBitmap.
+// pdopData may be null, hdcComp ignored: every memory context is 32-bit RGB), a QImage chosen
+// later with GpiSetBitmap. OD_QUEUED and OD_INFO: a printer context (pm_spl.h). Other types
+// answer DEV_ERROR.
 HDC DevOpenDC(HAB hab, LONG lType, PCSZ pszToken, LONG lCount, PDEVOPENDATA pdopData, HDC hdcComp);
 // Closes a device context; DEV_ERROR while a presentation space is still associated with it.
-// Frees the context record (no Qt object is held by a context).
+// Frees the context record; a printer context's unfinished document is dropped.
 HMF DevCloseDC(HDC hdc);
 // Fills alArray[0..lCount-1] with the capabilities lStart.. of the device (screen size and the
-// screen's dots per inch from QScreen; 1 plane, 24 bits). FALSE on a bad handle or range.
+// screen's dots per inch from QScreen, a printer's page and resolution; 1 plane, 24 bits). FALSE
+// on a bad handle or range.
 BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray);
 
 // ---- Presentation spaces ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "pm_spl.h"
 #include "pm_win.h"
 
 // What a message box was asked to show.
@@ -27,6 +28,11 @@ void PmTestSetDialogResponder(std::function<void(HWND hwndDlg, ULONG idDlg)> res
 // Answers WinFileDlg instead of showing a QFileDialog: fill pfild->szFullFile and return
 // DID_OK, or return DID_CANCEL.
 void PmTestSetFileDialogResponder(std::function<LONG(PFILEDLG pfild)> responder);
+
+// Answers DevPostDeviceModes's job-properties dialog instead of showing Qt's page setup dialog:
+// change *pDrivData (filled with the queue's current properties) as the person would and return
+// true for OK, or return false for Cancel.
+void PmTestSetJobPropertiesResponder(std::function<bool(const char *queue, PDRIVDATA pDrivData)> responder);
 
 // One named resource symbol, as a resource module would export it (e.g. "TkDialog1900").
 struct PmTestResource {

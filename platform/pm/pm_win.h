@@ -1035,6 +1035,11 @@ typedef struct _FILEDLG {
 // A QFileDialog; answers the dialog window (non-zero) when it ran, 0 on bad arguments.
 HWND WinFileDlg(HWND hwndParent, HWND hwndOwner, PFILEDLG pfild);
 
+// ---- Accessibility (the layer's own). ----
+// The name assistive technology reads for a control that shows no label of its own (a list, a
+// combination box, a box beside a drawn label). FALSE for an unknown window.
+BOOL WinSetAccessibleName(HWND hwnd, PCSZ pszName);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,4 +1,4 @@
-// Test hooks: responders for message boxes, modal dialogs and file dialogs.
+// Test hooks: responders for message boxes, modal dialogs, file dialogs and job properties.
 #include "pm_test_hooks.h"
 #include "win_internal.h"
 
@@ -7,6 +7,7 @@ namespace {
 std::function<ULONG(const PmMessageBox &)> messageBoxResponder;
 std::function<void(HWND, ULONG)> dialogResponder;
 std::function<LONG(PFILEDLG)> fileDialogResponder;
+std::function<bool(const char *, PDRIVDATA)> jobPropertiesResponder;
 
 }  // namespace
 
@@ -18,6 +19,10 @@ void PmTestSetDialogResponder(std::function<void(HWND, ULONG)> responder) { dial
 
 void PmTestSetFileDialogResponder(std::function<LONG(PFILEDLG)> responder) {
   fileDialogResponder = std::move(responder);
+}
+
+void PmTestSetJobPropertiesResponder(std::function<bool(const char *, PDRIVDATA)> responder) {
+  jobPropertiesResponder = std::move(responder);
 }
 
 bool hookMessageBox(const PmMessageBox &box, ULONG *answer) {
@@ -42,5 +47,11 @@ void hookRunDialog(HWND hwndDlg, ULONG idDlg) {
 bool hookFileDialog(PFILEDLG pfild, LONG *answer) {
   if (!fileDialogResponder) return false;
   *answer = fileDialogResponder(pfild);
+  return true;
+}
+
+bool hookJobProperties(const char *queue, PDRIVDATA pDrivData, bool *accepted) {
+  if (!jobPropertiesResponder) return false;
+  *accepted = jobPropertiesResponder(queue, pDrivData);
   return true;
 }

@@ -153,6 +153,7 @@ bool hookMessageBox(const struct PmMessageBox &box, ULONG *answer);
 bool hookDialogActive();
 void hookRunDialog(HWND hwndDlg, ULONG idDlg);
 bool hookFileDialog(PFILEDLG pfild, LONG *answer);
+bool hookJobProperties(const char *queue, struct _DRIVDATA *pDrivData, bool *accepted);
 
 // Converts between UTF-8 C strings and the copies the services hand back.
 LONG copyOut(const std::string &s, LONG cchMax, char *buf);

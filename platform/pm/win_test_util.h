@@ -61,6 +61,7 @@ class PmTest : public ::testing::Test {
     PmTestSetMessageBoxResponder(nullptr);
     PmTestSetDialogResponder(nullptr);
     PmTestSetFileDialogResponder(nullptr);
+    PmTestSetJobPropertiesResponder(nullptr);
     PmTestRegisterResources(0, nullptr);
   }
 
