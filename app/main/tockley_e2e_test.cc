@@ -147,8 +147,9 @@ long wavMilliseconds(const std::string &file) {
   return byteRate ? (long)((uint64_t)bytes * 1000 / byteRate) : 0;
 }
 
-// A private X display, data and configuration directories, and the program's path.
-class TockleyE2eTest : public testing::Test {
+// A private X display, bare or managed by openbox (the parameter), data and configuration
+// directories, and the program's path.
+class TockleyE2eTest : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     // The program is built beside the test binary.
@@ -164,6 +165,10 @@ class TockleyE2eTest : public testing::Test {
     }
     ASSERT_GE(number, 0) << "no X display could be started: " << dir.read("xvfb.log");
     setenv("HOME", dir.path().c_str(), 1);
+    if (managed()) {
+      if (run("command -v openbox").empty()) GTEST_SKIP() << "needs openbox";
+      ASSERT_TRUE(StartOpenbox(&windowManager, display, dir.path() + "/openbox.log")) << dir.read("openbox.log");
+    }
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
@@ -178,6 +183,10 @@ class TockleyE2eTest : public testing::Test {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
       }
+    }
+    if (windowManager > 0) {
+      kill(windowManager, SIGTERM);
+      waitpid(windowManager, nullptr, 0);
     }
     if (xvfb > 0) {
       kill(xvfb, SIGTERM);
@@ -225,8 +234,32 @@ class TockleyE2eTest : public testing::Test {
       if (run("xdotool getwindowname " + id) == "Tockley") run("xdotool windowfocus --sync " + id + " key Return");
   }
 
+  // The decorations the program asks of the window manager (_MOTIF_WM_HINTS): they differ in
+  // each frame-control mode.
+  std::string decorations(const std::string &id) { return run("xprop -id " + id + " _MOTIF_WM_HINTS"); }
+
+  // The outermost window holding `id` below the root: the window manager's frame, or the window
+  // itself when none manages it; its absolute geometry as x, y, width, height.
+  std::vector<int> outerGeometry(const std::string &id) {
+    std::string at = id;
+    std::string root = run("xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+    for (int depth = 0; depth < 8; depth++) {
+      std::string parent = run("xwininfo -tree -id " + at + " | sed -n 's/.*Parent window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+      if (parent.empty() || parent == root) break;
+      at = parent;
+    }
+    std::string info = run("xwininfo -id " + at);
+    std::vector<int> g(4, -1);
+    const char *keys[] = {"Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"};
+    for (int i = 0; i < 4; i++) {
+      size_t k = info.find(keys[i]);
+      if (k != std::string::npos) g[i] = atoi(info.c_str() + k + strlen(keys[i]));
+    }
+    return g;
+  }
+
   // Clicks at a fraction of a window's width and height (from its top left).
-  void clickAt(const std::string &id, double fx, double fy) {
+  void clickAt(const std::string &id, double fx, double fy, int clicks = 1) {
     std::string geometry = run("xdotool getwindowgeometry --shell " + id);
     int x = 0, y = 0, w = 0, h = 0;
     for (const char *line = geometry.c_str(); line && *line; line = strchr(line, '\n') ? strchr(line, '\n') + 1 : nullptr) {
@@ -236,16 +269,18 @@ class TockleyE2eTest : public testing::Test {
       sscanf(line, "HEIGHT=%d", &h);
     }
     run("xdotool mousemove " + std::to_string(x + (int)(w * fx)) + " " + std::to_string(y + (int)(h * fy)) +
-        " click 1");
+        " click --repeat " + std::to_string(clicks) + " --delay 80 1");
   }
+
+  bool managed() const { return GetParam(); }
 
   std::string program, display;
   TempDir dir;
-  pid_t xvfb = -1;
+  pid_t xvfb = -1, windowManager = -1;
   std::vector<pid_t> programs;
 };
 
-TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
+TEST_P(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   pid_t first = start();
   std::string id;
   ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
@@ -269,7 +304,53 @@ TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   EXPECT_EQ(status, 0);
 }
 
-TEST_F(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
+// Under openbox the press that starts a window move used to hand the pointer to the window
+// manager, so the second click of a double click never reached the face.
+TEST_P(TockleyE2eTest, EveryDoubleClickOnTheFaceAdvancesTheFrameMode) {
+  start();
+  std::string id;
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty() && !decorations(id).empty(); }, 20)) << "no main window";
+  dismissMessageBoxes();
+  int advanced = 0;
+  std::string first = decorations(id), seen[3];
+  for (int i = 0; i < 10; i++) {
+    std::string before = decorations(id);
+    clickAt(id, 0.5, 0.6, 2);
+    std::string after;
+    if (waitFor([&] { return (after = decorations(id)) != before; }, 3)) advanced++;
+    if (i < 3) seen[i] = after;
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the next press starts a new click
+  }
+  EXPECT_EQ(advanced, 10);
+  EXPECT_EQ(seen[2], first) << "three double clicks come back to the full frame";
+  EXPECT_NE(seen[0], seen[1]);
+}
+
+// With no settings yet the window is placed so that the window manager's title bar, which shows
+// the date, and the rest of the frame are on the screen.
+TEST_P(TockleyE2eTest, AtFirstStartTheWholeFrameIsOnTheScreen) {
+  start();
+  std::string id;
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
+  // The window manager frames the window once it is mapped, and says so on the window.
+  std::string extents;
+  if (managed())
+    EXPECT_TRUE(waitFor([&] { return (extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS")).find(" = ") != std::string::npos; }, 10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::vector<int> frame = outerGeometry(id);
+  printf("frame at %d,%d size %dx%d\n", frame[0], frame[1], frame[2], frame[3]);
+  EXPECT_GE(frame[0], 0);
+  EXPECT_GE(frame[1], 0);
+  EXPECT_LE(frame[0] + frame[2], 1024);
+  EXPECT_LE(frame[1] + frame[3], 768);
+  if (managed()) {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    sscanf(extents.c_str(), "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &left, &right, &top, &bottom);
+    EXPECT_GT(top, 0) << "openbox gave the window no title bar: " << extents;
+  }
+}
+
+TEST_P(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
   // A copy of the program beside its libraries but without the resource module.
   std::string bin = program.substr(0, program.rfind('/'));
   std::string lonely = dir.file("lonely");
@@ -285,7 +366,7 @@ TEST_F(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
   EXPECT_EQ(waitExit(pid, 15), 0);
 }
 
-TEST_F(TockleyE2eTest, IconicStartsMinimized) {
+TEST_P(TockleyE2eTest, IconicStartsMinimized) {
   start({"ICONIC"});
   std::string id;
   ASSERT_TRUE(waitFor([&] { return !(id = run("xdotool search --class tockley 2>/dev/null | head -1")).empty() &&
@@ -295,7 +376,7 @@ TEST_F(TockleyE2eTest, IconicStartsMinimized) {
   EXPECT_NE(run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN"), std::string::npos);
 }
 
-TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
+TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   // Snooze for one minute, so the reminder comes back within the test.
   const std::string data = dir.file("data/tockley");
   run("mkdir -p " + data);
@@ -350,5 +431,8 @@ TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   clickAt(reminder, 40.0 / 240, 1 - 15.0 / 100);  // Close
   EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10));
 }
+
+INSTANTIATE_TEST_SUITE_P(Display, TockleyE2eTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Openbox" : "Bare"; });
 
 }  // namespace

@@ -31,3 +31,25 @@ inline int StartXvfb(pid_t *pid, const std::string &logFile = "") {
   close(fds[0]);
   return number.empty() ? -1 : atoi(number.c_str());
 }
+
+// Starts openbox on `display` (its messages go to logFile, or nowhere) and waits up to ten seconds
+// until it manages the screen: the root window then names a supporting window manager. Stores its
+// pid in *pid; answers false when it did not come up.
+inline bool StartOpenbox(pid_t *pid, const std::string &display, const std::string &logFile = "") {
+  *pid = fork();
+  if (*pid == 0) {
+    int log = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    setenv("DISPLAY", display.c_str(), 1);
+    execlp("openbox", "openbox", "--sm-disable", (char *)nullptr);
+    _exit(127);
+  }
+  if (*pid < 0) return false;
+  std::string check = "DISPLAY=" + display + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
+  for (int i = 0; i < 100; i++) {
+    if (system(check.c_str()) == 0) return true;
+    usleep(100 * 1000);
+  }
+  return false;
+}
