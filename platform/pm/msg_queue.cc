@@ -153,6 +153,7 @@ bool pmEnsureApp() {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
       QObject::connect(app, &QGuiApplication::commitDataRequest, [] { sendSaveApplication(); });
     mainThread = QCoreApplication::instance()->thread();
+    accessibleInstall();
     dispatcher = new Dispatcher;
     dispatcher->moveToThread(mainThread);
     mainQueue.isMain = true;

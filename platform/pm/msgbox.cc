@@ -31,8 +31,9 @@ std::vector<ButtonChoice> buttonsFor(ULONG style) {
       return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole},
               {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
     case MB_CANCEL: return {{"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
-    case MB_ENTER: return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole}};
-    case MB_ENTERCANCEL: return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    // The Enter button acknowledges the box; people look for "OK" there.
+    case MB_ENTER: return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}};
+    case MB_ENTERCANCEL: return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
     default: return {{"OK", MBID_OK, QMessageBox::AcceptRole}};
   }
 }

@@ -279,7 +279,10 @@ BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL) {
   }
   rec->parent = hwndNewParent;
   WindowRec *parent = winFind(hwndNewParent);
-  bool frameControl = rec->kind == WinKind::FrameControl || (rec->kind == WinKind::Menu && rec->id == FID_MENU);
+  // The menu bar and the system menu belong to the frame's decorations: their widgets stay where
+  // they are (a system menu shown as a child would pop up over the window).
+  bool frameControl = rec->kind == WinKind::FrameControl ||
+                      (rec->kind == WinKind::Menu && (rec->id == FID_MENU || rec->id == FID_SYSMENU));
   if (parent && !frameControl) parent->children.push_back(hwnd);
   if (frameControl || !rec->widget) return TRUE;
   if (hwndNewParent == HWND_OBJECT) {
