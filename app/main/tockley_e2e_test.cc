@@ -334,8 +334,9 @@ TEST_P(TockleyE2eTest, AtFirstStartTheWholeFrameIsOnTheScreen) {
   ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
   // The window manager frames the window once it is mapped, and says so on the window.
   std::string extents;
-  if (managed())
+  if (managed()) {
     EXPECT_TRUE(waitFor([&] { return (extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS")).find(" = ") != std::string::npos; }, 10));
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   std::vector<int> frame = outerGeometry(id);
   printf("frame at %d,%d size %dx%d\n", frame[0], frame[1], frame[2], frame[3]);
