@@ -12,3 +12,7 @@ POINTL CascadePosition(LONG index, LONG width, LONG height, LONG cx, LONG cy, LO
 
 // Moves dialog `hwnd` to CascadePosition(index, ...) on the desktop, one title bar height per step.
 void CascadeDialog(HWND hwnd, LONG index);
+
+// Moves top-level window `hwnd` (keeping its x) just below window `other`, or just above it when
+// there is no room below, so that neither hides the other; leaves it where it is when neither fits.
+void PlaceClearOf(HWND hwnd, HWND other);

@@ -9,6 +9,7 @@
 #include "pm_prf.h"
 #include "pm_win.h"
 #include "preferences.h"
+#include "window_cascade.h"
 
 // Help window flag: panel identifiers are not shown.
 #ifndef CMIC_HIDE_PANEL_ID
@@ -28,8 +29,12 @@ void ContinueStartup(HWND hwndClient) {
 }
 
 void OfferCatchUp(HWND hwndClient) {
-  if (WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID, 0) != 1)
-    return;
+  WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID, 0);
+}
+
+// The catch-up starts from the question itself: boxes that came up over it run their own loops
+// inside its one, and the missed events must not wait until they are answered.
+static void startCatchUp(void) {
   ListMissedEvents();
   if (!StartCatchUpThread()) WarningBox(5084);
 }
@@ -107,11 +112,13 @@ MRESULT MissedEventsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       CentreDialog(hwnd);
+      if (LogoOpen) PlaceClearOf(hwnd, HwndLogo);  // the logo of this start stays in view
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case 2801:
           WinDismissDlg(hwnd, 1);
+          startCatchUp();
           return 0;
         case DID_CANCEL:
         case 1501:

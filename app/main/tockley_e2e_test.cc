@@ -258,16 +258,16 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
     return g;
   }
 
-  // Clicks at a fraction of a window's width and height (from its top left).
+  // Clicks at a fraction of a window's width and height (from its top left). xwininfo, not
+  // xdotool getwindowgeometry: under a window manager the latter adds the frame to the position.
   void clickAt(const std::string &id, double fx, double fy, int clicks = 1) {
-    std::string geometry = run("xdotool getwindowgeometry --shell " + id);
-    int x = 0, y = 0, w = 0, h = 0;
-    for (const char *line = geometry.c_str(); line && *line; line = strchr(line, '\n') ? strchr(line, '\n') + 1 : nullptr) {
-      sscanf(line, "X=%d", &x);
-      sscanf(line, "Y=%d", &y);
-      sscanf(line, "WIDTH=%d", &w);
-      sscanf(line, "HEIGHT=%d", &h);
-    }
+    std::string info = run("xwininfo -id " + id);
+    auto value = [&](const char *key) {
+      size_t at = info.find(key);
+      return at == std::string::npos ? 0 : atoi(info.c_str() + at + strlen(key));
+    };
+    int x = value("Absolute upper-left X:"), y = value("Absolute upper-left Y:"), w = value("Width:"),
+        h = value("Height:");
     run("xdotool mousemove " + std::to_string(x + (int)(w * fx)) + " " + std::to_string(y + (int)(h * fy)) +
         " click --repeat " + std::to_string(clicks) + " --delay 80 1");
   }
@@ -351,6 +351,39 @@ TEST_P(TockleyE2eTest, AtFirstStartTheWholeFrameIsOnTheScreen) {
   }
 }
 
+// The question about missed events opened under the start-up boxes (the logo, the report of the
+// missing print module), and "Show" pressed while a box was up showed nothing until it closed.
+TEST_P(TockleyE2eTest, TheMissedEventsQuestionIsInViewAndShowActsAtOnce) {
+  const std::string data = dir.file("data/tockley");
+  run("mkdir -p " + data);
+  snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+  snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
+  ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+  time_t yesterday = time(nullptr) - 24 * 3600;
+  struct tm local;
+  localtime_r(&yesterday, &local);
+  LONG date = 0;
+  ASSERT_GE(AddEvent(MakeEvent(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 9, 30, 0, 0, 0, "Dentist"), &date), 0);
+  start();
+  std::string question, logo;
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Missed Events$")).empty(); }, 20)) << "no question";
+  ASSERT_TRUE(waitFor([&] { return !(logo = window("^Product Information$")).empty(); }, 10)) << "no logo";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // every start-up box is up
+  std::vector<std::string> shown = windows(true);
+  std::vector<int> asked = outerGeometry(question);
+  for (const std::string &other : shown) {
+    if (other == question) continue;
+    std::vector<int> g = outerGeometry(other);
+    bool apart = g[0] + g[2] <= asked[0] || asked[0] + asked[2] <= g[0] || g[1] + g[3] <= asked[1] || asked[1] + asked[3] <= g[1];
+    EXPECT_TRUE(apart) << run("xdotool getwindowname " + other) << " at " << g[0] << "," << g[1] << " " << g[2] << "x" << g[3]
+                       << " covers the question at " << asked[0] << "," << asked[1] << " " << asked[2] << "x" << asked[3];
+  }
+  // "Show" while the other boxes are still up brings the missed event at once.
+  clickAt(question, 38.0 / 220, 1 - 15.0 / 92);
+  std::string missed;
+  EXPECT_TRUE(waitFor([&] { return !(missed = window("^Missed event$")).empty(); }, 10)) << "Show showed nothing";
+}
+
 TEST_P(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
   // A copy of the program beside its libraries but without the resource module.
   std::string bin = program.substr(0, program.rfind('/'));
@@ -374,7 +407,9 @@ TEST_P(TockleyE2eTest, IconicStartsMinimized) {
                                    run("xprop -id " + id + " WM_HINTS _NET_WM_STATE").find("Iconic") != std::string::npos; },
                       20))
       << run("xprop -id " + id);
-  EXPECT_NE(run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN"), std::string::npos);
+  // A window manager sets the state once it has iconified the window.
+  EXPECT_TRUE(waitFor([&] { return run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN") != std::string::npos; }, 10))
+      << run("xprop -id " + id + " _NET_WM_STATE WM_STATE");
 }
 
 TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
