@@ -97,6 +97,12 @@ struct Image {
     for (uint32_t p : pixels) n += (p == rgb);
     return n;
   }
+  // Pixels near black, as the smoothed strokes of dark text are.
+  int countDark() const {
+    int n = 0;
+    for (uint32_t p : pixels) n += ((p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50);
+    return n;
+  }
 };
 
 uint32_t be32(const unsigned char *p) { return (uint32_t)p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
@@ -445,12 +451,17 @@ TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   ASSERT_GE(recnum, 0);
 
   start();
+  // The start-up boxes beep too: their tones are counted out before the reminder's.
+  ASSERT_TRUE(waitFor([&] { return !mainWindow().empty(); }, 20)) << "no main window";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  dismissMessageBoxes();
+  long startTones = wavMilliseconds(dir.file("tones.wav"));
   std::string reminder;
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 100)) << "no reminder";
   Image image = grab(reminder);
-  EXPECT_GT(image.count(0x000000), 20) << "the reminder shows no text";
+  EXPECT_GT(image.countDark(), 40) << "the reminder shows no text:" << image.commonest();
   long firstTones = 0;
-  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav"))) >= 380; }, 10))
+  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav")) - startTones) >= 380; }, 10))
       << firstTones << " ms of tones";
   auto deleted = [&] {
     SHORT db = DBOPEN(EventFile, 0);
@@ -463,7 +474,7 @@ TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   clickAt(reminder, 120.0 / 240, 1 - 15.0 / 100);  // the Snooze button
   ASSERT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10)) << "snooze did not close it";
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 100)) << "snooze never came back";
-  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) >= 2 * firstTones - 20; }, 10));
+  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) - startTones >= 2 * firstTones - 20; }, 10));
   clickAt(reminder, 40.0 / 240, 1 - 15.0 / 100);  // Close
   EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10));
 }

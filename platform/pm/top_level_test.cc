@@ -136,12 +136,8 @@ TEST_F(TopLevelTest, ScreenReadersHearAFrameADialogAndAnAlert) {
 
 // The help window stayed up on Escape, and "Using help" showed the program's general page.
 TEST_F(TopLevelTest, HelpShowsHowToUseHelpAndClosesOnEscape) {
-  HELPINIT init = {};
-  init.cb = sizeof init;
-  init.phtHelpTable = MAKEHELPTABLE(99);
-  init.hmodHelpTableModule = module_;
-  init.pszHelpWindowTitle = const_cast<PSZ>("Tockley Help");
-  HWND help = WinCreateHelpInstance(hab_, &init);
+  HELPINIT init;
+  HWND help = makeHelpInstance(hab_, module_, &init);
   ASSERT_NE(help, 0u);
   ASSERT_TRUE(WinAssociateHelpInstance(help, client_));
   EXPECT_EQ(WinSendMsg(help, HM_DISPLAY_HELP, 0, 0), nullptr);

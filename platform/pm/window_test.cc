@@ -331,12 +331,8 @@ TEST_F(WindowTest, ResourcesFromTheModule) {
 TEST_F(WindowTest, HelpPanelsById) {
   HWND client;
   HWND frame = makeFrame(FCF_TITLEBAR, &client);
-  HELPINIT init = {};
-  init.cb = sizeof init;
-  init.phtHelpTable = MAKEHELPTABLE(99);
-  init.hmodHelpTableModule = module_;
-  init.pszHelpWindowTitle = const_cast<PSZ>("Tockley Help");
-  HWND help = WinCreateHelpInstance(hab_, &init);
+  HELPINIT init;
+  HWND help = makeHelpInstance(hab_, module_, &init);
   ASSERT_NE(help, 0u);
   EXPECT_EQ(init.ulReturnCode, 0u);
   ASSERT_TRUE(WinAssociateHelpInstance(help, client));
