@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "common/main_state.h"
-#include "dos_beep.h"
+#include "tone_player.h"
 #include "pm_win.h"
 
 namespace {
@@ -62,8 +62,11 @@ struct Tone {
 constexpr Tone kErrorTone = {1200, 175};
 constexpr Tone kWarningTone = {600, 175};
 
+// Sounded by the tune player, so the box is up and answering while it beeps.
 void beep(Tone tone, int times) {
-  for (int i = 0; i < times; i++) DosBeep(tone.hertz, tone.ms);
+  TkTone tune[3];
+  for (int i = 0; i < times && i < 3; i++) tune[i] = {tone.hertz, tone.ms};
+  TkPlayTune(tune, times < 3 ? times : 3);
 }
 
 ULONG showMessageBox(USHORT stringId, ULONG style) {

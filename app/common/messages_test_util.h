@@ -105,8 +105,9 @@ inline std::string ControlText(HWND hwndDlg, ULONG id) {
   return text;
 }
 
-// The tones DosBeep was asked for since recording started.
+// The tones DosBeep was asked for since recording started, once the tune player has sounded them.
 inline std::vector<TkTone> RecordedTones() {
+  TkTuneWaitIdle();
   std::vector<TkTone> tones(TkToneRecorded(nullptr, 0));
   TkToneRecorded(tones.data(), (ULONG)tones.size());
   return tones;

@@ -10,11 +10,12 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/preferences.h"
-#include "dos_beep.h"
 #include "events/alarm_queue.h"
 #include "events/event_store.h"
+#include "events/window_cascade.h"
 #include "pm_win.h"
 #include "tkstore.h"
+#include "tone_player.h"
 
 // Each window keeps the entry it was opened for, so a snooze after the queue was rebuilt (at
 // midnight) does not move another event: it moves the entry only while it is still the same event.
@@ -24,6 +25,9 @@ typedef struct REMINDERSTATE {
   CHAR file[EVENT_NAME_SIZE];
   LONG custrec;
 } REMINDERSTATE;
+
+// Reminder windows open now; a new one cascades below the ones before it, so each can be seen.
+static LONG OpenReminders;
 
 LONG SnoozedTime(LONG time, UCHAR minutes) {
   LONG minute = time % 100 + minutes % 60;
@@ -58,7 +62,7 @@ static BOOL32 showReminder(HWND hwnd, REMINDERSTATE *state) {
 static void initialise(HWND hwnd, USHORT position) {
   REMINDERSTATE *state = (REMINDERSTATE *)calloc(1, sizeof(REMINDERSTATE));
   WinSetWindowPtr(hwnd, QWL_USER, state);
-  CentreDialog(hwnd);
+  CascadeDialog(hwnd, OpenReminders++);
   state->position = position < ALARM_QUEUE_SIZE ? position : 0;
   state->record = AlarmQueue[state->position].record;
   strcpy(state->file, AlarmQueue[state->position].file);
@@ -76,6 +80,17 @@ static void snooze(const REMINDERSTATE *state) {
     entry.time = SnoozedTime(std::max<LONG>(entry.time, ClockState.timeOfDay), Preferences.snoozeMinutes);
 }
 
+// Ten times a high short tone and a low shorter one, sounded by the tune player so the window
+// answers at once; reminders that come together sound the tune once.
+static void playReminderTune(void) {
+  TkTone tune[20];
+  for (int i = 0; i < 20; i += 2) {
+    tune[i] = {1450, 25};
+    tune[i + 1] = {100, 15};
+  }
+  TkPlayTune(tune, 20);
+}
+
 MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   REMINDERSTATE *state = (REMINDERSTATE *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
@@ -83,10 +98,7 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       initialise(hwnd, *(const USHORT *)PVOIDFROMMP(mp2));
       return 0;
     case UM_STARTUP:
-      for (int i = 0; i < 10; i++) {
-        DosBeep(1450, 25);
-        DosBeep(100, 15);
-      }
+      playReminderTune();
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
@@ -101,6 +113,7 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return 0;
     case WM_DESTROY:
+      if (state) OpenReminders--;
       free(state);
       WinSetWindowPtr(hwnd, QWL_USER, 0);
       break;

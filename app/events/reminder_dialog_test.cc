@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <utility>
+
 #include "common/main_state.h"
 #include "common/preferences.h"
 #include "dos_module.h"
 #include "events/event_files_fixture.h"
 #include "tone_hook.h"
+#include "events/window_cascade.h"
 
 namespace {
 
@@ -37,6 +42,7 @@ class ReminderTest : public EventFilesTest {
     Preferences.snoozeMinutes = 5;
   }
   void TearDown() override {
+    TkTuneWaitIdle();  // no tune of this test sounds into the next one's recording
     PmTestSetDialogResponder(nullptr);
     EventFilesTest::TearDown();
   }
@@ -82,6 +88,7 @@ TEST_F(ReminderTest, ShowsTextBeepsAndOffersThePhoneBookOnlyWhenLinked) {
       WinQueryWindowText(dlg, sizeof title, title);
       phoneShown = WinIsWindowVisible(WinWindowFromID(dlg, REMINDER_PHONE_ID));
     }, DID_OK);
+    TkTuneWaitIdle();  // the tune plays on the player's thread
     TkToneRecordStop();
     TkTone tones[32];
     ULONG count = TkToneRecorded(tones, 32);
@@ -120,10 +127,86 @@ TEST_F(ReminderTest, UnreadableEventIsReportedAndNeitherShownNorBeeped) {
   TkToneRecordStart();
   CHAR text[64] = "unchanged";
   open(0, [&](HWND dlg) { WinQueryDlgItemText(dlg, REMINDER_TEXT_ID, sizeof text, text); }, DID_OK);
+  TkTuneWaitIdle();
   TkToneRecordStop();
   EXPECT_EQ(TkToneRecorded(nullptr, 0), 0u);
   EXPECT_STREQ(text, "");
   EXPECT_EQ(posted(UM_DBERROR).size(), 1u);
+}
+
+// A full queue of reminders due in one minute used to sound each window's tune on the main thread,
+// one after another (some 80 s without an answer), and put every window at the same spot.
+TEST_F(ReminderTest, AFullQueueOfRemindersCascadesAndSoundsTheTuneOnce) {
+  LONG recnum = add(MakeEvent(2026, 12, 10, 10, 55, 0, 0, 0, "Stand up"));
+  ASSERT_GE(recnum, 0);
+  for (int i = 0; i < ALARM_QUEUE_SIZE; i++) {
+    AlarmQueue[i].time = 1055;
+    AlarmQueue[i].record = recnum;
+    strcpy(AlarmQueue[i].file, EventFile);
+  }
+  AlarmCount = ALARM_QUEUE_SIZE;
+  RECTL desktop;
+  WinQueryWindowRect(HWND_DESKTOP, &desktop);
+  TkToneRecordStart();
+  TkTuneHold(TRUE);  // every window has asked for its tune before any is sounded
+  std::set<std::pair<LONG, LONG>> corners;
+  std::pair<LONG, LONG> firstCorner;
+  int opened = 0, offScreen = 0;
+  // Each reminder opens the next one inside its own modal loop, as posted reminders do.
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    if (id != REMINDER_DIALOG_ID) return;
+    PmTestPumpEvents();
+    opened++;
+    SWP swp;
+    WinQueryWindowPos(dlg, &swp);
+    corners.insert({swp.x, swp.y});
+    if (opened == 1) firstCorner = {swp.x, swp.y};
+    offScreen += swp.x < 0 || swp.y < 0 || swp.x + swp.cx > desktop.xRight || swp.y + swp.cy > desktop.yTop;
+    USHORT next = (USHORT)opened;
+    if (next < ALARM_QUEUE_SIZE) WinDlgBox(HWND_DESKTOP, client, ReminderDlgProc, HmodResources, REMINDER_DIALOG_ID, &next);
+    WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+  });
+  USHORT first = 0;
+  WinDlgBox(HWND_DESKTOP, client, ReminderDlgProc, HmodResources, REMINDER_DIALOG_ID, &first);
+  TkTuneHold(FALSE);
+  TkTuneWaitIdle();
+  TkToneRecordStop();
+  EXPECT_EQ(opened, ALARM_QUEUE_SIZE);
+  EXPECT_EQ(corners.size(), (size_t)ALARM_QUEUE_SIZE) << "windows on top of one another";
+  EXPECT_EQ(offScreen, 0);
+  EXPECT_EQ(TkToneRecorded(nullptr, 0), 20u) << "one tune for the whole burst";
+
+  // With all of them closed, the next reminder is centred again.
+  std::pair<LONG, LONG> alone;
+  open(recnum, [&](HWND dlg) {
+    SWP swp;
+    WinQueryWindowPos(dlg, &swp);
+    alone = {swp.x, swp.y};
+  }, DID_OK);
+  EXPECT_EQ(alone, firstCorner) << "not where the first of the burst was";
+}
+
+TEST(Cascade, FirstCentredThenDownRightThenNewRunsFromTheTopLeft) {
+  struct Case {
+    LONG index;
+    POINTL at;
+  } cases[] = {
+      {0, {332, 304}},  // centred on 1024 x 768 for 360 x 160
+      {1, {356, 280}},  // a step down and right
+      {12, {620, 16}},  // the last that fits from the centre
+      {13, {0, 608}},   // a new run from the top left
+      {14, {24, 584}},
+      {13 + 26, {12, 608}},  // the next run shifted right by half a step
+  };
+  for (const Case &c : cases) {
+    POINTL at = CascadePosition(c.index, 1024, 768, 360, 160, 24);
+    EXPECT_EQ(at.x, c.at.x) << c.index;
+    EXPECT_EQ(at.y, c.at.y) << c.index;
+  }
+  // A window larger than the screen keeps to the top-left corner.
+  POINTL big = CascadePosition(5, 300, 200, 400, 300, 24);
+  EXPECT_EQ(big.x, 0);
+  EXPECT_EQ(big.y, 0);
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ void ContinueStartup(HWND hwndClient) {
 }
 
 void OfferCatchUp(HWND hwndClient) {
-  if (WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID, 0) != 1)
-    return;
+  WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID, 0);
+}
+
+void StartCatchUp(void) {
   ListMissedEvents();
   if (!StartCatchUpThread()) WarningBox(5084);
 }

@@ -8,9 +8,12 @@
 // enabled, the logo for "LogoDisplayTime", the day's alarm queue and the catch-up offer.
 void ContinueStartup(HWND hwndClient);
 
-// Asks with dialog 2800 whether to go through the missed events; on yes lists them and starts
-// the catch-up thread (warning 5084 when it cannot start). At start-up and after a clock jump.
+// Asks with dialog 2800 whether to go through the missed events; its Show button calls
+// StartCatchUp at once. At start-up and after a clock jump.
 void OfferCatchUp(HWND hwndClient);
+
+// Lists the missed events and starts the catch-up thread (warning 5084 when it cannot start).
+void StartCatchUp(void);
 
 // Creates the help instance and associates it with the client window; reports 5606/5607 and
 // leaves HelpAvailable 0 on failure. DestroyHelp releases it (shutdown).

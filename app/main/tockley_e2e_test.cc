@@ -97,6 +97,12 @@ struct Image {
     for (uint32_t p : pixels) n += (p == rgb);
     return n;
   }
+  // Pixels near black, as the smoothed strokes of dark text are.
+  int countDark() const {
+    int n = 0;
+    for (uint32_t p : pixels) n += ((p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50);
+    return n;
+  }
 };
 
 uint32_t be32(const unsigned char *p) { return (uint32_t)p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
@@ -147,8 +153,9 @@ long wavMilliseconds(const std::string &file) {
   return byteRate ? (long)((uint64_t)bytes * 1000 / byteRate) : 0;
 }
 
-// A private X display, data and configuration directories, and the program's path.
-class TockleyE2eTest : public testing::Test {
+// A private X display, bare or managed by openbox (the parameter), data and configuration
+// directories, and the program's path.
+class TockleyE2eTest : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     // The program is built beside the test binary.
@@ -164,6 +171,10 @@ class TockleyE2eTest : public testing::Test {
     }
     ASSERT_GE(number, 0) << "no X display could be started: " << dir.read("xvfb.log");
     setenv("HOME", dir.path().c_str(), 1);
+    if (managed()) {
+      if (run("command -v openbox").empty()) GTEST_SKIP() << "needs openbox";
+      ASSERT_TRUE(StartOpenbox(&windowManager, display, dir.path() + "/openbox.log")) << dir.read("openbox.log");
+    }
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
@@ -178,6 +189,10 @@ class TockleyE2eTest : public testing::Test {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
       }
+    }
+    if (windowManager > 0) {
+      kill(windowManager, SIGTERM);
+      waitpid(windowManager, nullptr, 0);
     }
     if (xvfb > 0) {
       kill(xvfb, SIGTERM);
@@ -225,27 +240,53 @@ class TockleyE2eTest : public testing::Test {
       if (run("xdotool getwindowname " + id) == "Tockley") run("xdotool windowfocus --sync " + id + " key Return");
   }
 
-  // Clicks at a fraction of a window's width and height (from its top left).
-  void clickAt(const std::string &id, double fx, double fy) {
-    std::string geometry = run("xdotool getwindowgeometry --shell " + id);
-    int x = 0, y = 0, w = 0, h = 0;
-    for (const char *line = geometry.c_str(); line && *line; line = strchr(line, '\n') ? strchr(line, '\n') + 1 : nullptr) {
-      sscanf(line, "X=%d", &x);
-      sscanf(line, "Y=%d", &y);
-      sscanf(line, "WIDTH=%d", &w);
-      sscanf(line, "HEIGHT=%d", &h);
+  // The decorations the program asks of the window manager (_MOTIF_WM_HINTS): they differ in
+  // each frame-control mode.
+  std::string decorations(const std::string &id) { return run("xprop -id " + id + " _MOTIF_WM_HINTS"); }
+
+  // The outermost window holding `id` below the root: the window manager's frame, or the window
+  // itself when none manages it; its absolute geometry as x, y, width, height.
+  std::vector<int> outerGeometry(const std::string &id) {
+    std::string at = id;
+    std::string root = run("xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+    for (int depth = 0; depth < 8; depth++) {
+      std::string parent = run("xwininfo -tree -id " + at + " | sed -n 's/.*Parent window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+      if (parent.empty() || parent == root) break;
+      at = parent;
     }
-    run("xdotool mousemove " + std::to_string(x + (int)(w * fx)) + " " + std::to_string(y + (int)(h * fy)) +
-        " click 1");
+    std::string info = run("xwininfo -id " + at);
+    std::vector<int> g(4, -1);
+    const char *keys[] = {"Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"};
+    for (int i = 0; i < 4; i++) {
+      size_t k = info.find(keys[i]);
+      if (k != std::string::npos) g[i] = atoi(info.c_str() + k + strlen(keys[i]));
+    }
+    return g;
   }
+
+  // Clicks at a fraction of a window's width and height (from its top left). xwininfo, not
+  // xdotool getwindowgeometry: under a window manager the latter adds the frame to the position.
+  void clickAt(const std::string &id, double fx, double fy, int clicks = 1) {
+    std::string info = run("xwininfo -id " + id);
+    auto value = [&](const char *key) {
+      size_t at = info.find(key);
+      return at == std::string::npos ? 0 : atoi(info.c_str() + at + strlen(key));
+    };
+    int x = value("Absolute upper-left X:"), y = value("Absolute upper-left Y:"), w = value("Width:"),
+        h = value("Height:");
+    run("xdotool mousemove " + std::to_string(x + (int)(w * fx)) + " " + std::to_string(y + (int)(h * fy)) +
+        " click --repeat " + std::to_string(clicks) + " --delay 80 1");
+  }
+
+  bool managed() const { return GetParam(); }
 
   std::string program, display;
   TempDir dir;
-  pid_t xvfb = -1;
+  pid_t xvfb = -1, windowManager = -1;
   std::vector<pid_t> programs;
 };
 
-TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
+TEST_P(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   pid_t first = start();
   std::string id;
   ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
@@ -271,7 +312,87 @@ TEST_F(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   EXPECT_EQ(status, 0);
 }
 
-TEST_F(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
+// Under openbox the press that starts a window move used to hand the pointer to the window
+// manager, so the second click of a double click never reached the face.
+TEST_P(TockleyE2eTest, EveryDoubleClickOnTheFaceAdvancesTheFrameMode) {
+  start();
+  std::string id;
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty() && !decorations(id).empty(); }, 20)) << "no main window";
+  dismissMessageBoxes();
+  int advanced = 0;
+  std::string first = decorations(id), seen[3];
+  for (int i = 0; i < 10; i++) {
+    std::string before = decorations(id);
+    clickAt(id, 0.5, 0.6, 2);
+    std::string after;
+    if (waitFor([&] { return (after = decorations(id)) != before; }, 3)) advanced++;
+    if (i < 3) seen[i] = after;
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the next press starts a new click
+  }
+  EXPECT_EQ(advanced, 10);
+  EXPECT_EQ(seen[2], first) << "three double clicks come back to the full frame";
+  EXPECT_NE(seen[0], seen[1]);
+}
+
+// With no settings yet the window is placed so that the window manager's title bar, which shows
+// the date, and the rest of the frame are on the screen.
+TEST_P(TockleyE2eTest, AtFirstStartTheWholeFrameIsOnTheScreen) {
+  start();
+  std::string id;
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
+  // The window manager frames the window once it is mapped, and says so on the window.
+  std::string extents;
+  if (managed()) {
+    EXPECT_TRUE(waitFor([&] { return (extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS")).find(" = ") != std::string::npos; }, 10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::vector<int> frame = outerGeometry(id);
+  printf("frame at %d,%d size %dx%d\n", frame[0], frame[1], frame[2], frame[3]);
+  EXPECT_GE(frame[0], 0);
+  EXPECT_GE(frame[1], 0);
+  EXPECT_LE(frame[0] + frame[2], 1024);
+  EXPECT_LE(frame[1] + frame[3], 768);
+  if (managed()) {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    sscanf(extents.c_str(), "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &left, &right, &top, &bottom);
+    EXPECT_GT(top, 0) << "openbox gave the window no title bar: " << extents;
+  }
+}
+
+// The question about missed events opened under the start-up boxes (the logo, the report of the
+// missing print module), and "Show" pressed while a box was up showed nothing until it closed.
+TEST_P(TockleyE2eTest, TheMissedEventsQuestionIsInViewAndShowActsAtOnce) {
+  const std::string data = dir.file("data/tockley");
+  run("mkdir -p " + data);
+  snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+  snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
+  ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+  time_t yesterday = time(nullptr) - 24 * 3600;
+  struct tm local;
+  localtime_r(&yesterday, &local);
+  LONG date = 0;
+  ASSERT_GE(AddEvent(MakeEvent(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 9, 30, 0, 0, 0, "Dentist"), &date), 0);
+  start();
+  std::string question, logo;
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Missed Events$")).empty(); }, 20)) << "no question";
+  ASSERT_TRUE(waitFor([&] { return !(logo = window("^Product Information$")).empty(); }, 10)) << "no logo";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // every start-up box is up
+  std::vector<std::string> shown = windows(true);
+  std::vector<int> asked = outerGeometry(question);
+  for (const std::string &other : shown) {
+    if (other == question) continue;
+    std::vector<int> g = outerGeometry(other);
+    bool apart = g[0] + g[2] <= asked[0] || asked[0] + asked[2] <= g[0] || g[1] + g[3] <= asked[1] || asked[1] + asked[3] <= g[1];
+    EXPECT_TRUE(apart) << run("xdotool getwindowname " + other) << " at " << g[0] << "," << g[1] << " " << g[2] << "x" << g[3]
+                       << " covers the question at " << asked[0] << "," << asked[1] << " " << asked[2] << "x" << asked[3];
+  }
+  // "Show" while the other boxes are still up brings the missed event at once.
+  clickAt(question, 38.0 / 220, 1 - 15.0 / 92);
+  std::string missed;
+  EXPECT_TRUE(waitFor([&] { return !(missed = window("^Missed event$")).empty(); }, 10)) << "Show showed nothing";
+}
+
+TEST_P(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
   // A copy of the program beside its libraries but without the resource module.
   std::string bin = program.substr(0, program.rfind('/'));
   std::string lonely = dir.file("lonely");
@@ -289,7 +410,7 @@ TEST_F(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
 
 // A file where the data folder should be: the program runs, but makes no file in the directory
 // it was started from, and leaves the file alone.
-TEST_F(TockleyE2eTest, WithAFileForItsDataFolderItMakesNothingWhereItWasStarted) {
+TEST_P(TockleyE2eTest, WithAFileForItsDataFolderItMakesNothingWhereItWasStarted) {
   run("mkdir -p " + dir.file("data") + " " + dir.file("start"));
   dir.write("data/tockley", "notes\n");
   char cwd[4096];
@@ -304,17 +425,19 @@ TEST_F(TockleyE2eTest, WithAFileForItsDataFolderItMakesNothingWhereItWasStarted)
   EXPECT_EQ(dir.read("data/tockley"), "notes\n");
 }
 
-TEST_F(TockleyE2eTest, IconicStartsMinimized) {
+TEST_P(TockleyE2eTest, IconicStartsMinimized) {
   start({"ICONIC"});
   std::string id;
   ASSERT_TRUE(waitFor([&] { return !(id = run("xdotool search --class tockley 2>/dev/null | head -1")).empty() &&
                                    run("xprop -id " + id + " WM_HINTS _NET_WM_STATE").find("Iconic") != std::string::npos; },
                       20))
       << run("xprop -id " + id);
-  EXPECT_NE(run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN"), std::string::npos);
+  // A window manager sets the state once it has iconified the window.
+  EXPECT_TRUE(waitFor([&] { return run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN") != std::string::npos; }, 10))
+      << run("xprop -id " + id + " _NET_WM_STATE WM_STATE");
 }
 
-TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
+TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   // Snooze for one minute, so the reminder comes back within the test.
   const std::string data = dir.file("data/tockley");
   run("mkdir -p " + data);
@@ -347,12 +470,17 @@ TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   ASSERT_GE(recnum, 0);
 
   start();
+  // The start-up boxes beep too: their tones are counted out before the reminder's.
+  ASSERT_TRUE(waitFor([&] { return !mainWindow().empty(); }, 20)) << "no main window";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  dismissMessageBoxes();
+  long startTones = wavMilliseconds(dir.file("tones.wav"));
   std::string reminder;
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 100)) << "no reminder";
   Image image = grab(reminder);
-  EXPECT_GT(image.count(0x000000), 20) << "the reminder shows no text";
+  EXPECT_GT(image.countDark(), 40) << "the reminder shows no text:" << image.commonest();
   long firstTones = 0;
-  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav"))) >= 380; }, 10))
+  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav")) - startTones) >= 380; }, 10))
       << firstTones << " ms of tones";
   auto deleted = [&] {
     SHORT db = DBOPEN(EventFile, 0);
@@ -365,9 +493,12 @@ TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   clickAt(reminder, 120.0 / 240, 1 - 15.0 / 100);  // the Snooze button
   ASSERT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10)) << "snooze did not close it";
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 100)) << "snooze never came back";
-  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) >= 2 * firstTones - 20; }, 10));
+  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) - startTones >= 2 * firstTones - 20; }, 10));
   clickAt(reminder, 40.0 / 240, 1 - 15.0 / 100);  // Close
   EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10));
 }
+
+INSTANTIATE_TEST_SUITE_P(Display, TockleyE2eTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Openbox" : "Bare"; });
 
 }  // namespace

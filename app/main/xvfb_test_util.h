@@ -1,6 +1,8 @@
 // Test helper: a private Xvfb server on a display number the server picks itself.
 #pragma once
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -30,4 +32,36 @@ inline int StartXvfb(pid_t *pid, const std::string &logFile = "") {
   while (*pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
   close(fds[0]);
   return number.empty() ? -1 : atoi(number.c_str());
+}
+
+// Starts openbox on `display` (its messages go to logFile, or nowhere) and waits up to twenty
+// seconds until it manages the screen: the root window then names a supporting window manager. A
+// window manager that ends before that (it lost a race with the server's start) is started again.
+// Stores its pid in *pid; answers false when it did not come up.
+inline bool StartOpenbox(pid_t *pid, const std::string &display, const std::string &logFile = "") {
+  std::string check = "DISPLAY=" + display + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
+  for (int attempt = 0; attempt < 3; attempt++) {
+    *pid = fork();
+    if (*pid == 0) {
+      int log = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      dup2(log, STDOUT_FILENO);
+      dup2(log, STDERR_FILENO);
+      setenv("DISPLAY", display.c_str(), 1);
+      execlp("openbox", "openbox", "--sm-disable", (char *)nullptr);
+      _exit(127);
+    }
+    if (*pid < 0) return false;
+    bool ended = false;
+    for (int i = 0; i < 200 && !ended; i++) {
+      if (system(check.c_str()) == 0) return true;
+      ended = waitpid(*pid, nullptr, WNOHANG) == *pid;
+      if (!ended) usleep(100 * 1000);
+    }
+    if (!ended) {
+      kill(*pid, SIGTERM);
+      waitpid(*pid, nullptr, 0);
+    }
+  }
+  *pid = -1;
+  return false;
 }

@@ -14,3 +14,10 @@ void TkToneRecordStart(void);
 void TkToneRecordStop(void);
 // Copies up to `max` recorded tones, oldest first, and answers how many were recorded in all.
 ULONG TkToneRecorded(TkTone *tones, ULONG max);
+
+// Any thread. Waits until the tune player (tone_player.h) has sounded every tune queued so far
+// (returns at once while the player is held).
+void TkTuneWaitIdle(void);
+// Any thread. While held the player starts no tune, so a test sees what the queue merged; letting
+// go plays what waits.
+void TkTuneHold(BOOL32 hold);

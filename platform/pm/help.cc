@@ -1,5 +1,6 @@
 // The help manager: help instances whose panels (HTML in the resource module) are shown by id
 // in a help window (QTextBrowser).
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <map>
@@ -33,6 +34,9 @@ QTextBrowser *helpWindow(HWND instance) {
     help.window = new QTextBrowser;
     help.window->setOpenLinks(false);
     help.window->resize(520, 420);
+    help.window->setAccessibleName("Help");
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), help.window);
+    QObject::connect(close, &QShortcut::activated, help.window, &QWidget::hide);
     QObject::connect(help.window, &QTextBrowser::anchorClicked, [instance](const QUrl &url) {
       WinSendMsg(instance, HM_DISPLAY_HELP, MPFROMSHORT(url.path().toUShort()), MPFROMSHORT(HM_RESOURCEID));
     });
@@ -40,18 +44,35 @@ QTextBrowser *helpWindow(HWND instance) {
   return help.window;
 }
 
+// The help window's own page: how to use help, whatever program it serves.
+const char kUsingHelp[] =
+    "<h2>Using help</h2>"
+    "<p>Help shows a page about the window you are working in. Press <b>F1</b> in a window for its page.</p>"
+    "<ul><li>Click an underlined link, or move to it with <b>Tab</b> and press <b>Enter</b>, to show the page "
+    "it names.</li>"
+    "<li>The Help menu of the program lists the index of all pages, the general help, the keys help and "
+    "this page.</li>"
+    "<li><b>Page Up</b>, <b>Page Down</b> and the arrow keys scroll a long page.</li>"
+    "<li><b>Esc</b> closes the help window; the program goes on where you left it.</li></ul>";
+
+// Shows a page in the help window and brings it to the front.
+void showPage(HWND instance, const QString &title, const QString &html, const QVariant &panel) {
+  QTextBrowser *window = helpWindow(instance);
+  window->setWindowTitle(title);
+  window->setHtml(html);
+  window->setProperty("tkPanel", panel);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 // 0 when the panel was shown, 1 when there is no such panel.
 ULONG showPanel(HWND instance, ULONG id) {
   HelpInstance &help = instances[instance];
   const TkHelpPanel *panel = findPanel(help, id);
   if (!panel) return 1;
-  QTextBrowser *window = helpWindow(instance);
-  window->setWindowTitle(QString::fromUtf8((help.title + " - " + (panel->title ? panel->title : "")).c_str()));
-  window->setHtml(QString::fromUtf8(panel->html ? panel->html : ""));
-  window->setProperty("tkPanel", QVariant::fromValue<uint>(id));
-  window->show();
-  window->raise();
-  window->activateWindow();
+  showPage(instance, QString::fromUtf8((help.title + " - " + (panel->title ? panel->title : "")).c_str()),
+           QString::fromUtf8(panel->html ? panel->html : ""), QVariant::fromValue<uint>(id));
   return 0;
 }
 
@@ -96,11 +117,7 @@ ULONG showIndex(HWND instance) {
                 .arg(e->extendedPanel)
                 .arg(QString::fromUtf8(panel->title ? panel->title : "").toHtmlEscaped());
   }
-  QTextBrowser *window = helpWindow(instance);
-  window->setWindowTitle(QString::fromUtf8(help.title.c_str()));
-  window->setHtml(html + "</ul>");
-  window->setProperty("tkPanel", QVariant());
-  window->show();
+  showPage(instance, QString::fromUtf8(help.title.c_str()), html + "</ul>", QVariant());
   return 0;
 }
 
@@ -115,9 +132,11 @@ MRESULT helpProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
   if (!instances.count(hwnd)) return MRFROMSHORT(1);
   switch (msg) {
     case HM_DISPLAY_HELP: {
+      // Without a panel the help window shows how to use help itself.
       ULONG panel = SHORT1FROMMP(mp1);
       if (panel) return MRFROMLONG(showPanel(hwnd, panel));
-      return MRFROMLONG(extendedHelp(hwnd, activeAssociated(hwnd)));
+      showPage(hwnd, QString::fromUtf8((instances[hwnd].title + " - Using help").c_str()), kUsingHelp, QVariant());
+      return 0;
     }
     case HM_EXT_HELP:
       return MRFROMLONG(extendedHelp(hwnd, activeAssociated(hwnd)));

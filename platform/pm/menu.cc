@@ -176,16 +176,34 @@ HWND menuCreateSystem(HWND frame) {
   WindowRec *rec = winFind(menu);
   rec->id = FID_SYSMENU;
   rec->parent = frame;
+  for (QAction *a : actionsOf(menu))
+    if (a->menu()) a->menu()->setAccessibleName("Window menu");
   if (frameWidget) {
     auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), frameWidget);
-    QObject::connect(shortcut, &QShortcut::activated, [menu, frame] {
-      WindowRec *sys = winFind(menu);
-      if (!sys || sys->parent != frame) return;
-      for (QAction *a : actionsOf(menu))
-        if (auto *pull = a->menu()) pull->popup(QCursor::pos());
-    });
+    QObject::connect(shortcut, &QShortcut::activated, [frame] { menuOpenSystem(frame); });
   }
   return menu;
+}
+
+QMenu *menuSystemPullDown(HWND frame) {
+  WindowRec *frameRec = winFind(frame);
+  if (!frameRec || !winFind(frameRec->fidSysMenu)) return nullptr;
+  for (QAction *a : actionsOf(frameRec->fidSysMenu))
+    if (a->menu()) return a->menu();
+  return nullptr;
+}
+
+// The pull-down opens at the client area's top-left corner, inside the window, also while the
+// frame controls are hidden: the keys help promises it whatever the frame shows.
+bool menuOpenSystem(HWND frame) {
+  WindowRec *frameRec = winFind(frame);
+  QMenu *pull = menuSystemPullDown(frame);
+  if (!pull || !frameRec->widget) return false;
+  QWidget *w = frameRec->widget;
+  WindowRec *client = winFind(frameRec->client);
+  QWidget *anchor = client && client->widget ? client->widget.data() : w;
+  pull->popup(anchor->mapToGlobal(QPoint(0, 0)));
+  return true;
 }
 
 // MM_* messages on the QActions of the menu.

@@ -50,6 +50,9 @@ QMSG makeMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return q;
 }
 
+void wakeMain();
+std::atomic<bool> wakePending{false};
+
 void dispatchOne(const QMSG &q) {
   if (q.msg == WM_TIMER) timerDelivered(q.hwnd, LONGFROMMP(q.mp1));
   if (winIsLive(q.hwnd)) winCall(q.hwnd, q.msg, q.mp1, q.mp2);
@@ -60,11 +63,16 @@ class Dispatcher : public QObject {
  public:
   bool event(QEvent *e) override {
     if (e->type() != kWakeEvent) return QObject::event(e);
-    drain();
+    wakePending = false;
+    drain(false);
     return true;
   }
   // Runs the posted messages unless WinGetMsg is the loop now running; it takes them itself.
-  void drain() {
+  // A wake-up runs one message and, when more wait, asks to be woken again behind what Qt queued
+  // meanwhile (input, painting, sends from other threads); a modal loop the message runs asks
+  // for its wake-up once its window is shown. A burst of posts that each open a modal window
+  // then never keeps the rest of the program waiting. Tests drain all at once.
+  void drain(bool all) {
     if (getMsgDepth == modalDepth) return;
     for (;;) {
       QMSG q;
@@ -83,6 +91,10 @@ class Dispatcher : public QObject {
         }
       }
       dispatchOne(q);
+      if (all) continue;
+      std::lock_guard<std::mutex> guard(mainQueue.lock);
+      if (!mainQueue.posted.empty()) wakeMain();
+      return;
     }
   }
 };
@@ -90,8 +102,10 @@ class Dispatcher : public QObject {
 Dispatcher *dispatcher = nullptr;
 QThread *mainThread = nullptr;
 
+// At most one wake-up waits in Qt's queue, so whatever Qt queued after it is not held up by a
+// wake-up for every message posted before.
 void wakeMain() {
-  if (dispatcher) QCoreApplication::postEvent(dispatcher, new QEvent(kWakeEvent));
+  if (dispatcher && !wakePending.exchange(true)) QCoreApplication::postEvent(dispatcher, new QEvent(kWakeEvent));
 }
 
 bool popMain(QMSG *out) {
@@ -153,6 +167,7 @@ bool pmEnsureApp() {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
       QObject::connect(app, &QGuiApplication::commitDataRequest, [] { sendSaveApplication(); });
     mainThread = QCoreApplication::instance()->thread();
+    accessibleInstall();
     dispatcher = new Dispatcher;
     dispatcher->moveToThread(mainThread);
     mainQueue.isMain = true;
@@ -321,7 +336,7 @@ bool PmTestPumpUntil(const std::function<bool()> &done, ULONG maxMs) {
     if (clock.elapsed() >= static_cast<qint64>(maxMs)) return done();
     sendPostedDeletes();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (dispatcher) dispatcher->drain();
+    if (dispatcher) dispatcher->drain(true);
     QThread::msleep(1);
   }
 }
@@ -329,5 +344,5 @@ bool PmTestPumpUntil(const std::function<bool()> &done, ULONG maxMs) {
 void PmTestPumpEvents() {
   sendPostedDeletes();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (dispatcher) dispatcher->drain();
+  if (dispatcher) dispatcher->drain(true);
 }

@@ -1,6 +1,8 @@
 // Message queue tests: posting from threads, cross-thread sends, the message loop, dead handles.
+#include <QCoreApplication>
 #include <atomic>
 
+#include "res_format.h"
 #include "win_test_util.h"
 
 namespace {
@@ -121,6 +123,49 @@ TEST_F(MsgQueueTest, DefaultCloseEndsTheLoop) {
   EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_QUIT));
   EXPECT_EQ(dispatched, 2);
   EXPECT_EQ(seenOf(WM_USER + 3).size(), 1u);
+}
+
+// A burst of posted messages that each open a modal dialog (reminders due in one minute).
+const TkDlgItem kBurstItems[] = {{WC_BUTTON, "OK", WS_VISIBLE | BS_PUSHBUTTON, DID_OK, 4, 4, 40, 14}};
+const TkDlgTemplate kBurstDialog = {"Burst", FCF_TITLEBAR, 0, 0, 0, 60, 30, nullptr, 1, kBurstItems};
+const PmTestResource kBurstResources[] = {{"TkDialog4300", &kBurstDialog}, {nullptr, nullptr}};
+const HMODULE kBurstModule = 0x4300;
+const int kBurst = 40;
+std::vector<HWND> burstOpen;
+size_t burstMost = 0;  // the most dialogs open at once
+
+MRESULT burstDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_INITDLG) {
+    burstOpen.push_back(hwnd);
+    burstMost = std::max(burstMost, burstOpen.size());
+    if (burstOpen.size() == kBurst)  // all up: close them, innermost first
+      for (auto it = burstOpen.rbegin(); it != burstOpen.rend(); ++it) WinPostMsg(*it, WM_COMMAND, MPFROMSHORT(DID_OK), 0);
+  }
+  if (msg == WM_DESTROY) burstOpen.erase(std::remove(burstOpen.begin(), burstOpen.end(), hwnd), burstOpen.end());
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT burstOpenerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_USER + 20) return MRFROMLONG(WinDlgBox(HWND_DESKTOP, hwnd, burstDlgProc, kBurstModule, 4300, nullptr));
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Every message posted used to queue a wake-up of its own, so whatever Qt queued after a burst
+// (input, painting, a send from another thread) waited until the last dialog of the burst was open.
+TEST_F(MsgQueueTest, EventsQueuedAfterABurstOfModalPostsRunBeforeTheBurstEnds) {
+  PmTestRegisterResources(kBurstModule, kBurstResources);
+  ASSERT_TRUE(WinRegisterClass(hab_, "BurstOpener", burstOpenerProc, 0, 0));
+  HWND hwnd = WinCreateWindow(HWND_OBJECT, "BurstOpener", "", 0, 0, 0, 0, 0, 0, HWND_TOP, 1, nullptr, nullptr);
+  burstOpen.clear();
+  burstMost = 0;
+  for (int i = 0; i < kBurst; i++) ASSERT_TRUE(WinPostMsg(hwnd, WM_USER + 20, 0, 0));
+  int openWhenAnswered = -1;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { openWhenAnswered = int(burstOpen.size()); },
+                            Qt::QueuedConnection);
+  ASSERT_TRUE(PmTestPumpUntil([&] { return openWhenAnswered >= 0 && burstOpen.empty(); }, 20000));
+  EXPECT_EQ(burstMost, size_t(kBurst));
+  EXPECT_LT(openWhenAnswered, kBurst);
+  WinDestroyWindow(hwnd);
 }
 
 }  // namespace

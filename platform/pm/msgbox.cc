@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include "dos_beep.h"
 #include "pm_test_hooks.h"
@@ -31,8 +32,9 @@ std::vector<ButtonChoice> buttonsFor(ULONG style) {
       return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole},
               {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
     case MB_CANCEL: return {{"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
-    case MB_ENTER: return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole}};
-    case MB_ENTERCANCEL: return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    // The Enter button acknowledges the box; people look for "OK" there.
+    case MB_ENTER: return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}};
+    case MB_ENTERCANCEL: return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
     default: return {{"OK", MBID_OK, QMessageBox::AcceptRole}};
   }
 }
@@ -44,6 +46,39 @@ QMessageBox::Icon iconFor(ULONG style) {
     case MB_ICONASTERISK: return QMessageBox::Information;
     case MB_ICONHAND: return QMessageBox::Critical;
     default: return QMessageBox::NoIcon;
+  }
+}
+
+// A box goes where Qt puts it (centred on its parent) unless that hides a dialog or box of the
+// program that is on the screen; then just below or above one of them, where it hides none. Its
+// frame is not known before it is shown: a title bar's height is allowed for.
+void placeClearOfDialogs(QMessageBox *box) {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect area = screen->availableGeometry();
+  box->adjustSize();
+  QSize size = box->size() + QSize(0, 32);
+  QWidget *parent = box->parentWidget();
+  QPoint centre = parent ? parent->window()->frameGeometry().center() : area.center();
+  QRect preferred(centre - QPoint(size.width() / 2, size.height() / 2), size);
+  std::vector<QRect> taken;
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (w == box || !w->isVisible() || w->isMinimized()) continue;
+    WindowRec *rec = winFind(winFromWidget(w));
+    if (qobject_cast<QMessageBox *>(w) || (rec && rec->kind == WinKind::Dialog && rec->widget == w))
+      taken.push_back(w->frameGeometry());
+  }
+  std::vector<QRect> candidates = {preferred};
+  for (const QRect &t : taken) {
+    candidates.push_back(preferred.translated(0, t.bottom() + 1 - preferred.top()));
+    candidates.push_back(preferred.translated(0, t.top() - 1 - preferred.bottom()));
+  }
+  for (const QRect &c : candidates) {
+    bool clear = area.contains(c);
+    for (const QRect &t : taken) clear = clear && !t.intersects(c);
+    if (!clear) continue;
+    if (c != preferred) box->move(c.topLeft());
+    return;
   }
 }
 
@@ -73,6 +108,7 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
   if (buttons.size() == 1) box->setEscapeButton(buttons[0]);
   for (size_t i = 0; i < choices.size(); i++)
     if (choices[i].mbid == MBID_CANCEL || choices[i].mbid == MBID_NO) box->setEscapeButton(buttons[i]);
+  placeClearOfDialogs(box);
   {
     ModalScope scope;
     box->exec();

@@ -3,6 +3,8 @@
 // test turns them on; main thread only.
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "pm_spl.h"
 #include "pm_win.h"
@@ -42,6 +44,11 @@ struct PmTestResource {
 // Resources of module handle hmod come from this table (ended by a null name) before the
 // module itself is asked. hmod 0 is the program's own resources. A null table removes it.
 void PmTestRegisterResources(HMODULE hmod, const PmTestResource *table);
+
+// The texts of a dialog's controls that do not fit them in the dialog's font: single-line static
+// texts wider than their box, word-wrapped ones taller, check boxes and radio buttons whose text
+// runs past their width.
+std::vector<std::string> PmTestClippedTexts(HWND hwndDlg);
 
 // Runs the event loop (posted messages, timers, painting) until done() is true or maxMs has
 // passed; answers done()'s last value.

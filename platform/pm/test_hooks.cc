@@ -1,5 +1,10 @@
 // Test hooks: responders for message boxes, modal dialogs, file dialogs and job properties.
 #include "pm_test_hooks.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
 #include "win_internal.h"
 
 namespace {
@@ -54,4 +59,28 @@ bool hookJobProperties(const char *queue, PDRIVDATA pDrivData, bool *accepted) {
   if (!jobPropertiesResponder) return false;
   *accepted = jobPropertiesResponder(queue, pDrivData);
   return true;
+}
+
+std::vector<std::string> PmTestClippedTexts(HWND hwndDlg) {
+  std::vector<std::string> clipped;
+  WindowRec *dlg = winFind(hwndDlg);
+  if (!dlg) return clipped;
+  for (HWND child : dlg->children) {
+    WindowRec *rec = winFind(child);
+    QWidget *w = rec ? rec->widget.data() : nullptr;
+    bool fits = true;
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
+      text = label->text();
+      QRect box = label->contentsRect();
+      if (label->wordWrap()) fits = label->heightForWidth(box.width()) <= box.height();
+      else fits = label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w);
+               button && (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))) {
+      text = button->text();
+      fits = w->sizeHint().width() <= w->width();
+    }
+    if (!fits) clipped.push_back(text.toStdString());
+  }
+  return clipped;
 }

@@ -103,13 +103,16 @@ class TkWidget : public QWidget {
     mouse(e, buttonMessage(e->button(), WM_BUTTON1DOWN, WM_BUTTON2DOWN, WM_BUTTON3DOWN));
   }
   void mouseReleaseEvent(QMouseEvent *e) override {
+    framePointerMoved(window(), e->globalPosition().toPoint(), e->buttons());
     mouse(e, buttonMessage(e->button(), WM_BUTTON1UP, WM_BUTTON2UP, WM_BUTTON3UP));
   }
   void mouseDoubleClickEvent(QMouseEvent *e) override {
     mouse(e, buttonMessage(e->button(), WM_BUTTON1DBLCLK, WM_BUTTON2DBLCLK, WM_BUTTON3DBLCLK));
   }
   void mouseMoveEvent(QMouseEvent *e) override {
+    QPointer<QWidget> top = window();
     if (!mouse(e, WM_MOUSEMOVE)) unsetCursor();
+    if (top) framePointerMoved(top, e->globalPosition().toPoint(), e->buttons());
   }
 
   void keyPressEvent(QKeyEvent *e) override { key(e, false); }

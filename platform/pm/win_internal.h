@@ -54,6 +54,10 @@ struct WindowRec {
   ULONG frameFlags = 0;
   HWND fidTitleBar = 0, fidSysMenu = 0, fidMinMax = 0, fidMenu = 0;
   HACCEL accel = 0;
+  // A move asked for while a mouse button is down starts once the pointer has moved from here
+  // (global position): a click or double click without a drag never hands the pointer over.
+  bool trackPending = false;
+  QPoint trackFrom;
 
   // Dialogs.
   ULONG dialogId = 0;
@@ -130,8 +134,16 @@ void dialogUnits(const char *font, double *unitX, double *unitY);
 
 // ---- Frames and menus (frame.cc, menu.cc). ----
 void frameApplyControls(WindowRec *frame);
+// Mouse moves and releases on any widget of a top-level window: a pending move of that window
+// starts (QWindow::startSystemMove) once the pointer is a drag distance away with the button
+// still down, and is dropped when the button comes up.
+void framePointerMoved(QWidget *topLevel, QPoint global, Qt::MouseButtons buttons);
 HWND menuCreateFromTemplate(const struct TkMenuTemplate *items, HWND owner, bool bar, QWidget *parentWidget);
 HWND menuCreateSystem(HWND frame);
+// The frame's system pull-down (Restore ... Close and what the program added), nullptr if none.
+QMenu *menuSystemPullDown(HWND frame);
+// Opens the system pull-down inside the frame's window (Alt+Space); false when it has none.
+bool menuOpenSystem(HWND frame);
 MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 bool accelInstall(HACCEL haccel, HWND frame);
 
@@ -144,6 +156,10 @@ QPixmap pointerPixmap(HMODULE hmod, ULONG id);
 
 // ---- Painting (paint.cc). ----
 void paintRelease(HWND hwnd);
+
+// ---- Accessibility (accessible.cc). ----
+// Gives top-level windows their roles (frame, dialog, alert) and the frame its window menu.
+void accessibleInstall();
 
 // ---- Help (help.cc). ----
 bool helpForWindow(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT *result);

@@ -43,6 +43,16 @@ inline MRESULT recordingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
+// A help instance of help table 99 of module hmod titled "Tockley Help"; *init keeps the request.
+inline HWND makeHelpInstance(HAB hab, HMODULE hmod, HELPINIT *init) {
+  *init = HELPINIT{};
+  init->cb = sizeof *init;
+  init->phtHelpTable = MAKEHELPTABLE(99);
+  init->hmodHelpTableModule = hmod;
+  init->pszHelpWindowTitle = const_cast<PSZ>("Tockley Help");
+  return WinCreateHelpInstance(hab, init);
+}
+
 class PmTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,5 +1,6 @@
 // Window classes, creation, destruction, subclassing and the default window procedure.
 #include <QApplication>
+#include <QCursor>
 #include <QWindow>
 #include <map>
 
@@ -215,7 +216,16 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       QWidget *w = widgetOf(hwnd);
       if (!w || !w->windowHandle()) return 0;
       USHORT fl = SHORT1FROMMP(mp1);
-      if ((fl & TF_MOVE) == TF_MOVE) return MRFROMSHORT(w->windowHandle()->startSystemMove());
+      if ((fl & TF_MOVE) == TF_MOVE) {
+        // Started at once, the window manager would take the pointer before the button comes up
+        // and swallow the second click of a double click; it starts when the pointer moves.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+          rec->trackPending = true;
+          rec->trackFrom = QCursor::pos();
+          return MRFROMSHORT(TRUE);
+        }
+        return MRFROMSHORT(w->windowHandle()->startSystemMove());
+      }
       Qt::Edges edges;
       if (fl & TF_LEFT) edges |= Qt::LeftEdge;
       if (fl & TF_RIGHT) edges |= Qt::RightEdge;
@@ -236,6 +246,17 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
   if (rec->kind == WinKind::Menu) return menuProc(hwnd, msg, mp1, mp2);
   return 0;
+}
+
+void framePointerMoved(QWidget *topLevel, QPoint global, Qt::MouseButtons buttons) {
+  WindowRec *rec = winFind(winFromWidget(topLevel));
+  if (!rec || !rec->trackPending || rec->widget != topLevel) return;
+  if (buttons == Qt::NoButton) {
+    rec->trackPending = false;
+  } else if ((global - rec->trackFrom).manhattanLength() >= QApplication::startDragDistance()) {
+    rec->trackPending = false;
+    if (topLevel->windowHandle()) topLevel->windowHandle()->startSystemMove();
+  }
 }
 
 // The class name of controls is their WC_* name.

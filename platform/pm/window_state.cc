@@ -14,11 +14,12 @@ QRect screenRect() {
 
 bool isTopLevel(const WindowRec *rec) { return rec->widget && rec->widget->isWindow(); }
 
-// The window's lower-left corner in its parent's coordinates (the screen's for top levels).
+// The window's lower-left corner in its parent's coordinates (the screen's for top levels). A top
+// level is placed by the top-left corner of its window-manager frame (QWidget::pos), so its title
+// bar lands where the program put the window; the client area lies below the decorations.
 QPoint pmOrigin(const WindowRec *rec) {
-  // geometry(), not pos(): a top level's pos() includes the window manager's frame.
   QRect g = rec->widget->geometry();
-  if (isTopLevel(rec)) return QPoint(g.x(), screenHeight() - g.y() - g.height());
+  if (isTopLevel(rec)) return QPoint(rec->widget->x(), screenHeight() - rec->widget->y() - g.height());
   QWidget *parent = rec->widget->parentWidget();
   return QPoint(g.x(), (parent ? parent->height() : 0) - g.y() - g.height());
 }
@@ -74,8 +75,15 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     int newY = (fl & SWP_MOVE) ? y : origin.y();
     int newCx = (fl & SWP_SIZE) ? cx : w->width();
     int newCy = (fl & SWP_SIZE) ? cy : w->height();
-    int parentHeight = isTopLevel(rec) ? screenHeight() : (w->parentWidget() ? w->parentWidget()->height() : 0);
-    w->setGeometry(newX, parentHeight - newY - newCy, std::max(newCx, 0), std::max(newCy, 0));
+    if (isTopLevel(rec)) {
+      // move() places the frame, decorations included; setGeometry() would place the client area
+      // and push the title bar above it, off the screen for a window at the top.
+      w->resize(std::max(newCx, 0), std::max(newCy, 0));
+      w->move(newX, screenHeight() - newY - newCy);
+    } else {
+      int parentHeight = w->parentWidget() ? w->parentWidget()->height() : 0;
+      w->setGeometry(newX, parentHeight - newY - newCy, std::max(newCx, 0), std::max(newCy, 0));
+    }
   }
   if (fl & SWP_HIDE) w->hide();
   if (fl & SWP_MINIMIZE) w->showMinimized();
@@ -271,7 +279,10 @@ BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL) {
   }
   rec->parent = hwndNewParent;
   WindowRec *parent = winFind(hwndNewParent);
-  bool frameControl = rec->kind == WinKind::FrameControl || (rec->kind == WinKind::Menu && rec->id == FID_MENU);
+  // The menu bar and the system menu belong to the frame's decorations: their widgets stay where
+  // they are (a system menu shown as a child would pop up over the window).
+  bool frameControl = rec->kind == WinKind::FrameControl ||
+                      (rec->kind == WinKind::Menu && (rec->id == FID_MENU || rec->id == FID_SYSMENU));
   if (parent && !frameControl) parent->children.push_back(hwnd);
   if (frameControl || !rec->widget) return TRUE;
   if (hwndNewParent == HWND_OBJECT) {

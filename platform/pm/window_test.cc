@@ -88,7 +88,9 @@ TEST_F(WindowTest, PositionsUseLowerLeftOrigin) {
   SWP swp;
   ASSERT_TRUE(WinQueryWindowPos(top, &swp));
   EXPECT_EQ(std::make_tuple(swp.x, swp.y, swp.cx, swp.cy), std::make_tuple(30, 40, 300, 200));
-  EXPECT_EQ(widgetOf(top)->geometry().y(), screen.yTop - 40 - 200);
+  // A top level is placed by its frame's corner; the client lies within the decorations.
+  EXPECT_EQ(widgetOf(top)->y(), screen.yTop - 40 - 200);
+  EXPECT_GE(widgetOf(top)->geometry().y(), widgetOf(top)->y());
   std::vector<SeenMsg> sizes = seenOf(WM_SIZE);
   ASSERT_FALSE(sizes.empty());
   EXPECT_EQ(SHORT1FROMMP(sizes.back().mp2), 300);
@@ -333,12 +335,8 @@ TEST_F(WindowTest, ResourcesFromTheModule) {
 TEST_F(WindowTest, HelpPanelsById) {
   HWND client;
   HWND frame = makeFrame(FCF_TITLEBAR, &client);
-  HELPINIT init = {};
-  init.cb = sizeof init;
-  init.phtHelpTable = MAKEHELPTABLE(99);
-  init.hmodHelpTableModule = module_;
-  init.pszHelpWindowTitle = const_cast<PSZ>("Tockley Help");
-  HWND help = WinCreateHelpInstance(hab_, &init);
+  HELPINIT init;
+  HWND help = makeHelpInstance(hab_, module_, &init);
   ASSERT_NE(help, 0u);
   EXPECT_EQ(init.ulReturnCode, 0u);
   ASSERT_TRUE(WinAssociateHelpInstance(help, client));

@@ -79,7 +79,7 @@ def editable_combo(node):
 
 
 def drive_fonts(host):
-    dialog = wait_for(host, 'filler', 'Fonts')
+    dialog = wait_for(host, 'dialog', 'Fonts')
     size = editable_combo(dialog)
     entry = next(size.get_child_at_index(k) for k in range(size.get_child_count())
                  if size.get_child_at_index(k).get_role_name() == 'text')
