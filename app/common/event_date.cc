@@ -1,4 +1,5 @@
-// Date arithmetic: the date number format and the day-number conversions in double precision.
+// Date arithmetic: the date number format and the day-number conversions in
+// double precision.
 #include "common/event_date.h"
 
 #include <math.h>
@@ -7,7 +8,8 @@
 #include <string.h>
 
 LONG FormatEventDate(USHORT month, USHORT day, USHORT year, CHAR date[9]) {
-  // Formatted in full first: out-of-range parts would not fit 8 characters, and are cut to them.
+  // Formatted in full first: out-of-range parts would not fit 8 characters, and
+  // are cut to them.
   CHAR text[24];
   snprintf(text, sizeof text, "%4d%02d%02d", year, month, day);
   memcpy(date, text, 8);
@@ -54,4 +56,12 @@ USHORT WeekdayOf(LONG date) {
 
 USHORT IsLeapYear(USHORT year) {
   return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
+}
+
+USHORT MonthLength(USHORT year, USHORT month) {
+  static const USHORT kLengths[13] = {0,  31, 28, 31, 30, 31, 30,
+                                      31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12)
+    return 0;
+  return month == 2 ? (USHORT)(28 + IsLeapYear(year)) : kLengths[month];
 }
