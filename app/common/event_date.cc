@@ -1,5 +1,4 @@
-// Date arithmetic: the date number format and the day-number conversions in
-// double precision.
+// Date arithmetic: the date number format and the day-number conversions in double precision.
 #include "common/event_date.h"
 
 #include <math.h>
@@ -8,8 +7,7 @@
 #include <string.h>
 
 LONG FormatEventDate(USHORT month, USHORT day, USHORT year, CHAR date[9]) {
-  // Formatted in full first: out-of-range parts would not fit 8 characters, and
-  // are cut to them.
+  // Formatted in full first: out-of-range parts would not fit 8 characters, and are cut to them.
   CHAR text[24];
   snprintf(text, sizeof text, "%4d%02d%02d", year, month, day);
   memcpy(date, text, 8);
@@ -59,9 +57,7 @@ USHORT IsLeapYear(USHORT year) {
 }
 
 USHORT MonthLength(USHORT year, USHORT month) {
-  static const USHORT kLengths[13] = {0,  31, 28, 31, 30, 31, 30,
-                                      31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12)
-    return 0;
+  static const USHORT kLengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
   return month == 2 ? (USHORT)(28 + IsLeapYear(year)) : kLengths[month];
 }

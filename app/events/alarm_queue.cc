@@ -1,5 +1,4 @@
-// Storage of the day's alarm queue and its semaphore handles, and the appends
-// every adder uses.
+// Storage of the day's alarm queue and its semaphore handles, and the appends every adder uses.
 #include "events/alarm_queue.h"
 
 #include <stdio.h>
@@ -14,8 +13,7 @@ HEV HevScheduler;
 HMTX HmtxQueue;
 
 BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
-  if (AlarmCount >= ALARM_QUEUE_SIZE)
-    return FALSE;
+  if (AlarmCount >= ALARM_QUEUE_SIZE) return FALSE;
   ALARMENTRY *entry = &AlarmQueue[AlarmCount];
   entry->time = time;
   entry->record = record;
@@ -26,10 +24,7 @@ BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
 
 void QueueAddedEvent(LONG time, LONG record, const CHAR *file) {
   const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
-  if (!AppendAlarm(time, record, file))
-    PostErrorBox(MSG_QUEUE_FULL);
-  else if (MinuteWorked(ClockState.today, time))
-    FireAlarm((USHORT)(AlarmCount - 1));
-  if (owned)
-    DosReleaseMutexSem(HmtxQueue);
+  if (!AppendAlarm(time, record, file)) PostErrorBox(MSG_QUEUE_FULL);
+  else if (MinuteWorked(ClockState.today, time)) FireAlarm((USHORT)(AlarmCount - 1));
+  if (owned) DosReleaseMutexSem(HmtxQueue);
 }

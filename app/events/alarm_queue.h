@@ -1,5 +1,4 @@
-// The day's alarm queue: 200 entries of today's events still to fire, its
-// semaphores and its rebuild.
+// The day's alarm queue: 200 entries of today's events still to fire, its semaphores and its rebuild.
 #pragma once
 #include "dos_sem.h"
 #include "events/event_files.h"
@@ -11,51 +10,40 @@
 
 // One queued alarm.
 typedef struct _ALARMENTRY {
-  LONG time;                  // hour × 100 + minute at which the event fires
-  LONG record;                // record number of the event in its record file
-  CHAR file[EVENT_NAME_SIZE]; // the event's record file; its index name follows
-                              // the "T" rule
+  LONG time;                   // hour × 100 + minute at which the event fires
+  LONG record;                 // record number of the event in its record file
+  CHAR file[EVENT_NAME_SIZE];  // the event's record file; its index name follows the "T" rule
 } ALARMENTRY;
 
-// Entries 0 … AlarmCount-1 are valid, in the order they were found or appended;
-// never sorted. An entry stays after it fired (its time has passed) until the
-// next rebuild, so a position names one entry while the queue is unchanged: the
-// reminder window is given a position. Guarded by HmtxQueue: the scheduler
-// waits for it without limit, every other holder for 2000 ms and then goes on
-// without it. The reminder window reads its entry, and snooze writes its time,
-// without the mutex.
+// Entries 0 … AlarmCount-1 are valid, in the order they were found or appended; never sorted. An
+// entry stays after it fired (its time has passed) until the next rebuild, so a position names one
+// entry while the queue is unchanged: the reminder window is given a position. Guarded by
+// HmtxQueue: the scheduler waits for it without limit, every other holder for 2000 ms and then goes
+// on without it. The reminder window reads its entry, and snooze writes its time, without the mutex.
 extern ALARMENTRY AlarmQueue[ALARM_QUEUE_SIZE];
 extern USHORT AlarmCount;
 
-// Created by start-up ("\sem32\tockley.sem" and "\sem32\tockleyM.sem") and
-// closed at shutdown.
-extern HEV HevScheduler; // posted by the timer once a minute and at exit; wakes
-                         // the scheduler
-extern HMTX HmtxQueue;   // guards AlarmQueue, AlarmCount and, by convention,
-                         // event file changes
+// Created by start-up ("\sem32\tockley.sem" and "\sem32\tockleyM.sem") and closed at shutdown.
+extern HEV HevScheduler;  // posted by the timer once a minute and at exit; wakes the scheduler
+extern HMTX HmtxQueue;    // guards AlarmQueue, AlarmCount and, by convention, event file changes
 
-// Appends (time, record, file) when fewer than ALARM_QUEUE_SIZE entries are in
-// use; returns FALSE (and appends nothing) when the queue is full. The caller
-// holds HmtxQueue (or tried to for 2000 ms).
+// Appends (time, record, file) when fewer than ALARM_QUEUE_SIZE entries are in use; returns FALSE
+// (and appends nothing) when the queue is full. The caller holds HmtxQueue (or tried to for 2000 ms).
 BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file);
 
-// Queues an event just added for today (by the event dialog or a to-do alarm):
-// takes HmtxQueue (2000 ms, then goes on without it) and appends (time, record,
-// file); when the queue is full, error 5621 is posted instead. An event for the
-// minute the scheduler has already worked on is fired at once, since no later
-// wake-up of that minute looks at the queue again. Main thread.
+// Queues an event just added for today (by the event dialog or a to-do alarm): takes HmtxQueue
+// (2000 ms, then goes on without it) and appends (time, record, file); when the queue is full, error
+// 5621 is posted instead. An event for the minute the scheduler has already worked on is fired at
+// once, since no later wake-up of that minute looks at the queue again. Main thread.
 void QueueAddedEvent(LONG time, LONG record, const CHAR *file);
 
-// Rebuilds the queue from the search files: every event for this system due
-// today at or after the current minute is queued. Returns 2 when events were
-// found whose moment has passed (missed), else 0. When more events are due
-// today than the queue holds, the first 200 found are queued and warning 5621
-// is shown once (on the main thread as a message box; from another thread it is
-// posted to the main window). Takes HmtxQueue (2000 ms, then goes on). Main
-// thread or a job thread.
+// Rebuilds the queue from the search files: every event for this system due today at or after the
+// current minute is queued. Returns 2 when events were found whose moment has passed (missed),
+// else 0. When more events are due today than the queue holds, the first 200 found are queued and
+// warning 5621 is shown once (on the main thread as a message box; from another thread it is posted
+// to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job thread.
 USHORT BuildAlarmQueue(void);
 
-// The scheduler thread and the missed-event listing and catch-up that work on
-// this queue.
+// The scheduler thread and the missed-event listing and catch-up that work on this queue.
 #include "events/missed_events.h"
 #include "events/scheduler.h"

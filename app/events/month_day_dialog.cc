@@ -5,8 +5,7 @@
 #include "events/new_event_rules.h"
 #include "pm_win.h"
 
-// The day must be 1-31 in digits; anything else is refused and the person stays
-// here.
+// The day must be 1-31 in digits; anything else is refused and the person stays here.
 static void accept(HWND hwnd, UCHAR *value) {
   CHAR text[FORM_FIELD_SIZE];
   ULONG day;
@@ -23,18 +22,17 @@ static void accept(HWND hwnd, UCHAR *value) {
 MRESULT MonthDayDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   UCHAR *value = (UCHAR *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
-  case WM_INITDLG:
-    WinSetWindowPtr(hwnd, QWL_USER, PVOIDFROMMP(mp2));
-    CentreDialog(hwnd);
-    WinSendDlgItemMsg(hwnd, MONTH_DAY_FIELD_ID, EM_SETTEXTLIMIT, MPFROMSHORT(2),
-                      MPVOID);
-    return 0;
-  case WM_COMMAND:
-    if (SHORT1FROMMP(mp1) == DID_OK)
-      accept(hwnd, value);
-    else
-      WinDismissDlg(hwnd, 0);
-    return 0;
+    case WM_INITDLG:
+      WinSetWindowPtr(hwnd, QWL_USER, PVOIDFROMMP(mp2));
+      CentreDialog(hwnd);
+      WinSendDlgItemMsg(hwnd, MONTH_DAY_FIELD_ID, EM_SETTEXTLIMIT, MPFROMSHORT(2), MPVOID);
+      return 0;
+    case WM_COMMAND:
+      if (SHORT1FROMMP(mp1) == DID_OK)
+        accept(hwnd, value);
+      else
+        WinDismissDlg(hwnd, 0);
+      return 0;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

@@ -1,5 +1,4 @@
-// The program dialog (2700) of a new program event: what to start, with which
-// parameters, where.
+// The program dialog (2700) of a new program event: what to start, with which parameters, where.
 #include <stddef.h>
 #include <string.h>
 
@@ -21,22 +20,18 @@ static const struct {
     {EVENT_TEXT3_ID, offsetof(EVENTREC, text3)},
 };
 
-static CHAR *text(EVENTREC *event, size_t offset) {
-  return (CHAR *)event + offset;
-}
+static CHAR *text(EVENTREC *event, size_t offset) { return (CHAR *)event + offset; }
 
 static void initialise(HWND hwnd, EVENTREC *event) {
   WinSetWindowPtr(hwnd, QWL_USER, event);
   CentreDialog(hwnd);
   for (const auto &t : kTexts) {
-    WinSendDlgItemMsg(hwnd, t.id, EM_SETTEXTLIMIT,
-                      MPFROMSHORT(EVENT_TEXT_LENGTH), MPVOID);
+    WinSendDlgItemMsg(hwnd, t.id, EM_SETTEXTLIMIT, MPFROMSHORT(EVENT_TEXT_LENGTH), MPVOID);
     WinSetDlgItemText(hwnd, t.id, text(event, t.offset));
   }
 }
 
-// An empty program is refused and the person stays here to name one (or
-// cancel).
+// An empty program is refused and the person stays here to name one (or cancel).
 static void accept(HWND hwnd, EVENTREC *event) {
   event->custrec = -1;
   if (WinQueryDlgItemTextLength(hwnd, EVENT_TEXT1_ID) == 0) {
@@ -44,18 +39,14 @@ static void accept(HWND hwnd, EVENTREC *event) {
     WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, EVENT_TEXT1_ID));
     return;
   }
-  for (const auto &t : kTexts)
-    WinQueryDlgItemText(hwnd, t.id, EVENT_TEXT_LENGTH + 1,
-                        text(event, t.offset));
+  for (const auto &t : kTexts) WinQueryDlgItemText(hwnd, t.id, EVENT_TEXT_LENGTH + 1, text(event, t.offset));
   WinDismissDlg(hwnd, 1);
 }
 
-// A program chosen with the file dialog replaces the path; its parameters start
-// empty.
+// A program chosen with the file dialog replaces the path; its parameters start empty.
 static void browse(HWND hwnd, EVENTREC *event) {
   CHAR file[PATH_SIZE], index[PATH_SIZE];
-  if (FileDialog(hwnd, "*", file, index) != FILE_CHOSEN)
-    return;
+  if (FileDialog(hwnd, "*", file, index) != FILE_CHOSEN) return;
   if (strlen(file) > EVENT_TEXT_LENGTH) {
     ErrorBox(STR_NAME_TOO_LONG);
     return;
@@ -68,22 +59,22 @@ static void browse(HWND hwnd, EVENTREC *event) {
 MRESULT ProgramDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   EVENTREC *event = (EVENTREC *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
-  case WM_INITDLG:
-    initialise(hwnd, (EVENTREC *)PVOIDFROMMP(mp2));
-    return 0;
-  case WM_COMMAND:
-    switch (SHORT1FROMMP(mp1)) {
-    case DID_OK:
-      accept(hwnd, event);
-      break;
-    case DID_CANCEL:
-      WinDismissDlg(hwnd, 0);
-      break;
-    case PROGRAM_BROWSE_ID:
-      browse(hwnd, event);
-      break;
-    }
-    return 0;
+    case WM_INITDLG:
+      initialise(hwnd, (EVENTREC *)PVOIDFROMMP(mp2));
+      return 0;
+    case WM_COMMAND:
+      switch (SHORT1FROMMP(mp1)) {
+        case DID_OK:
+          accept(hwnd, event);
+          break;
+        case DID_CANCEL:
+          WinDismissDlg(hwnd, 0);
+          break;
+        case PROGRAM_BROWSE_ID:
+          browse(hwnd, event);
+          break;
+      }
+      return 0;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

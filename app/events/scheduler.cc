@@ -20,53 +20,44 @@
 
 namespace {
 
-// The minute the scheduler last worked on, as date number × 10000 + time of
-// day; -1 for none. Posts of the timer accumulate while the scheduler waits for
-// the mutex, so a wake-up can fall in the minute just worked on; this keeps an
-// alarm from being delivered twice.
+// The minute the scheduler last worked on, as date number × 10000 + time of day; -1 for none.
+// Posts of the timer accumulate while the scheduler waits for the mutex, so a wake-up can fall in
+// the minute just worked on; this keeps an alarm from being delivered twice.
 std::atomic<long long> workedMinute{-1};
 
 // Pause after each chime tone, in ms.
 const ULONG kChimePause = 100;
 
 void hourlyChime(void) {
-  if (!Preferences.chimeOn)
-    return;
+  if (!Preferences.chimeOn) return;
   for (USHORT n = 0; n < Preferences.chimeCount; ++n) {
     DosBeep(Preferences.chimeFrequency, Preferences.chimeDuration);
     DosSleep(kChimePause);
   }
 }
 
-// Moves a repeating event to its next occurrence and re-keys it; the old key is
-// already removed.
-void advanceEvent(SHORT db, SHORT ndx, EVENTREC *event, LONG recnum,
-                  const CHAR *file, const CHAR *index) {
+// Moves a repeating event to its next occurrence and re-keys it; the old key is already removed.
+void advanceEvent(SHORT db, SHORT ndx, EVENTREC *event, LONG recnum, const CHAR *file, const CHAR *index) {
   NextOccurrence(event);
   FormatEventDate(event->month, event->day, event->year, event->date);
   SHORT rc = RewriteEvent(db, *event, recnum);
-  if (rc < 0)
-    ReportDbError(rc, file);
+  if (rc < 0) ReportDbError(rc, file);
   rc = ADDKEY(db, ndx, recnum, EVF_DATE);
-  if (rc < 0)
-    ReportDbError(rc, index);
+  if (rc < 0) ReportDbError(rc, index);
 }
 
-} // namespace
+}  // namespace
 
 void ForgetWorkedMinute(void) { workedMinute = -1; }
 
-BOOL32 MinuteWorked(LONG today, LONG time) {
-  return workedMinute == (long long)today * 10000 + time;
-}
+BOOL32 MinuteWorked(LONG today, LONG time) { return workedMinute == (long long)today * 10000 + time; }
 
 void FireAlarm(USHORT i) {
   const ALARMENTRY &entry = AlarmQueue[i];
   CHAR index[EVENT_NAME_SIZE];
   IndexFileName(entry.file, index);
   SHORT db, ndx;
-  if (OpenEventPair(entry.file, index, 1, FALSE, &db, &ndx) != 0)
-    return;
+  if (OpenEventPair(entry.file, index, 1, FALSE, &db, &ndx) != 0) return;
   EVENTREC event;
   SHORT rc = ReadEvent(db, entry.record, &event);
   if (rc < 0) {
@@ -78,17 +69,14 @@ void FireAlarm(USHORT i) {
     PostReminder(i);
   else if (event.type == EVENT_PROGRAM)
     StartEventProgram(event);
-  // Only an event still dated today is deleted or moved on. A snoozed entry
-  // fires a second time after its event was already handled: a once-only record
-  // is then deleted already, but a repeating one now carries its next date and
-  // must not be moved a second step. A failed key removal also leaves the event
-  // as it was: a new date under a stale key would file it under the wrong day.
-  if (atol(event.date) == ClockState.today &&
-      REMOVEKEY(db, ndx, entry.record, EVF_DATE) == 0) {
+  // Only an event still dated today is deleted or moved on. A snoozed entry fires a second time
+  // after its event was already handled: a once-only record is then deleted already, but a repeating
+  // one now carries its next date and must not be moved a second step. A failed key removal also
+  // leaves the event as it was: a new date under a stale key would file it under the wrong day.
+  if (atol(event.date) == ClockState.today && REMOVEKEY(db, ndx, entry.record, EVF_DATE) == 0) {
     if (event.keep == KEEP_ONCE) {
       rc = DELETEREC(db, entry.record);
-      if (rc < 0)
-        ReportDbError(rc, entry.file);
+      if (rc < 0) ReportDbError(rc, entry.file);
     } else {
       advanceEvent(db, ndx, &event, entry.record, entry.file, index);
     }
@@ -105,28 +93,22 @@ void SchedulerWakeUp(void) {
   const long long minute = (long long)today * 10000 + now;
   const long long worked = workedMinute.exchange(minute);
   const bool fresh = worked != minute;
-  // Fired: the entries of this minute, and those of earlier minutes of today
-  // that came while the scheduler waited for the mutex (a missed-event listing
-  // holds it as long as the user reads), so they are delivered late rather than
-  // never.
-  const LONG from = worked >= (long long)today * 10000 && worked < minute
-                        ? (LONG)(worked % 10000)
-                        : now - 1;
+  // Fired: the entries of this minute, and those of earlier minutes of today that came while the
+  // scheduler waited for the mutex (a missed-event listing holds it as long as the user reads), so
+  // they are delivered late rather than never.
+  const LONG from = worked >= (long long)today * 10000 && worked < minute ? (LONG)(worked % 10000) : now - 1;
   if (fresh) {
     for (USHORT i = 0; i < AlarmCount; ++i)
-      if (AlarmQueue[i].time > from && AlarmQueue[i].time <= now)
-        FireAlarm(i);
+      if (AlarmQueue[i].time > from && AlarmQueue[i].time <= now) FireAlarm(i);
   }
   DosReleaseMutexSem(HmtxQueue);
-  if (fresh && ClockState.minute == 0)
-    hourlyChime();
+  if (fresh && ClockState.minute == 0) hourlyChime();
 }
 
 void SchedulerThread(uintptr_t) {
   for (;;) {
     DosWaitEventSem(HevScheduler, SEM_INDEFINITE_WAIT);
-    if (ExitFlag)
-      return;
+    if (ExitFlag) return;
     SchedulerWakeUp();
   }
 }

@@ -14,8 +14,7 @@ const TkDlgItem kItems[] = {
     {WC_BUTTON, "Help", kHelp, MONTH_DAY_HELP_ID, 122, 8, 50, 14},
 };
 
-} // namespace
+}  // namespace
 
-extern "C" const TkDlgTemplate TkDialog1600 = {
-    "Every Month", kFrame,           FS_DLGBORDER, 0, 0, 180, 60,
-    nullptr,       DLG_ITEMS(kItems)};
+extern "C" const TkDlgTemplate TkDialog1600 = {"Every Month", kFrame,           FS_DLGBORDER, 0, 0, 180, 60,
+                                               nullptr,       DLG_ITEMS(kItems)};

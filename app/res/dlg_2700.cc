@@ -1,5 +1,4 @@
-// Dialog 2700, the program a new event starts: its path, parameters and working
-// folder.
+// Dialog 2700, the program a new event starts: its path, parameters and working folder.
 #include "dlg_styles.h"
 #include "events/program_ids.h"
 
@@ -20,8 +19,7 @@ const TkDlgItem kItems[] = {
     {WC_BUTTON, "Help", kHelp, PROGRAM_HELP_ID, 216, 8, 56, 14},
 };
 
-} // namespace
+}  // namespace
 
-extern "C" const TkDlgTemplate TkDialog2700 = {
-    "Program to Start", kFrame, FS_DLGBORDER, 0, 0, 280, 96, nullptr,
-    DLG_ITEMS(kItems)};
+extern "C" const TkDlgTemplate TkDialog2700 = {"Program to Start", kFrame, FS_DLGBORDER, 0, 0, 280, 96, nullptr,
+                                               DLG_ITEMS(kItems)};

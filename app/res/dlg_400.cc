@@ -20,8 +20,7 @@ const TkDlgItem kItems[] = {
     {WC_BUTTON, "Help", kHelp, WEEKDAY_HELP_ID, 136, 8, 56, 14},
 };
 
-} // namespace
+}  // namespace
 
-extern "C" const TkDlgTemplate TkDialog400 = {
-    "Every Week", kFrame,  FS_DLGBORDER,     0, 0, 200,
-    92,           nullptr, DLG_ITEMS(kItems)};
+extern "C" const TkDlgTemplate TkDialog400 = {"Every Week", kFrame,  FS_DLGBORDER,     0, 0, 200,
+                                              92,           nullptr, DLG_ITEMS(kItems)};

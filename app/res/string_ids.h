@@ -1,19 +1,17 @@
-// Names of the string-table ids the program loads (texts in strings.cc), in
-// numeric order.
+// Names of the string-table ids the program loads (texts in strings.cc), in numeric order.
 #pragma once
 
-#define STR_NO_PROGRAM 5002 // program dialog accepted without a program
-#define STR_NO_KIND 5003    // new event: neither reminder nor program chosen
-#define STR_NO_MEMORY 5004  // not enough memory to go on
-#define STR_BAD_HOUR 5005   // hour out of range
-#define STR_BAD_MINUTE 5006 // minute above 59
-#define STR_BAD_MONTH 5007  // month out of range
-#define STR_BAD_DAY 5008 // day not in the month, or day of the month not 1-31
-#define STR_NAME_TOO_LONG 5013   // a file name too long for its field
-#define STR_EMPTY_REMINDER 5021  // reminder saved without a text
-#define STR_EVENT_CANCELLED 5022 // new event cancelled, nothing saved
-#define STR_MONTH_NAMES                                                        \
-  5060 // + month (1-12): the month names 5061-5072 of the calendar title
-#define STR_PAST_YEAR 5100   // year before the current one
-#define STR_PAST_MOMENT 5103 // once-only event before now
-#define STR_QUEUE_FULL 5621  // today's alarm queue is full
+#define STR_NO_PROGRAM 5002       // program dialog accepted without a program
+#define STR_NO_KIND 5003          // new event: neither reminder nor program chosen
+#define STR_NO_MEMORY 5004        // not enough memory to go on
+#define STR_BAD_HOUR 5005         // hour out of range
+#define STR_BAD_MINUTE 5006       // minute above 59
+#define STR_BAD_MONTH 5007        // month out of range
+#define STR_BAD_DAY 5008          // day not in the month, or day of the month not 1-31
+#define STR_NAME_TOO_LONG 5013    // a file name too long for its field
+#define STR_EMPTY_REMINDER 5021   // reminder saved without a text
+#define STR_EVENT_CANCELLED 5022  // new event cancelled, nothing saved
+#define STR_MONTH_NAMES 5060      // + month (1-12): the month names 5061-5072 of the calendar title
+#define STR_PAST_YEAR 5100        // year before the current one
+#define STR_PAST_MOMENT 5103      // once-only event before now
+#define STR_QUEUE_FULL 5621       // today's alarm queue is full
