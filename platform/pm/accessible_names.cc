@@ -10,13 +10,20 @@ namespace {
 // What a control without a label is called, by class.
 const char *description(CtlClass ctl) {
   switch (ctl) {
-    case CtlClass::EntryField: return "text field";
-    case CtlClass::Mle: return "text area";
-    case CtlClass::ListBox: return "list";
-    case CtlClass::ComboBox: return "combination box";
-    case CtlClass::ScrollBar: return "scroll bar";
-    case CtlClass::Button: return "button";
-    default: return "";
+    case CtlClass::EntryField:
+      return "text field";
+    case CtlClass::Mle:
+      return "text area";
+    case CtlClass::ListBox:
+      return "list";
+    case CtlClass::ComboBox:
+      return "combination box";
+    case CtlClass::ScrollBar:
+      return "scroll bar";
+    case CtlClass::Button:
+      return "button";
+    default:
+      return "";
   }
 }
 

@@ -23,8 +23,8 @@ const TkDlgItem kItems[] = {
     {WC_BUTTON, "", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 104, 8, 8, 30, 14},
     {WC_BUTTON, "~OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, DID_OK, 50, 8, 30, 14},
 };
-const TkDlgTemplate kTemplate = {"Aids", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE, 20, 20, 200, 100,
-                                 nullptr, sizeof kItems / sizeof kItems[0], kItems};
+const TkDlgTemplate kTemplate = {"Aids",  FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE, 20, 20, 200, 100,
+                                 nullptr, sizeof kItems / sizeof kItems[0],           kItems};
 const PmTestResource kResources[] = {{"TkDialog4200", &kTemplate}, {nullptr, nullptr}};
 
 std::vector<std::pair<USHORT, USHORT>> charsSeen;  // (flags, character) of WM_CHAR at the dialog
