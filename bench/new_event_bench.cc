@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -45,6 +46,14 @@ EVENTREC eventNumber(int n) {
   return event;
 }
 
+// The event's fields as texts, as a caller passes them to PUTFIELD (and SQLite takes them).
+std::array<std::string, EVENT_FIELDS> fieldTexts(const EVENTREC &e) {
+  CHAR date[16];
+  snprintf(date, sizeof date, "%4d%02d%02d", e.year, e.month, e.day);
+  return {std::to_string(e.hour), std::to_string(e.minute), date, "0", "0", "0", e.text1, e.text2, e.text3,
+          e.sysname, "-1"};
+}
+
 // A fresh current event pair named stem in the data directory.
 void newEventFiles(const std::string &stem) {
   snprintf(EventFile, sizeof EventFile, "%s", dataPath(stem + ".EVD").c_str());
@@ -63,19 +72,7 @@ void saveFieldByField(int n) {
   SHORT ndx = BTREEOPEN(EventIndex, 1), db = DBOPEN(EventFile, 1);
   LONG recnum = -1;
   if (ndx < 0 || db < 0 || ADDREC(db, nullptr, &recnum, 1) != 0) fail("cannot append a blank record");
-  CHAR date[16];
-  snprintf(date, sizeof date, "%4d%02d%02d", e.year, e.month, e.day);
-  const std::string texts[EVENT_FIELDS] = {std::to_string(e.hour),
-                                           std::to_string(e.minute),
-                                           date,
-                                           "0",
-                                           "0",
-                                           "0",
-                                           e.text1,
-                                           e.text2,
-                                           e.text3,
-                                           e.sysname,
-                                           "-1"};
+  const std::array<std::string, EVENT_FIELDS> texts = fieldTexts(e);
   for (SHORT f = 0; f < EVENT_FIELDS; ++f) PUTFIELD(db, recnum, texts[f].c_str(), f);
   if (ADDKEY(db, ndx, recnum, EVF_DATE) != 0) fail("ADDKEY failed");
   UNLOCKREC(db, recnum);
@@ -108,20 +105,7 @@ struct SqliteEvents {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
   }
   void save(int n) {
-    EVENTREC e = eventNumber(n);
-    CHAR date[16];
-    snprintf(date, sizeof date, "%4d%02d%02d", e.year, e.month, e.day);
-    const std::string texts[EVENT_FIELDS] = {std::to_string(e.hour),
-                                             std::to_string(e.minute),
-                                             date,
-                                             "0",
-                                             "0",
-                                             "0",
-                                             e.text1,
-                                             e.text2,
-                                             e.text3,
-                                             e.sysname,
-                                             "-1"};
+    const std::array<std::string, EVENT_FIELDS> texts = fieldTexts(eventNumber(n));
     for (int f = 0; f < EVENT_FIELDS; ++f) sqlite3_bind_text(insert, f + 1, texts[f].c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(insert) != SQLITE_DONE) fail(sqlite3_errmsg(db));
     sqlite3_reset(insert);
