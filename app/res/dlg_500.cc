@@ -13,13 +13,13 @@ constexpr const char *kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", 
 constexpr SHORT kLeft = 8, kColumn = 30, kTopRow = 136, kRow = 18;
 
 const TkDlgItem kButtons[] = {
-    {WC_BUTTON, "Last year", kButton | WS_GROUP, CALENDAR_PREVIOUS_YEAR_ID, 8, 26, 40, 14},
-    {WC_BUTTON, "Last month", kButton, CALENDAR_PREVIOUS_MONTH_ID, 51, 26, 40, 14},
-    {WC_BUTTON, "Today", kButton, CALENDAR_TODAY_ID, 94, 26, 40, 14},
-    {WC_BUTTON, "Next month", kButton, CALENDAR_NEXT_MONTH_ID, 137, 26, 40, 14},
-    {WC_BUTTON, "Next year", kButton, CALENDAR_NEXT_YEAR_ID, 180, 26, 40, 14},
-    {WC_BUTTON, "Close", kButton | WS_GROUP, DID_CANCEL, 8, 8, 56, 14},
-    {WC_BUTTON, "Help", kHelp, CALENDAR_HELP_ID, 164, 8, 56, 14},
+    {WC_BUTTON, "Last year", kButton | WS_GROUP, CALENDAR_PREVIOUS_YEAR_ID, 8, 26, 51, 14},
+    {WC_BUTTON, "Last month", kButton, CALENDAR_PREVIOUS_MONTH_ID, 61, 26, 51, 14},
+    {WC_BUTTON, "Next month", kButton, CALENDAR_NEXT_MONTH_ID, 116, 26, 51, 14},
+    {WC_BUTTON, "Next year", kButton, CALENDAR_NEXT_YEAR_ID, 169, 26, 51, 14},
+    {WC_BUTTON, "Today", kButton | WS_GROUP, CALENDAR_TODAY_ID, 8, 8, 51, 14},
+    {WC_BUTTON, "Close", kButton, DID_CANCEL, 86, 8, 56, 14},
+    {WC_BUTTON, "Help", kHelp, CALENDAR_HELP_ID, 169, 8, 51, 14},
 };
 constexpr int kButtonCount = sizeof kButtons / sizeof kButtons[0];
 

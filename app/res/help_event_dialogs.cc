@@ -62,7 +62,8 @@ extern "C" const TkHelpPanel TkHelpPanel8205 = {
     "Calendar",
     "<h2>Calendar</h2>"
     "<p>Pick a day to work with it: from <b>Events &gt; Event calendar</b> a new event for that day opens "
-    "beside the calendar; pick another day and the open event takes that date.</p>"
+    "while the calendar stays open; pick another day and the open event takes that date. Closing the calendar "
+    "closes its new event too.</p>"
     "<h3>Keys</h3>"
     "<table><tr><td><b>Page Up</b>, <b>Page Down</b></td><td>next month, last month</td></tr>"
     "<tr><td><b>Shift+Page Up</b>, <b>Shift+Page Down</b></td><td>next year, last year</td></tr>"
