@@ -422,7 +422,7 @@ TEST_F(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
 
   std::string reminder;
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 60)) << "the reminder never came";
-  EXPECT_EQ(accessible("controls 'Tockley Reminder'").find("push button\tSnooze") != std::string::npos, true);
+  EXPECT_NE(accessible("controls 'Tockley Reminder'").find("push button\tSnooze"), std::string::npos);
 }
 
 }  // namespace
