@@ -51,6 +51,8 @@ void moveOn(SHORT db, SHORT ndx, BOOL32 writable, const ALARMENTRY &entry, EVENT
 
 void ForgetWorkedMinute(void) { workedMinute = -1; }
 
+BOOL32 MinuteWorked(LONG today, LONG time) { return workedMinute == (long long)today * 10000 + time; }
+
 void FireAlarm(USHORT i) {
   const ALARMENTRY &entry = AlarmQueue[i];
   CHAR index[EVENT_NAME_SIZE];

@@ -125,6 +125,14 @@ bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget 
 std::vector<HWND> ctlGroup(HWND hwnd);
 bool ctlSetText(WindowRec *rec, const char *text);
 bool ctlQueryText(WindowRec *rec, std::string *out);
+// Text limit of an entry field in UTF-8 bytes (EM_SETTEXTLIMIT; text_limit.cc), and the text cut
+// to that limit at a character's end (text set by the program).
+void entrySetByteLimit(class QLineEdit *edit, int bytes);
+QString entryFitText(const class QLineEdit *edit, const QString &text);
+// Accessible names (accessible_names.cc): called once the control is among its parent's children;
+// buttons again when their text changes.
+void ctlNameForAccessibility(HWND hwnd);
+void ctlRefreshAccessibleName(WindowRec *rec);
 // RGB of one of the 16 default colour indices (and -1 black, -2 white).
 unsigned defaultColorRgb(LONG index);
 
@@ -138,6 +146,8 @@ void frameApplyControls(WindowRec *frame);
 // starts (QWindow::startSystemMove) once the pointer is a drag distance away with the button
 // still down, and is dropped when the button comes up.
 void framePointerMoved(QWidget *topLevel, QPoint global, Qt::MouseButtons buttons);
+// A frame control (FID_TITLEBAR, FID_MINMAX …) of a frame or dialog: a record without a widget.
+HWND frameControlCreate(WindowRec *frame, ULONG id, const char *className);
 HWND menuCreateFromTemplate(const struct TkMenuTemplate *items, HWND owner, bool bar, QWidget *parentWidget);
 HWND menuCreateSystem(HWND frame);
 // The frame's system pull-down (Restore ... Close and what the program added), nullptr if none.
