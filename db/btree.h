@@ -93,7 +93,7 @@ inline const uint8_t *entryKey(int16_t tree, const BTREE *node, int i) {
   return node->keyspace + i * entrySize(tree);
 }
 inline RPTR entryPtr(int16_t tree, const BTREE *node, int i) {
-  return GetLe32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength);
+  return GetLeS32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength);
 }
 inline void setEntryPtr(int16_t tree, BTREE *node, int i, RPTR value) {
   PutLe32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength, value);

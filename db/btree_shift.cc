@@ -28,7 +28,7 @@ void appendEntry(int16_t tree, Run *run, const uint8_t *key, RPTR ptr) {
 }
 
 const uint8_t *runKey(int16_t tree, const Run *run, int i) { return run->bytes + i * entrySize(tree); }
-RPTR runPtr(int16_t tree, const Run *run, int i) { return GetLe32(runKey(tree, run, i) + bheader[tree].keylength); }
+RPTR runPtr(int16_t tree, const Run *run, int i) { return GetLeS32(runKey(tree, run, i) + bheader[tree].keylength); }
 
 // Makes node hold entries from..from+count-1 of the run after key0; the rest of its keyspace
 // is zeroed, as the file format requires of unused entries.

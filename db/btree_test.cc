@@ -169,7 +169,7 @@ TEST_F(IndexTest, FirstKeyMakesNodeOneTheRootLeaf) {
   EXPECT_EQ(0, root.nonleaf);
   EXPECT_EQ(1, root.keyct);
   EXPECT_EQ(0, root.key0);
-  EXPECT_EQ(7, GetLe32(root.keyspace + 8));
+  EXPECT_EQ(7, GetLeS32(root.keyspace + 8));
   EXPECT_EQ("", check());
 }
 
@@ -265,7 +265,7 @@ TEST_F(IndexTest, SixthKeyOfAFullLeafSplitsItUnderANewRoot) {
   EXPECT_EQ(1, root.keyct);
   EXPECT_EQ(1, root.key0);
   EXPECT_EQ(NumberKey(4, 80), std::string((char *)root.keyspace, 80));
-  EXPECT_EQ(2, GetLe32(root.keyspace + 80));
+  EXPECT_EQ(2, GetLeS32(root.keyspace + 80));
   EXPECT_EQ(3, left.keyct);
   EXPECT_EQ(2, right.keyct);
   EXPECT_EQ(104, right.key0);
