@@ -21,7 +21,7 @@ int16_t findEntry(int16_t tree, const uint8_t *k, RPTR ad) {
   for (int32_t step = 0; rc == 0 && step <= bheader[tree].count; ++step) {
     uint8_t current[kMaxKeyLength];
     rc = keyval(tree, currnode[tree], &trnode, currkno[tree], current);
-    if (rc != 0) return rc == kErrNotFound ? kErrRead : rc;
+    if (rc != 0) return rc == kErrNotFound ? kErrIndexRead : rc;
     if (compare_keys(tree, current, k) != 0) break;
     if (recordAt(tree, &trnode, currkno[tree]) == ad) return 0;
     rc = scannext(tree);
@@ -37,12 +37,12 @@ int16_t findEntry(int16_t tree, const uint8_t *k, RPTR ad) {
 // record address, so that removing the leaf's first entry removes the key. Returns 0 or an
 // error code.
 int16_t replaceInnerKey(int16_t tree, RPTR leaf) {
-  if (trnode.keyct == 0) return kErrRead;
+  if (trnode.keyct == 0) return kErrIndexRead;
   RPTR innernum;
   BTREE inner;
   int16_t entry;
   int16_t rc = precedingKey(tree, leaf, &trnode, &innernum, &inner, &entry);
-  if (rc != 0) return rc == kErrNotFound ? kErrRead : rc;
+  if (rc != 0) return rc == kErrNotFound ? kErrIndexRead : rc;
   memcpy(entryKey(tree, &inner, entry), entryKey(tree, &trnode, 0), bheader[tree].keylength);
   write_node(tree, innernum, &inner);
   if (ErrNo) return ErrNo;
@@ -87,7 +87,7 @@ int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
   // Underflow: a node other than the root left with m / 2 keys or fewer merges with a sibling
   // under the same parent when the two fit in one node, else borrows keys from it.
   for (int depth = 0; trnode.keyct <= h.m / 2 && n != h.rootnode; ++depth) {
-    if (depth >= kMaxDepth) return kErrRead;
+    if (depth >= kMaxDepth) return kErrIndexRead;
     RPTR parent = trnode.prntnode;
     RPTR rightnum = trnode.rtsib, leftnum = trnode.lfsib;
     BTREE right, left;
@@ -122,7 +122,7 @@ int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
         UpDateHeader(tree);
         return ErrNo;
       } else {
-        return kErrRead;  // a node that is not the root always has a sibling under its parent
+        return kErrIndexRead;  // a node that is not the root always has a sibling under its parent
       }
     }
     if (ErrNo) {
@@ -156,8 +156,8 @@ int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
 
 }  // namespace
 
-// Exported functions are defined inside the namespace so that its names win over the record
-// side's; extern "C" gives them their plain names all the same.
+// Exported functions are defined inside the namespace beside their helpers; extern "C" gives
+// them their plain names all the same.
 
 extern "C" int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR ad) {
   EngineGuard guard;

@@ -45,7 +45,7 @@ bool readSeparator(int16_t tree, const BTREE *l, RPTR lnum, RPTR rnum, BTREE *pa
   if (ErrNo) return false;
   int16_t j = childptr(tree, parent, lnum);
   if (j < 0 || j >= parent->keyct || childAt(tree, parent, j + 1) != rnum) {
-    ErrNo = kErrRead;  // the links say siblings, the parent disagrees: not a sound tree
+    ErrNo = kErrIndexRead;  // the links say siblings, the parent disagrees: not a sound tree
     return false;
   }
   *sep = j;
@@ -143,7 +143,7 @@ void implode(int16_t tree, RPTR lnum, BTREE *l, RPTR rnum, BTREE *r) {
   RPTR parentnum = l->prntnode;
   int oldLeft = l->keyct;
   if (oldLeft + r->keyct + 1 > bheader[tree].m) {
-    ErrNo = kErrRead;  // callers merge only what fits
+    ErrNo = kErrIndexRead;  // callers merge only what fits
     return;
   }
   Run run;
