@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: all deps build run test test-asan bench install clean
+.PHONY: all deps build run test test-asan bench format install clean
 
 all: build
 
@@ -28,6 +28,10 @@ test-asan: deps
 
 bench: build
 	tools/run-bench.sh $(BUILD)
+
+# Formats every tracked *.cc and *.h in place by .clang-format.
+format: deps
+	git ls-files -z '*.cc' '*.h' | xargs -0 clang-format -i
 
 install: build
 	cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
