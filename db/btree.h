@@ -1,9 +1,11 @@
 // Internals of the index files shared by the read side, insertion and deletion.
 #pragma once
 
+#include <assert.h>
 #include <stdint.h>
 
 #include "db_codes.h"
+#include "engine_lock.h"
 #include "file_prims.h"
 #include "index_format.h"
 #include "tkstore.h"
@@ -159,6 +161,7 @@ void PadKey(int16_t tree, const void *key, int16_t cbkey, uint8_t *out);
 // flush what a change wrote. Returns ErrNo when set, else body's result.
 template <typename Body>
 int16_t RunIndexOperation(int16_t tree, bool changes, Body body) {
+  assert(EngineLockHeld());
   ErrNo = 0;
   if (!validHandle(tree)) return kErrIndexHandle;
   IndexOperation operation(tree, changes);

@@ -86,6 +86,7 @@ IndexOperation::~IndexOperation() {
 ULONG bseek(RPTR node) { return (ULONG)node * kBlockSize; }
 
 void read_node(int16_t tree, RPTR node, BTREE *buffer) {
+  assert(EngineLockHeld() && validHandle(tree));
   if (!nodeInFile(tree, node)) {
     ErrNo = kErrIndexRead;
     return;
@@ -106,6 +107,7 @@ void read_node(int16_t tree, RPTR node, BTREE *buffer) {
 // The node's 512 bytes are locked for the write, as every writer of an index does; when the
 // lock cannot be had within its time-out the write goes ahead and nothing is released after.
 void write_node(int16_t tree, RPTR node, const BTREE *buffer) {
+  assert(EngineLockHeld() && validHandle(tree));
   if (node < 1 || node >= kMaxEndnode) {
     ErrNo = kErrIndexWrite;
     return;
@@ -122,6 +124,7 @@ void write_node(int16_t tree, RPTR node, const BTREE *buffer) {
 }
 
 int16_t read_header(int16_t tree) {
+  assert(EngineLockHeld() && validHandle(tree));
   uint8_t raw[kHeaderSize];
   if (SeekHandle(fp[tree], 0) != 0) return kErrIndexSeek;
   if (Read(fp[tree], raw, kHeaderSize) != 0) return kErrIndexRead;
@@ -148,6 +151,7 @@ bool fileHoldsAllNodes(int16_t tree) { return FileSizeHandle(fp[tree]) >= bseek(
 
 // The header's 36 bytes are locked for the write like a node's; see write_node.
 void UpDateHeader(int16_t tree) {
+  assert(EngineLockHeld() && validHandle(tree));
   HEADER &h = bheader[tree];
   if (h.count < 0) h.count = 0;
   uint8_t raw[kHeaderSize];

@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <assert.h>
+#include <string.h>
+
 #include "control_internal.h"
 
 namespace {
@@ -84,6 +87,7 @@ std::vector<HWND> ctlGroup(HWND hwnd) {
 
 // Builds the Qt widget of the class and wires its signals to notifications.
 bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget *parent) {
+  assert(pmIsMainThread());
   const ControlClass *cls = nullptr;
   for (const ControlClass &c : kControlClasses)
     if (strcmp(c.name, className) == 0) cls = &c;
