@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+TSAN_OPTIONS ?= second_deadlock_stack=1 suppressions=$(CURDIR)/tools/tsan.supp
 
-.PHONY: all deps build run test test-asan bench install clean
+.PHONY: all deps build run test test-asan test-tsan bench format install clean
 
 all: build
 
@@ -26,11 +28,21 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS)
 
+# Races: a ThreadSanitizer build (Debug, so asserts are on too); a report fails its test.
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTK_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j$(JOBS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="$(TSAN_OPTIONS)" ctest --output-on-failure -j$(JOBS)
+
 bench: build
 	tools/run-bench.sh $(BUILD)
+
+# Formats every tracked *.cc and *.h in place by .clang-format.
+format: deps
+	git ls-files -z '*.cc' '*.h' | xargs -0 clang-format -i
 
 install: build
 	cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

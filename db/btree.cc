@@ -24,12 +24,12 @@ int16_t BtrCreate(const char *name, int16_t len, uint8_t type, int16_t unique) {
   ErrNo = 0;
   if (len < 1 || len > kMaxKeyLength) return kErrKeyLength;
   char path[kFileNameBuffer];
-  if (!indexPath(name, path)) return kErrCannotOpen;
+  if (!indexPath(name, path)) return kErrIndexOpen;
   DosDelete(path);
   HFILE handle = 0;
   ULONG action = 0;
   if (DosOpen(path, &handle, &action, 0, FILE_NORMAL, kCreateFlags, kCreateMode, nullptr) != NO_ERROR) {
-    return kErrCannotOpen;
+    return kErrIndexOpen;
   }
   HEADER header = {0, 0, unique, len, CapacityFor(len), 0, 1, type, 0, 0};
   uint8_t block[kBlockSize] = {};
@@ -38,7 +38,7 @@ int16_t BtrCreate(const char *name, int16_t len, uint8_t type, int16_t unique) {
   Close(handle);
   if (rc != 0) {
     DosDelete(path);  // a half-written index is worse than none
-    return kErrWrite;
+    return kErrIndexWrite;
   }
   return 0;
 }
@@ -47,14 +47,14 @@ int16_t BtrOpen(const char *ndx_name, int16_t accessmode) {
   ErrNo = 0;
   int16_t slot = 0;
   while (slot < kMaxIndexes && fp[slot] != 0) ++slot;
-  if (slot == kMaxIndexes) return kErrNoSlot;
+  if (slot == kMaxIndexes) return kErrNoIndexSlot;
   char path[kFileNameBuffer];
-  if (!indexPath(ndx_name, path)) return kErrCannotOpen;
+  if (!indexPath(ndx_name, path)) return kErrIndexOpen;
   HFILE handle = 0;
   ULONG action = 0;
   ULONG openMode = accessmode == 1 ? kOpenModeWrite : kOpenModeRead;
   if (DosOpen(path, &handle, &action, 0, FILE_NORMAL, kOpenFlags, openMode, nullptr) != NO_ERROR) {
-    return kErrCannotOpen;
+    return kErrIndexOpen;
   }
   fp[slot] = handle;
   mode[slot] = accessmode;
@@ -65,7 +65,7 @@ int16_t BtrOpen(const char *ndx_name, int16_t accessmode) {
 
 int16_t BtrClose(int16_t tree) {
   ErrNo = 0;
-  if (!validHandle(tree)) return kErrBadHandle;
+  if (!validHandle(tree)) return kErrIndexHandle;
   Close(fp[tree]);
   fp[tree] = 0;
   currnode[tree] = 0;
@@ -88,7 +88,7 @@ int16_t FrstKey(int16_t tree, void *key, RPTR *record) {
   if (leaf == 0) return kErrNotFound;
   read_node(tree, leaf, &trnode);
   if (ErrNo) return ErrNo;
-  if (trnode.nonleaf || trnode.keyct == 0) return kErrRead;
+  if (trnode.nonleaf || trnode.keyct == 0) return kErrIndexRead;
   currnode[tree] = leaf;
   currkno[tree] = 1;
   return deliver(tree, &trnode, key, record);
@@ -99,7 +99,7 @@ int16_t LstKey(int16_t tree, void *key, RPTR *record) {
   if (leaf == 0) return kErrNotFound;
   read_node(tree, leaf, &trnode);
   if (ErrNo) return ErrNo;
-  if (trnode.nonleaf || trnode.keyct == 0) return kErrRead;
+  if (trnode.nonleaf || trnode.keyct == 0) return kErrIndexRead;
   currnode[tree] = leaf;
   currkno[tree] = trnode.keyct;
   return deliver(tree, &trnode, key, record);
@@ -159,13 +159,13 @@ int16_t BtrInfo(int16_t tree, TREEINFO *info) {
 }  // namespace
 
 // The frame of RunIndexOperation, except that every failure before the key is made means the
-// index cannot be described: -21.
+// index cannot be described: kErrIndexRead.
 int16_t LocateByForm(int16_t tree, const KeyMaker &makeKey, RPTR *record) {
   EngineGuard guard;
   ErrNo = 0;
-  if (!validHandle(tree)) return kErrRead;
+  if (!validHandle(tree)) return kErrIndexRead;
   IndexOperation operation(tree, false);
-  if (operation.result() != 0 || read_header(tree) != 0) return kErrRead;
+  if (operation.result() != 0 || read_header(tree) != 0) return kErrIndexRead;
   TREEINFO info;
   BtrInfo(tree, &info);
   uint8_t key[kMaxKeyLength];
@@ -173,8 +173,8 @@ int16_t LocateByForm(int16_t tree, const KeyMaker &makeKey, RPTR *record) {
   return rc != 0 ? rc : operation.finish(ndxerror(Lct(tree, key, record)));
 }
 
-// Exported functions are defined inside the namespace so that its names win over the record
-// side's; extern "C" gives them their plain names all the same.
+// Exported functions are defined inside the namespace beside their helpers; extern "C" gives
+// them their plain names all the same.
 
 extern "C" {
 

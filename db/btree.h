@@ -1,8 +1,11 @@
 // Internals of the index files shared by the read side, insertion and deletion.
 #pragma once
 
+#include <assert.h>
 #include <stdint.h>
 
+#include "db_codes.h"
+#include "engine_lock.h"
 #include "file_prims.h"
 #include "index_format.h"
 #include "tkstore.h"
@@ -10,20 +13,6 @@
 // Every routine here runs under the engine lock (EngineGuard) taken by the exported operation
 // that calls it, so the tables, trnode and ErrNo below need no lock of their own.
 namespace ndx {
-
-// Result codes of the index operations.
-constexpr int16_t kErrNoSlot = -1;        // 40 indexes already open
-constexpr int16_t kErrBadHandle = -2;     // handle out of range or not open
-constexpr int16_t kErrCannotOpen = -5;    // the file cannot be opened or created
-constexpr int16_t kErrNotFound = -12;     // key not found, empty index, or no current key
-constexpr int16_t kErrDuplicate = -14;    // key already present in a unique index
-constexpr int16_t kErrKeyLength = -15;    // key length outside 1-80
-constexpr int16_t kErrRead = -21;         // read failed, or the file is not a sound index
-constexpr int16_t kErrSeek = -22;         // seek failed
-constexpr int16_t kErrWrite = -23;        // write failed
-constexpr int16_t kErrNoNext = -26;       // NEXTKEY past the last key
-constexpr int16_t kErrNoPrev = -27;       // PREVKEY before the first key
-constexpr int16_t kErrBusy = -126;        // another process held the index for 2000 ms
 
 constexpr int kMaxIndexes = 40;
 
@@ -61,8 +50,8 @@ class IndexOperation {
   ~IndexOperation();
   IndexOperation(const IndexOperation &) = delete;
   IndexOperation &operator=(const IndexOperation &) = delete;
-  int16_t result() const { return result_; }  // 0, or kErrBusy when the lock was not obtained
-  // Flushes what the change wrote; returns result, or kErrWrite when result was 0 and the
+  int16_t result() const { return result_; }  // 0, or kErrLock when the lock was not obtained
+  // Flushes what the change wrote; returns result, or kErrIndexWrite when result was 0 and the
   // flush failed.
   int16_t finish(int16_t result);
 
@@ -71,13 +60,13 @@ class IndexOperation {
   int16_t result_;
 };
 
-// Node and header I/O. Failures are recorded in ErrNo (-21 read or unsound node, -22 seek,
-// -23 write); the routines return nothing else.
+// Node and header I/O. Failures are recorded in ErrNo (kErrIndexRead read or unsound node,
+// kErrIndexSeek, kErrIndexWrite); the routines return nothing else.
 ULONG bseek(RPTR node);
 void read_node(int16_t tree, RPTR node, BTREE *buffer);
 void write_node(int16_t tree, RPTR node, const BTREE *buffer);
-// Reads and checks the header into bheader[tree]: 0, -22, or -21 (short read, or a header
-// that cannot belong to a sound index).
+// Reads and checks the header into bheader[tree]: 0, kErrIndexSeek, or kErrIndexRead (short
+// read, or a header that cannot belong to a sound index).
 int16_t read_header(int16_t tree);
 void UpDateHeader(int16_t tree);
 // True when the file is long enough for every node below endnode; a changing operation that
@@ -93,7 +82,7 @@ inline const uint8_t *entryKey(int16_t tree, const BTREE *node, int i) {
   return node->keyspace + i * entrySize(tree);
 }
 inline RPTR entryPtr(int16_t tree, const BTREE *node, int i) {
-  return GetLe32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength);
+  return GetLeS32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength);
 }
 inline void setEntryPtr(int16_t tree, BTREE *node, int i, RPTR value) {
   PutLe32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength, value);
@@ -172,12 +161,13 @@ void PadKey(int16_t tree, const void *key, int16_t cbkey, uint8_t *out);
 // flush what a change wrote. Returns ErrNo when set, else body's result.
 template <typename Body>
 int16_t RunIndexOperation(int16_t tree, bool changes, Body body) {
+  assert(EngineLockHeld());
   ErrNo = 0;
-  if (!validHandle(tree)) return kErrBadHandle;
+  if (!validHandle(tree)) return kErrIndexHandle;
   IndexOperation operation(tree, changes);
   if (operation.result() != 0) return operation.result();
   int16_t rc = read_header(tree);
-  if (rc == 0 && changes && !fileHoldsAllNodes(tree)) rc = kErrRead;
+  if (rc == 0 && changes && !fileHoldsAllNodes(tree)) rc = kErrIndexRead;
   if (rc != 0) return rc;
   return operation.finish(ndxerror(body()));
 }

@@ -21,7 +21,7 @@ int16_t findEntry(int16_t tree, const uint8_t *k, RPTR ad) {
   for (int32_t step = 0; rc == 0 && step <= bheader[tree].count; ++step) {
     uint8_t current[kMaxKeyLength];
     rc = keyval(tree, currnode[tree], &trnode, currkno[tree], current);
-    if (rc != 0) return rc == kErrNotFound ? kErrRead : rc;
+    if (rc != 0) return rc == kErrNotFound ? kErrIndexRead : rc;
     if (compare_keys(tree, current, k) != 0) break;
     if (recordAt(tree, &trnode, currkno[tree]) == ad) return 0;
     rc = scannext(tree);
@@ -37,12 +37,12 @@ int16_t findEntry(int16_t tree, const uint8_t *k, RPTR ad) {
 // record address, so that removing the leaf's first entry removes the key. Returns 0 or an
 // error code.
 int16_t replaceInnerKey(int16_t tree, RPTR leaf) {
-  if (trnode.keyct == 0) return kErrRead;
+  if (trnode.keyct == 0) return kErrIndexRead;
   RPTR innernum;
   BTREE inner;
   int16_t entry;
   int16_t rc = precedingKey(tree, leaf, &trnode, &innernum, &inner, &entry);
-  if (rc != 0) return rc == kErrNotFound ? kErrRead : rc;
+  if (rc != 0) return rc == kErrNotFound ? kErrIndexRead : rc;
   memcpy(entryKey(tree, &inner, entry), entryKey(tree, &trnode, 0), bheader[tree].keylength);
   write_node(tree, innernum, &inner);
   if (ErrNo) return ErrNo;
@@ -61,6 +61,105 @@ int16_t cursorToLeftLeafEnd(int16_t tree) {
   return 0;
 }
 
+// Takes the found key (the cursor's, in trnode at leaf n) out of the leaf; the cursor ends on
+// the key before it. Returns 0 or an error code.
+int16_t removeFoundKey(int16_t tree, RPTR n) {
+  int16_t pos = currkno[tree];
+  int16_t removed = (int16_t)(pos - 1);
+  if (pos == 0) {
+    int16_t rc = cursorToLeftLeafEnd(tree);
+    if (rc == 0) rc = replaceInnerKey(tree, n);
+    if (rc != 0) return rc;
+    removed = 0;
+  } else {
+    currkno[tree] = removed;
+  }
+  removeEntry(tree, &trnode, removed);
+  return 0;
+}
+
+// Reads sibling num of a node whose parent is parent into *sib; *same says whether it has that
+// parent too (false when num is 0). Returns 0 or an error code.
+int16_t readSibling(int16_t tree, RPTR num, RPTR parent, BTREE *sib, bool *same) {
+  *same = false;
+  if (num == 0) return 0;
+  read_node(tree, num, sib);
+  if (ErrNo) return ErrNo;
+  *same = sib->prntnode == parent;
+  return 0;
+}
+
+// After a merge: a failure still writes the header, since the merge may have released a node
+// and the header must record the released list.
+int16_t afterMerge(int16_t tree) {
+  if (!ErrNo) return 0;
+  int16_t error = ErrNo;
+  UpDateHeader(tree);
+  return error;
+}
+
+// Moves keys into node n (in trnode) from sibling sibnum (left of n when fromLeft), writes both,
+// and finishes the deletion: the count goes down and the header is written. Returns 0 or an
+// error code.
+int16_t borrowAndFinish(int16_t tree, RPTR n, RPTR sibnum, BTREE *sib, bool fromLeft) {
+  if (fromLeft) {
+    redist(tree, sibnum, sib, n, &trnode);
+    write_node(tree, n, &trnode);
+    write_node(tree, sibnum, sib);
+  } else {
+    redist(tree, n, &trnode, sibnum, sib);
+    write_node(tree, sibnum, sib);
+    write_node(tree, n, &trnode);
+  }
+  if (ErrNo) return ErrNo;
+  bheader[tree].count--;
+  UpDateHeader(tree);
+  return ErrNo;
+}
+
+// Node n (in trnode), not the root, holds m / 2 keys or fewer. It merges with a sibling under
+// the same parent when the two fit in one node (*merged: the parent lost an entry and may run
+// low in turn), else borrows keys from one, which finishes the deletion. Returns 0 or an error
+// code.
+int16_t mergeOrBorrow(int16_t tree, RPTR n, bool *merged) {
+  const HEADER &h = bheader[tree];
+  *merged = false;
+  RPTR parent = trnode.prntnode, rightnum = trnode.rtsib, leftnum = trnode.lfsib;
+  BTREE right, left;
+  bool rightSame, leftSame;
+  int16_t rc = readSibling(tree, rightnum, parent, &right, &rightSame);
+  if (rc != 0) return rc;
+  if (rightSame && trnode.keyct + right.keyct < h.m) {
+    implode(tree, n, &trnode, rightnum, &right);
+    *merged = true;
+    return afterMerge(tree);
+  }
+  rc = readSibling(tree, leftnum, parent, &left, &leftSame);
+  if (rc != 0) return rc;
+  if (leftSame && left.keyct + trnode.keyct < h.m) {
+    implode(tree, leftnum, &left, n, &trnode);
+    *merged = true;
+    return afterMerge(tree);
+  }
+  if (leftSame) return borrowAndFinish(tree, n, leftnum, &left, true);
+  if (rightSame) return borrowAndFinish(tree, n, rightnum, &right, false);
+  return kErrIndexRead;  // a node that is not the root always has a sibling under its parent
+}
+
+// Only the root gets here empty: its one child (or nothing) becomes the root, and node n joins
+// the released list (trnode becomes its released form).
+void releaseEmptyRoot(int16_t tree, RPTR n) {
+  HEADER &h = bheader[tree];
+  h.rootnode = trnode.key0;
+  memset(&trnode, 0, sizeof trnode);
+  trnode.prntnode = h.rlsed_node;
+  h.rlsed_node = n;
+  if (h.rootnode == 0) {
+    h.leftmost = h.rightmost = 0;
+    currnode[tree] = 0;
+  }
+}
+
 int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
   HEADER &h = bheader[tree];
   if (h.rootnode == 0) return 0;
@@ -70,84 +169,22 @@ int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
   if (rc == kErrNotFound) return 0;
   if (rc != 0) return rc;
   RPTR n = currnode[tree];
-  int16_t pos = currkno[tree];
+  rc = removeFoundKey(tree, n);
+  if (rc != 0) return rc;
 
-  // The cursor ends on the key before the deleted one.
-  int16_t removed = (int16_t)(pos - 1);
-  if (pos == 0) {
-    rc = cursorToLeftLeafEnd(tree);
-    if (rc == 0) rc = replaceInnerKey(tree, n);
-    if (rc != 0) return rc;
-    removed = 0;
-  } else {
-    currkno[tree] = removed;
-  }
-  removeEntry(tree, &trnode, removed);
-
-  // Underflow: a node other than the root left with m / 2 keys or fewer merges with a sibling
-  // under the same parent when the two fit in one node, else borrows keys from it.
+  // Underflow climbs while merges leave the parent low; a borrow ends the deletion at once.
   for (int depth = 0; trnode.keyct <= h.m / 2 && n != h.rootnode; ++depth) {
-    if (depth >= kMaxDepth) return kErrRead;
+    if (depth >= kMaxDepth) return kErrIndexRead;
     RPTR parent = trnode.prntnode;
-    RPTR rightnum = trnode.rtsib, leftnum = trnode.lfsib;
-    BTREE right, left;
-    bool rightSame = false, leftSame = false;
-    if (rightnum != 0) {
-      read_node(tree, rightnum, &right);
-      if (ErrNo) return ErrNo;
-      rightSame = right.prntnode == parent;
-    }
-    if (rightSame && trnode.keyct + right.keyct < h.m) {
-      implode(tree, n, &trnode, rightnum, &right);
-    } else {
-      if (leftnum != 0) {
-        read_node(tree, leftnum, &left);
-        if (ErrNo) return ErrNo;
-        leftSame = left.prntnode == parent;
-      }
-      if (leftSame && left.keyct + trnode.keyct < h.m) {
-        implode(tree, leftnum, &left, n, &trnode);
-      } else if (leftSame || rightSame) {
-        if (leftSame) {
-          redist(tree, leftnum, &left, n, &trnode);
-          write_node(tree, n, &trnode);
-          write_node(tree, leftnum, &left);
-        } else {
-          redist(tree, n, &trnode, rightnum, &right);
-          write_node(tree, rightnum, &right);
-          write_node(tree, n, &trnode);
-        }
-        if (ErrNo) return ErrNo;
-        h.count--;
-        UpDateHeader(tree);
-        return ErrNo;
-      } else {
-        return kErrRead;  // a node that is not the root always has a sibling under its parent
-      }
-    }
-    if (ErrNo) {
-      // The merge may have released a node: the header must still record the released list.
-      int16_t error = ErrNo;
-      UpDateHeader(tree);
-      return error;
-    }
+    bool merged;
+    rc = mergeOrBorrow(tree, n, &merged);
+    if (rc != 0 || !merged) return rc;
     n = parent;
     read_node(tree, n, &trnode);
     if (ErrNo) return ErrNo;
   }
 
-  if (trnode.keyct == 0) {
-    // Only the root gets here empty: its one child (or nothing) becomes the root, and the node
-    // joins the released list.
-    h.rootnode = trnode.key0;
-    memset(&trnode, 0, sizeof trnode);
-    trnode.prntnode = h.rlsed_node;
-    h.rlsed_node = n;
-    if (h.rootnode == 0) {
-      h.leftmost = h.rightmost = 0;
-      currnode[tree] = 0;
-    }
-  }
+  if (trnode.keyct == 0) releaseEmptyRoot(tree, n);
   write_node(tree, n, &trnode);
   if (!ErrNo) h.count--;
   UpDateHeader(tree);
@@ -156,8 +193,8 @@ int16_t DelKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
 
 }  // namespace
 
-// Exported functions are defined inside the namespace so that its names win over the record
-// side's; extern "C" gives them their plain names all the same.
+// Exported functions are defined inside the namespace beside their helpers; extern "C" gives
+// them their plain names all the same.
 
 extern "C" int16_t DELETEKEY(int16_t tree2, const void *key, int16_t cbkey, RPTR ad) {
   EngineGuard guard;

@@ -138,18 +138,18 @@ int16_t InsKey(int16_t tree, const void *key, int16_t cbkey, RPTR ad) {
     read_node(tree, parent, &trnode);
     if (ErrNo) return ErrNo;
     at = childptr(tree, &trnode, t);
-    if (at < 0) return kErrRead;
+    if (at < 0) return kErrIndexRead;
     t = parent;
     memcpy(k, upkey, h.keylength);
     ptr = r;
   }
-  return kErrRead;  // deeper than any sound index
+  return kErrIndexRead;  // deeper than any sound index
 }
 
 }  // namespace
 
-// Exported functions are defined inside the namespace so that its names win over the record
-// side's; extern "C" gives them their plain names all the same.
+// Exported functions are defined inside the namespace beside their helpers; extern "C" gives
+// them their plain names all the same.
 
 extern "C" int16_t INSERTKEY(int16_t tree3, const void *key, int16_t cbkey, RPTR ad) {
   EngineGuard guard;

@@ -43,7 +43,7 @@ bool unflushed = false;
 int16_t writeBlock(HFILE handle, const void *buffer, ULONG length) {
   ULONG actual = 0;
   unflushed = true;
-  return DosWrite(handle, buffer, length, &actual) == NO_ERROR && actual == length ? 0 : kErrWrite;
+  return DosWrite(handle, buffer, length, &actual) == NO_ERROR && actual == length ? 0 : kErrIndexWrite;
 }
 
 bool nodeInFile(int16_t tree, RPTR node) { return node >= 1 && node < bheader[tree].endnode; }
@@ -69,13 +69,13 @@ bool validHandle(int16_t tree) { return tree >= 0 && tree < kMaxIndexes && fp[tr
 
 IndexOperation::IndexOperation(int16_t tree, bool changes) : tree_(tree), result_(0) {
   ULONG flags = (changes && mode[tree] == 1) ? 0 : kSharedLock;
-  if (lockRange(fp[tree], kOperationLockOffset, 1, kLockTimeoutMs, flags) != NO_ERROR) result_ = kErrBusy;
+  if (lockRange(fp[tree], kOperationLockOffset, 1, kLockTimeoutMs, flags) != NO_ERROR) result_ = kErrLock;
 }
 
 int16_t IndexOperation::finish(int16_t result) {
   if (!unflushed) return result;
   unflushed = false;
-  return DosResetBuffer(fp[tree_]) != NO_ERROR && result == 0 ? kErrWrite : result;
+  return DosResetBuffer(fp[tree_]) != NO_ERROR && result == 0 ? kErrIndexWrite : result;
 }
 
 IndexOperation::~IndexOperation() {
@@ -86,45 +86,48 @@ IndexOperation::~IndexOperation() {
 ULONG bseek(RPTR node) { return (ULONG)node * kBlockSize; }
 
 void read_node(int16_t tree, RPTR node, BTREE *buffer) {
+  assert(EngineLockHeld() && validHandle(tree));
   if (!nodeInFile(tree, node)) {
-    ErrNo = kErrRead;
+    ErrNo = kErrIndexRead;
     return;
   }
   uint8_t block[kBlockSize];
   if (SeekHandle(fp[tree], bseek(node)) != 0) {
-    ErrNo = kErrSeek;
+    ErrNo = kErrIndexSeek;
     return;
   }
   if (Read(fp[tree], block, kBlockSize) != 0) {
-    ErrNo = kErrRead;
+    ErrNo = kErrIndexRead;
     return;
   }
   DecodeNode(block, buffer);
-  if (!soundNode(tree, buffer)) ErrNo = kErrRead;
+  if (!soundNode(tree, buffer)) ErrNo = kErrIndexRead;
 }
 
 // The node's 512 bytes are locked for the write, as every writer of an index does; when the
 // lock cannot be had within its time-out the write goes ahead and nothing is released after.
 void write_node(int16_t tree, RPTR node, const BTREE *buffer) {
+  assert(EngineLockHeld() && validHandle(tree));
   if (node < 1 || node >= kMaxEndnode) {
-    ErrNo = kErrWrite;
+    ErrNo = kErrIndexWrite;
     return;
   }
   uint8_t block[kBlockSize];
   EncodeNode(*buffer, block);
   if (SeekHandle(fp[tree], bseek(node)) != 0) {
-    ErrNo = kErrSeek;
+    ErrNo = kErrIndexSeek;
     return;
   }
   bool locked = lockRange(fp[tree], bseek(node), kBlockSize, kNodeLockTimeoutMs, 0) == NO_ERROR;
-  if (writeBlock(fp[tree], block, kBlockSize) != 0) ErrNo = kErrWrite;
+  if (writeBlock(fp[tree], block, kBlockSize) != 0) ErrNo = kErrIndexWrite;
   if (locked) unlockRange(fp[tree], bseek(node), kBlockSize);
 }
 
 int16_t read_header(int16_t tree) {
+  assert(EngineLockHeld() && validHandle(tree));
   uint8_t raw[kHeaderSize];
-  if (SeekHandle(fp[tree], 0) != 0) return kErrSeek;
-  if (Read(fp[tree], raw, kHeaderSize) != 0) return kErrRead;
+  if (SeekHandle(fp[tree], 0) != 0) return kErrIndexSeek;
+  if (Read(fp[tree], raw, kHeaderSize) != 0) return kErrIndexRead;
   HEADER h;
   DecodeHeader(raw, &h);
   // The header must describe a tree: a sane key length and capacity, every node number below
@@ -138,7 +141,7 @@ int16_t read_header(int16_t tree) {
     }
     sound = sound && (h.rootnode == 0) == (h.leftmost == 0) && (h.rootnode == 0) == (h.rightmost == 0);
   }
-  if (!sound) return kErrRead;
+  if (!sound) return kErrIndexRead;
   if (h.count < 0) h.count = 0;
   bheader[tree] = h;
   return 0;
@@ -148,15 +151,16 @@ bool fileHoldsAllNodes(int16_t tree) { return FileSizeHandle(fp[tree]) >= bseek(
 
 // The header's 36 bytes are locked for the write like a node's; see write_node.
 void UpDateHeader(int16_t tree) {
+  assert(EngineLockHeld() && validHandle(tree));
   HEADER &h = bheader[tree];
   if (h.count < 0) h.count = 0;
   uint8_t raw[kHeaderSize];
   EncodeHeader(h, raw);
   bool locked = lockRange(fp[tree], 0, kHeaderSize, kLockTimeoutMs, 0) == NO_ERROR;
   if (SeekHandle(fp[tree], 0) != 0) {
-    ErrNo = kErrSeek;
+    ErrNo = kErrIndexSeek;
   } else if (writeBlock(fp[tree], raw, kHeaderSize) != 0) {
-    ErrNo = kErrWrite;
+    ErrNo = kErrIndexWrite;
   }
   if (locked) unlockRange(fp[tree], 0, kHeaderSize);
 }
@@ -171,14 +175,14 @@ RPTR nextnode(int16_t tree) {
     // A released node is zero but for its link; anything else means the list runs into the
     // tree, and reusing the node would overwrite live keys.
     if (released.nonleaf || released.keyct || released.lfsib || released.rtsib || released.key0) {
-      ErrNo = kErrRead;
+      ErrNo = kErrIndexRead;
       return 0;
     }
     h.rlsed_node = released.prntnode;
     return node;
   }
   if (h.endnode >= kMaxEndnode) {
-    ErrNo = kErrWrite;  // the file has reached the largest size an index can have
+    ErrNo = kErrIndexWrite;  // the file has reached the largest size an index can have
     return 0;
   }
   return h.endnode++;

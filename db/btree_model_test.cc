@@ -10,6 +10,7 @@
 
 #include "btree.h"
 #include "index_test_util.h"
+#include "test_seed.h"
 
 namespace {
 
@@ -27,16 +28,10 @@ std::ostream &operator<<(std::ostream &out, const ModelCase &c) {
   return out << "keylength " << c.keylength << (c.unique ? " unique" : " duplicates") << " over " << c.distinctKeys;
 }
 
-uint32_t TestSeed() {
-  const char *fixed = getenv("TK_SEED");
-  return fixed ? (uint32_t)strtoul(fixed, nullptr, 10) : std::random_device{}();
-}
-
 class IndexModelTest : public ::testing::TestWithParam<ModelCase> {
  protected:
   void SetUp() override {
     seed_ = TestSeed();
-    printf("seed %u (rerun with TK_SEED=%u)\n", seed_, seed_);
     random_.seed(seed_);
     path_ = dir_.file("model.BTR");
     ASSERT_EQ(0, BTREECREATE(path_.c_str(), GetParam().keylength, 'C', GetParam().unique));
@@ -203,7 +198,6 @@ TEST(IndexProcessTest, ReaderNeverSeesAHalfChangedTree) {
   std::string path = dir.file("shared.BTR");
   ASSERT_EQ(0, BTREECREATE(path.c_str(), 8, 'C', 1));
   uint32_t seed = TestSeed();
-  printf("seed %u (rerun with TK_SEED=%u)\n", seed, seed);
   constexpr int kKeys = 1500;
   std::vector<int> order(kKeys);
   for (int i = 0; i < kKeys; ++i) order[i] = i;

@@ -39,7 +39,7 @@ int16_t btreescan(int16_t tree, const uint8_t *key, ScanResult *result) {
   for (int depth = 0; depth < kMaxDepth; ++depth) {
     read_node(tree, node, &trnode);
     if (ErrNo) return ErrNo;
-    if (trnode.prntnode != parent) return kErrRead;
+    if (trnode.prntnode != parent) return kErrIndexRead;
     int16_t pos = nodescan(tree, &trnode, key);
     if (!trnode.nonleaf) {
       result->leaf = node;
@@ -47,7 +47,7 @@ int16_t btreescan(int16_t tree, const uint8_t *key, ScanResult *result) {
       if (pos < trnode.keyct) {
         result->found = compare_keys(tree, entryKey(tree, &trnode, pos), key) == 0;
       } else {
-        if (haveInner && trnode.rtsib == 0) return kErrRead;
+        if (haveInner && trnode.rtsib == 0) return kErrIndexRead;
         result->found = haveInner && compare_keys(tree, innerKey, key) == 0;
       }
       return 0;
@@ -59,7 +59,7 @@ int16_t btreescan(int16_t tree, const uint8_t *key, ScanResult *result) {
     parent = node;
     node = childAt(tree, &trnode, pos);
   }
-  return kErrRead;
+  return kErrIndexRead;
 }
 
 int16_t precedingKey(int16_t tree, RPTR leafnum, const BTREE *leaf, RPTR *nodenum, BTREE *node, int16_t *entry) {
@@ -70,7 +70,7 @@ int16_t precedingKey(int16_t tree, RPTR leafnum, const BTREE *leaf, RPTR *nodenu
     read_node(tree, parentnum, node);
     if (ErrNo) return ErrNo;
     int16_t j = childptr(tree, node, child);
-    if (j < 0) return kErrRead;
+    if (j < 0) return kErrIndexRead;
     if (j > 0) {
       *nodenum = parentnum;
       *entry = (int16_t)(j - 1);
@@ -79,7 +79,7 @@ int16_t precedingKey(int16_t tree, RPTR leafnum, const BTREE *leaf, RPTR *nodenu
     child = parentnum;
     parentnum = node->prntnode;
   }
-  return kErrRead;
+  return kErrIndexRead;
 }
 
 int16_t keyval(int16_t tree, RPTR leafnum, const BTREE *leaf, int16_t pos, uint8_t *key) {
@@ -103,14 +103,14 @@ namespace {
 // its keys must go on in order, so that a walk over corrupt links ends instead of circling.
 int16_t stepInto(int16_t tree, RPTR next, bool left) {
   RPTR from = currnode[tree];
-  if (trnode.keyct == 0) return kErrRead;
+  if (trnode.keyct == 0) return kErrIndexRead;
   uint8_t boundary[kMaxKeyLength];
   memcpy(boundary, entryKey(tree, &trnode, left ? 0 : trnode.keyct - 1), bheader[tree].keylength);
   read_node(tree, next, &trnode);
   if (ErrNo) return ErrNo;
-  if (trnode.nonleaf || trnode.keyct == 0 || (left ? trnode.rtsib : trnode.lfsib) != from) return kErrRead;
+  if (trnode.nonleaf || trnode.keyct == 0 || (left ? trnode.rtsib : trnode.lfsib) != from) return kErrIndexRead;
   int order = compare_keys(tree, entryKey(tree, &trnode, left ? trnode.keyct - 1 : 0), boundary);
-  if (left ? order > 0 : order < 0) return kErrRead;
+  if (left ? order > 0 : order < 0) return kErrIndexRead;
   currnode[tree] = next;
   currkno[tree] = left ? trnode.keyct : 0;
   return 0;

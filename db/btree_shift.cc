@@ -28,7 +28,7 @@ void appendEntry(int16_t tree, Run *run, const uint8_t *key, RPTR ptr) {
 }
 
 const uint8_t *runKey(int16_t tree, const Run *run, int i) { return run->bytes + i * entrySize(tree); }
-RPTR runPtr(int16_t tree, const Run *run, int i) { return GetLe32(runKey(tree, run, i) + bheader[tree].keylength); }
+RPTR runPtr(int16_t tree, const Run *run, int i) { return GetLeS32(runKey(tree, run, i) + bheader[tree].keylength); }
 
 // Makes node hold entries from..from+count-1 of the run after key0; the rest of its keyspace
 // is zeroed, as the file format requires of unused entries.
@@ -45,7 +45,7 @@ bool readSeparator(int16_t tree, const BTREE *l, RPTR lnum, RPTR rnum, BTREE *pa
   if (ErrNo) return false;
   int16_t j = childptr(tree, parent, lnum);
   if (j < 0 || j >= parent->keyct || childAt(tree, parent, j + 1) != rnum) {
-    ErrNo = kErrRead;  // the links say siblings, the parent disagrees: not a sound tree
+    ErrNo = kErrIndexRead;  // the links say siblings, the parent disagrees: not a sound tree
     return false;
   }
   *sep = j;
@@ -64,6 +64,7 @@ void joinSiblings(int16_t tree, const BTREE *l, const BTREE *parent, int16_t sep
 }  // namespace
 
 void insertEntry(int16_t tree, BTREE *node, int at, const uint8_t *key, RPTR ptr) {
+  assert(at >= 0 && at <= node->keyct && node->keyct <= bheader[tree].m);  // room for one past a full node
   int size = entrySize(tree);
   uint8_t *place = node->keyspace + at * size;
   memmove(place + size, place, (node->keyct - at) * size);
@@ -73,6 +74,7 @@ void insertEntry(int16_t tree, BTREE *node, int at, const uint8_t *key, RPTR ptr
 }
 
 void removeEntry(int16_t tree, BTREE *node, int at) {
+  assert(at >= 0 && at < node->keyct);
   int size = entrySize(tree);
   uint8_t *place = node->keyspace + at * size;
   memmove(place, place + size, (node->keyct - at - 1) * size);
@@ -92,6 +94,7 @@ void adopt(int16_t tree, const BTREE *node, int from, int count, RPTR newparent)
 }
 
 void splitEntries(int16_t tree, BTREE *t, BTREE *r, uint8_t *upkey) {
+  assert(t->keyct == bheader[tree].m + 1);
   Run run;
   run.key0 = t->key0;
   run.count = 0;
@@ -103,6 +106,7 @@ void splitEntries(int16_t tree, BTREE *t, BTREE *r, uint8_t *upkey) {
 }
 
 void redist(int16_t tree, RPTR lnum, BTREE *l, RPTR rnum, BTREE *r) {
+  assert(l->prntnode == r->prntnode);
   int total = l->keyct + r->keyct;
   int half = total / 2;
   int oldLeft = l->keyct;
@@ -137,13 +141,15 @@ void redist(int16_t tree, RPTR lnum, BTREE *l, RPTR rnum, BTREE *r) {
 }
 
 void implode(int16_t tree, RPTR lnum, BTREE *l, RPTR rnum, BTREE *r) {
+  // With the separator brought down, both fit one node.
+  assert(l->prntnode == r->prntnode && l->keyct + r->keyct < bheader[tree].m);
   BTREE parent;
   int16_t sep;
   if (!readSeparator(tree, l, lnum, rnum, &parent, &sep)) return;
   RPTR parentnum = l->prntnode;
   int oldLeft = l->keyct;
   if (oldLeft + r->keyct + 1 > bheader[tree].m) {
-    ErrNo = kErrRead;  // callers merge only what fits
+    ErrNo = kErrIndexRead;  // callers merge only what fits
     return;
   }
   Run run;

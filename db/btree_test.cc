@@ -1,16 +1,13 @@
 // Tests of index files: the file format, the handle table, locate and walks, insert and delete.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <string.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "index_format.h"
 #include "index_test_util.h"
+#include "test_child.h"
 
 namespace {
 
@@ -169,7 +166,7 @@ TEST_F(IndexTest, FirstKeyMakesNodeOneTheRootLeaf) {
   EXPECT_EQ(0, root.nonleaf);
   EXPECT_EQ(1, root.keyct);
   EXPECT_EQ(0, root.key0);
-  EXPECT_EQ(7, GetLe32(root.keyspace + 8));
+  EXPECT_EQ(7, GetLeS32(root.keyspace + 8));
   EXPECT_EQ("", check());
 }
 
@@ -265,7 +262,7 @@ TEST_F(IndexTest, SixthKeyOfAFullLeafSplitsItUnderANewRoot) {
   EXPECT_EQ(1, root.keyct);
   EXPECT_EQ(1, root.key0);
   EXPECT_EQ(NumberKey(4, 80), std::string((char *)root.keyspace, 80));
-  EXPECT_EQ(2, GetLe32(root.keyspace + 80));
+  EXPECT_EQ(2, GetLeS32(root.keyspace + 80));
   EXPECT_EQ(3, left.keyct);
   EXPECT_EQ(2, right.keyct);
   EXPECT_EQ(104, right.key0);
@@ -363,25 +360,17 @@ TEST_F(IndexTest, DeleteOfAbsentKeysAndBadLengthsChangeNothing) {
 // create that cannot write its file leaves none behind.
 TEST_F(IndexTest, FailedWritesAreReportedNotSwallowed) {
   ASSERT_EQ(0, BTREECREATE(dir_.file("grow").c_str(), 8, 'C', 1));
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = {kBlockSize - 1, kBlockSize - 1};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    int failures = 0;
-    if (BTREECREATE(dir_.file("small").c_str(), 8, 'C', 1) != -23) failures |= 1;
-    if (std::filesystem::exists(path("small"))) failures |= 2;
+  int failures = InChildWithFileSizeLimit(kBlockSize - 1, [&] {
+    int failed = 0;
+    if (BTREECREATE(dir_.file("small").c_str(), 8, 'C', 1) != -23) failed |= 1;
+    if (std::filesystem::exists(path("small"))) failed |= 2;
     int16_t h = BTREEOPEN(path("grow").c_str(), 1);
-    if (INSERTKEY(h, Key("A", 8).data(), 8, 1) != -23) failures |= 4;  // node 1 lies past the limit
+    if (INSERTKEY(h, Key("A", 8).data(), 8, 1) != -23) failed |= 4;  // node 1 lies past the limit
     TREEINFO info;
-    if (BTREEINFO(h, &info) != 0 || info.count != 0) failures |= 8;
-    _exit(failures);
-  }
-  int status = 0;
-  ASSERT_EQ(child, waitpid(child, &status, 0));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(0, WEXITSTATUS(status)) << "failed checks, as bits";
+    if (BTREEINFO(h, &info) != 0 || info.count != 0) failed |= 8;
+    return failed;
+  });
+  EXPECT_EQ(0, failures) << "failed checks, as bits";
 }
 
 TEST_F(IndexTest, NumericKeysAreFoundButWalkedInByteOrder) {

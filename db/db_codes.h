@@ -1,33 +1,46 @@
-// Result codes of the record-file and keyed operations: one table, the meaning beside each.
+// The engine's own names for the result codes of tkstore.h, one for each (the table with their
+// meanings is there).
 #pragma once
 
 #include <stdint.h>
 
-// Every exported operation returns 0 (or a handle, a count, a flag) on success and one of these
-// on failure. Index codes (-1 ... -27) belong to the index code; the ones used here are named.
-constexpr int16_t kErrIndexHandle = -2;      // index handle not open or out of range
-constexpr int16_t kErrNoKeyForm = -11;       // field type cannot be a key, or the key could not be built
-constexpr int16_t kErrIndexRead = -21;       // the index cannot be read or described
-constexpr int16_t kErrOpen = -100;           // cannot open: missing, bad path, sharing, name too long, ...
-constexpr int16_t kErrNoDbSlot = -101;       // all 30 database slots are open
-constexpr int16_t kErrDbHandle = -102;       // database handle not open or out of range
-constexpr int16_t kErrOpenAccess = -104;     // cannot open: access denied (5) or invalid access (12)
-constexpr int16_t kErrReadOnly = -107;       // the file was opened read-only
-constexpr int16_t kErrHeader = -108;         // header cannot be read or written, or it is inconsistent
-constexpr int16_t kErrNoName = -109;         // no file name given
-constexpr int16_t kErrNoMemory = -110;       // out of memory
-constexpr int16_t kErrRecordTooLong = -114;  // record longer than 4000 bytes
-constexpr int16_t kErrNotDeleted = -115;     // the record is not deleted
-constexpr int16_t kErrRead = -121;           // read error (record, header refresh, field)
-constexpr int16_t kErrSeek = -122;           // seek error, or a record file shorter than its header
-constexpr int16_t kErrWrite = -123;          // write error
-constexpr int16_t kErrLock = -126;           // a lock could not be obtained within 2000 ms
-constexpr int16_t kErrUnlock = -127;         // an unlock failed
-constexpr int16_t kErrRecordRange = -128;    // record number out of range
-constexpr int16_t kErrFieldType = -130;      // unknown field type, or field number out of range
-constexpr int16_t kErrDecimals = -132;       // bad number of decimals
-constexpr int16_t kErrFieldLength = -133;    // bad field length, or text longer than its field
-constexpr int16_t kErrFieldName = -134;      // field name empty or longer than 10 characters
-constexpr int16_t kErrTooManyFields = -135;  // more than 128 fields
-constexpr int16_t kErrDateText = -136;       // date text not 8 or 10 characters long
-constexpr int16_t kErrNumberFit = -137;      // number does not fit its field
+#include "tkstore.h"
+
+// Index files.
+constexpr int16_t kErrNoIndexSlot = TK_ERR_NO_INDEX_SLOT;
+constexpr int16_t kErrIndexHandle = TK_ERR_INDEX_HANDLE;
+constexpr int16_t kErrIndexOpen = TK_ERR_INDEX_OPEN;
+constexpr int16_t kErrNoKeyForm = TK_ERR_NO_KEY_FORM;
+constexpr int16_t kErrNotFound = TK_ERR_NOT_FOUND;
+constexpr int16_t kErrDuplicate = TK_ERR_DUPLICATE;
+constexpr int16_t kErrKeyLength = TK_ERR_KEY_LENGTH;
+constexpr int16_t kErrIndexRead = TK_ERR_INDEX_READ;
+constexpr int16_t kErrIndexSeek = TK_ERR_INDEX_SEEK;
+constexpr int16_t kErrIndexWrite = TK_ERR_INDEX_WRITE;
+constexpr int16_t kErrNoNext = TK_ERR_NO_NEXT;
+constexpr int16_t kErrNoPrev = TK_ERR_NO_PREV;
+
+// Record files (kErrLock also for index files).
+constexpr int16_t kErrOpen = TK_ERR_OPEN;
+constexpr int16_t kErrNoDbSlot = TK_ERR_NO_DB_SLOT;
+constexpr int16_t kErrDbHandle = TK_ERR_DB_HANDLE;
+constexpr int16_t kErrOpenAccess = TK_ERR_ACCESS;
+constexpr int16_t kErrReadOnly = TK_ERR_READ_ONLY;
+constexpr int16_t kErrHeader = TK_ERR_HEADER;
+constexpr int16_t kErrNoName = TK_ERR_NO_NAME;
+constexpr int16_t kErrNoMemory = TK_ERR_NO_MEMORY;
+constexpr int16_t kErrRecordTooLong = TK_ERR_RECORD_TOO_LONG;
+constexpr int16_t kErrNotDeleted = TK_ERR_NOT_DELETED;
+constexpr int16_t kErrRead = TK_ERR_READ;
+constexpr int16_t kErrSeek = TK_ERR_SEEK;
+constexpr int16_t kErrWrite = TK_ERR_WRITE;
+constexpr int16_t kErrLock = TK_ERR_LOCK;
+constexpr int16_t kErrUnlock = TK_ERR_UNLOCK;
+constexpr int16_t kErrRecordRange = TK_ERR_RECORD_RANGE;
+constexpr int16_t kErrFieldType = TK_ERR_FIELD_TYPE;
+constexpr int16_t kErrDecimals = TK_ERR_DECIMALS;
+constexpr int16_t kErrFieldLength = TK_ERR_FIELD_LENGTH;
+constexpr int16_t kErrFieldName = TK_ERR_FIELD_NAME;
+constexpr int16_t kErrTooManyFields = TK_ERR_TOO_MANY_FIELDS;
+constexpr int16_t kErrDateText = TK_ERR_DATE_TEXT;
+constexpr int16_t kErrNumberFit = TK_ERR_NUMBER_FIT;

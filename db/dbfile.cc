@@ -1,6 +1,7 @@
 // Record files: the handle table, header refresh and update, create, open, close, describe, mark.
 #include "dbfile.h"
 
+#include <assert.h>
 #include <string.h>
 
 #include "db_codes.h"
@@ -154,6 +155,7 @@ int16_t Lock(int16_t slot, ULONG offset, ULONG range, int16_t action) {
 }
 
 int16_t RefressDBheader(int16_t slot) {
+  assert(EngineLockHeld() && SlotOpen(slot));
   DBHEADER header;
   if (readRawHeader(slot, &header) != 0) return kErrHeader;
   if (header.hdrlngth != HeaderLengthFor(fldcnt[slot]) || header.reclngth != recordLengthOf(slot) ||
@@ -167,6 +169,7 @@ int16_t RefressDBheader(int16_t slot) {
 }
 
 int16_t WriteDBheader(int16_t slot) {
+  assert(EngineLockHeld() && SlotOpen(slot));
   DBHEADER &header = dbdata[slot];
   GetDate(&header.updated, &header.updatem, &header.updatey);
   uint8_t raw[kDbHeaderSize];

@@ -9,6 +9,7 @@
 
 #include "clock_hook.h"
 #include "record_test_util.h"
+#include "test_seed.h"
 
 namespace {
 
@@ -147,11 +148,7 @@ TEST_F(DbFileTest, CreateLimitsOfFieldCountRecordLengthAndName) {
 TEST_F(DbFileTest, CreateThatCannotWriteTheWholeFileRemovesIt) {
   std::string path = dir.file("big");
   std::vector<FLDDATA> schema(128, Field("F", 'C', 1));  // a 3362-byte file
-  EXPECT_EQ(InChild([&] {
-              LimitFileSize(1000);
-              return -DBCREATE(path.c_str(), 128, schema.data());
-            }),
-            123);
+  EXPECT_EQ(InChildWithFileSizeLimit(1000, [&] { return -DBCREATE(path.c_str(), 128, schema.data()); }), 123);
   EXPECT_FALSE(std::filesystem::exists(path + ".DB"));
 }
 
@@ -404,9 +401,7 @@ TEST_F(DamagedFileTest, FileCutShortWhileOpenGivesErrorsAndNoWrites) {
 }
 
 TEST_F(DamagedFileTest, RandomlyDamagedHeadersNeverCrashOrWriteOutsideTheFile) {
-  unsigned seed = std::random_device{}();
-  std::printf("random damage seed %u\n", seed);
-  std::mt19937 random(seed);
+  std::mt19937 random(TestSeed());
   for (int round = 0; round < 200; ++round) {
     std::vector<uint8_t> b = good;
     int flips = 1 + (int)(random() % 4);

@@ -7,8 +7,18 @@ std::recursive_mutex &engineMutex() {
   static std::recursive_mutex mutex;
   return mutex;
 }
+
+thread_local int heldDepth = 0;  // EngineGuards of this thread now alive
 }  // namespace
 
-EngineGuard::EngineGuard() { engineMutex().lock(); }
+EngineGuard::EngineGuard() {
+  engineMutex().lock();
+  ++heldDepth;
+}
 
-EngineGuard::~EngineGuard() { engineMutex().unlock(); }
+EngineGuard::~EngineGuard() {
+  --heldDepth;
+  engineMutex().unlock();
+}
+
+bool EngineLockHeld() { return heldDepth > 0; }

@@ -17,3 +17,7 @@ class EngineGuard {
   EngineGuard(const EngineGuard &) = delete;
   EngineGuard &operator=(const EngineGuard &) = delete;
 };
+
+// True while this thread holds the engine lock (inside an EngineGuard). For asserts of the
+// routines that touch the process-wide state.
+bool EngineLockHeld();

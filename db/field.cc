@@ -1,6 +1,7 @@
 // Fields: GETFIELD and PUTFIELD with the text rules of each field type.
 #include "field.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "db_codes.h"
@@ -109,7 +110,7 @@ int16_t GETFIELD(int16_t dbhndl9, int32_t recnum, char *buff, int16_t fldnm) {
       char text[kFieldTextBuffer];
       memcpy(text, value, field->length);
       text[field->length] = '\0';
-      strcpy(buff, ltrim(text));
+      snprintf(buff, field->length + 1u, "%s", ltrim(text));  // buff holds the field's length + 1
       return 0;
     }
     case 'D': {

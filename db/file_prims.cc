@@ -1,6 +1,7 @@
 // The engine's file, clock and memory primitives over the OS file and clock services.
 #include "file_prims.h"
 
+#include <assert.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -15,7 +16,9 @@ bool ApplyDefaultExtension(const char *name, const char *extension, char *out) {
   for (const char *p = out; *p != '\0'; ++p) {
     if (*p == '\\' || *p == '/') base = p + 1;
   }
-  if (strchr(base, '.') == nullptr) strcat(out, extension);
+  size_t extensionLength = strlen(extension);
+  assert(length + extensionLength < kFileNameBuffer);  // extensions are at most four characters
+  if (strchr(base, '.') == nullptr) memcpy(out + length, extension, extensionLength + 1);
   return true;
 }
 
@@ -42,8 +45,8 @@ int16_t Read(HFILE handle, void *buffer, uint16_t length) {
 int16_t Write(HFILE handle, const void *buffer, uint16_t length) {
   ULONG actual = 0;
   APIRET rc = DosWrite(handle, buffer, length, &actual);
-  DosResetBuffer(handle);
-  if (rc != NO_ERROR || actual < length) return kErrWrite;
+  APIRET flushed = DosResetBuffer(handle);
+  if (rc != NO_ERROR || actual < length || flushed != NO_ERROR) return kErrWrite;
   return 0;
 }
 

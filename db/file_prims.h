@@ -31,7 +31,7 @@ constexpr int16_t kLockRange = 1;
 bool ApplyDefaultExtension(const char *name, const char *extension, char *out);
 
 // Result codes are those of db_codes.h; the index code maps kErrRead, kErrSeek and kErrWrite
-// to its own -21, -22 and -23 where it reports index errors.
+// to its own kErrIndexRead, kErrIndexSeek and kErrIndexWrite where it reports index errors.
 
 // DosOpen with size 0, FILE_NORMAL, no extended attributes; up to kOpenAttempts attempts with
 // a kOpenRetryMs sleep after each failure. Returns 0 and stores the OS handle in *handle, or

@@ -29,7 +29,7 @@ struct Checker {
   std::string keyOf(const BTREE &b, int i) const {
     return std::string(reinterpret_cast<const char *>(b.keyspace + i * entrySize()), h.keylength);
   }
-  RPTR ptrOf(const BTREE &b, int i) const { return GetLe32(b.keyspace + i * entrySize() + h.keylength); }
+  RPTR ptrOf(const BTREE &b, int i) const { return GetLeS32(b.keyspace + i * entrySize() + h.keylength); }
   RPTR child(const BTREE &b, int j) const { return j == 0 ? b.key0 : ptrOf(b, j - 1); }
   static bool zero(const uint8_t *p, size_t n) {
     for (size_t i = 0; i < n; ++i) {
@@ -135,7 +135,7 @@ struct Checker {
       owner[n] = 'r';
       const uint8_t *raw = block(n);
       if (!zero(raw, 4) || !zero(raw + 8, kBlockSize - 8)) return fail(at(n) + "released but not cleared");
-      n = GetLe32(raw + 4);
+      n = GetLeS32(raw + 4);
     }
     return true;
   }

@@ -4,6 +4,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "le_codec.h"
 #include "tkstore.h"
 
 // An index file is a sequence of 512-byte blocks. Block 0 holds the header, then zero bytes;
@@ -63,19 +64,6 @@ constexpr int kMaxEntrySize = kMaxKeyLength + kPointerSize;
 // The most keys a node with this key length holds.
 constexpr int16_t CapacityFor(int keylength) { return (int16_t)(kKeySpace / (keylength + kPointerSize)); }
 
-// Little-endian field codecs.
-inline int16_t GetLe16(const uint8_t *p) { return (int16_t)(uint16_t)(p[0] | (p[1] << 8)); }
-inline int32_t GetLe32(const uint8_t *p) {
-  return (int32_t)((uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24));
-}
-inline void PutLe16(uint8_t *p, int16_t v) {
-  p[0] = (uint8_t)v;
-  p[1] = (uint8_t)((uint16_t)v >> 8);
-}
-inline void PutLe32(uint8_t *p, int32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = (uint8_t)((uint32_t)v >> (8 * i));
-}
-
 // The header of an index file, decoded.
 struct HEADER {
   int32_t count;      // keys in the index
@@ -104,16 +92,16 @@ struct BTREE {
 };
 
 inline void DecodeHeader(const uint8_t *in, HEADER *h) {
-  h->count = GetLe32(in + 0);
-  h->rootnode = GetLe32(in + 4);
-  h->unique = GetLe16(in + 8);
-  h->keylength = GetLe16(in + 10);
-  h->m = GetLe16(in + 12);
-  h->rlsed_node = GetLe32(in + 16);
-  h->endnode = GetLe32(in + 20);
+  h->count = GetLeS32(in + 0);
+  h->rootnode = GetLeS32(in + 4);
+  h->unique = GetLeS16(in + 8);
+  h->keylength = GetLeS16(in + 10);
+  h->m = GetLeS16(in + 12);
+  h->rlsed_node = GetLeS32(in + 16);
+  h->endnode = GetLeS32(in + 20);
   h->type = in[24];
-  h->leftmost = GetLe32(in + 28);
-  h->rightmost = GetLe32(in + 32);
+  h->leftmost = GetLeS32(in + 28);
+  h->rightmost = GetLeS32(in + 32);
 }
 
 inline void EncodeHeader(const HEADER &h, uint8_t *out) {
@@ -131,12 +119,12 @@ inline void EncodeHeader(const HEADER &h, uint8_t *out) {
 }
 
 inline void DecodeNode(const uint8_t *in, BTREE *n) {
-  n->nonleaf = GetLe16(in + 0);
-  n->prntnode = GetLe32(in + 4);
-  n->lfsib = GetLe32(in + 8);
-  n->rtsib = GetLe32(in + 12);
-  n->keyct = GetLe16(in + 16);
-  n->key0 = GetLe32(in + 20);
+  n->nonleaf = GetLeS16(in + 0);
+  n->prntnode = GetLeS32(in + 4);
+  n->lfsib = GetLeS32(in + 8);
+  n->rtsib = GetLeS32(in + 12);
+  n->keyct = GetLeS16(in + 16);
+  n->key0 = GetLeS32(in + 20);
   memcpy(n->keyspace, in + kNodeFixedSize, kKeySpace);
   memset(n->keyspace + kKeySpace, 0, kMaxEntrySize);
 }

@@ -1,6 +1,7 @@
 // Records: append, read, rewrite, delete, recover, check, lock and unlock by record number.
 #include "record.h"
 
+#include <assert.h>
 #include <string.h>
 
 #include "db_codes.h"
@@ -40,11 +41,14 @@ namespace {
 
 // Reads the status byte of a record already checked for range: 0 with *status, or the code.
 int16_t readStatus(int16_t slot, int32_t recnum, uint8_t *status) {
+  assert(CheckRange(slot, recnum) == 0);
   if (RecordSeek(slot, recnum) == 0) return kErrSeek;
   return Read(dbptr[slot], status, 1);
 }
 
+// Writes the status byte of a record already checked for range: 0 or the code.
 int16_t writeStatus(int16_t slot, int32_t recnum, uint8_t status) {
+  assert(CheckRange(slot, recnum) == 0);
   if (RecordSeek(slot, recnum) == 0) return kErrSeek;
   return Write(dbptr[slot], &status, 1);
 }

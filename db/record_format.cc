@@ -8,7 +8,7 @@ void EncodeDbHeader(const DBHEADER &header, uint8_t out[kDbHeaderSize]) {
   out[1] = header.updatey;
   out[2] = header.updatem;
   out[3] = header.updated;
-  PutLe32(out + 4, (uint32_t)header.maxrec);
+  PutLe32(out + 4, header.maxrec);
   PutLe16(out + 8, header.hdrlngth);
   PutLe16(out + 10, header.reclngth);
   memcpy(out + 12, header.reserved, kReservedSize);
@@ -19,9 +19,9 @@ void DecodeDbHeader(const uint8_t in[kDbHeaderSize], DBHEADER *header) {
   header->updatey = in[1];
   header->updatem = in[2];
   header->updated = in[3];
-  header->maxrec = (int32_t)GetLe32(in + 4);
-  header->hdrlngth = GetLe16(in + 8);
-  header->reclngth = GetLe16(in + 10);
+  header->maxrec = GetLeS32(in + 4);
+  header->hdrlngth = GetLeU16(in + 8);
+  header->reclngth = GetLeU16(in + 10);
   memcpy(header->reserved, in + 12, kReservedSize);
 }
 
@@ -37,6 +37,6 @@ void DecodeFldHeader(const uint8_t in[kFldHeaderSize], FLDHEADER *field) {
   memcpy(field->name, in, kFieldNameSize);
   field->type = in[20];
   field->pad = in[21];
-  field->length = GetLe16(in + 22);
-  field->decimal = GetLe16(in + 24);
+  field->length = GetLeU16(in + 22);
+  field->decimal = GetLeU16(in + 24);
 }

@@ -1,8 +1,10 @@
-// On-disk layout of a record file, its in-memory header records and the little-endian codecs.
+// On-disk layout of a record file and its in-memory header records.
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
+
+#include "le_codec.h"
 
 // A record file, byte order little-endian throughout, for a schema of n fields (0 <= n <= 128):
 //
@@ -84,18 +86,6 @@ struct FLDHEADER {
   uint16_t length;
   uint16_t decimal;
 };
-
-inline void PutLe16(uint8_t *p, uint16_t v) {
-  p[0] = (uint8_t)v;
-  p[1] = (uint8_t)(v >> 8);
-}
-inline void PutLe32(uint8_t *p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = (uint8_t)(v >> (8 * i));
-}
-inline uint16_t GetLe16(const uint8_t *p) { return (uint16_t)(p[0] | (p[1] << 8)); }
-inline uint32_t GetLe32(const uint8_t *p) {
-  return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
 
 // Field by field into and out of the 32-byte on-disk form.
 void EncodeDbHeader(const DBHEADER &header, uint8_t out[kDbHeaderSize]);

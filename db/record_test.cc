@@ -213,8 +213,7 @@ TEST_F(RecordTest, FailedWritesLeaveCountAndRecordsAsTheyWere) {
   append(named("zero"));
   std::vector<uint8_t> before = dir.bytes(file);
   // In a child whose files may not grow past the next record: its record write fails.
-  EXPECT_EQ(InChild([&] {
-              LimitFileSize(before.size() + 10);
+  EXPECT_EQ(InChildWithFileSizeLimit(before.size() + 10, [&] {
               int16_t h = DBOPEN(path.c_str(), 1);
               int32_t recnum = -1;
               if (ADDREC(h, nullptr, &recnum, 0) != -123 || recnum != -1) return 1;

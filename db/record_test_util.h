@@ -1,18 +1,13 @@
 // Test helpers for the record-file tests: schemas, a private directory, raw file bytes.
 #pragma once
 
-#include <signal.h>
 #include <stdint.h>
 #include <string.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 
 #include <string>
 #include <vector>
 
+#include "test_child.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
 
@@ -46,25 +41,6 @@ inline std::vector<FLDDATA> MixedSchema() {
 }
 constexpr int kMixedRecordLength = 58;
 constexpr int kMaxRecordLengthForTests = 4000;
-
-// Runs `body` in a child process and returns its exit code (255 when it did not exit).
-inline int InChild(const std::function<int()> &body) {
-  pid_t child = fork();
-  if (child == 0) _exit(body());
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
-}
-
-// Makes writes that would take a file past `bytes` fail (EFBIG) in this process; for children
-// of InChild only.
-inline void LimitFileSize(rlim_t bytes) {
-  signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit;
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
 
 // A temporary directory with a record file of the given schema already created.
 class DbDir : public TempDir {

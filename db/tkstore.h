@@ -36,6 +36,52 @@ typedef struct TREEINFO {
   uint8_t type;      /* key type letter */
 } TREEINFO;
 
+/* Result codes. Every operation returns 0 (or a handle, a count, a flag) on success and one of
+ * these on failure; each function's comment below lists the ones it can give, by number. */
+enum {
+  /* Index files. */
+  TK_ERR_NO_INDEX_SLOT = -1,     /* all 40 index slots are open */
+  TK_ERR_INDEX_HANDLE = -2,      /* index handle out of range or not open */
+  TK_ERR_INDEX_OPEN = -5,        /* the index file cannot be opened or created, or no usable name */
+  TK_ERR_NO_KEY_FORM = -11,      /* no key can be built: field type 'L' or 'M', bad field, record
+                                    unreadable, or an index type other than 'C', 'D', 'N' */
+  TK_ERR_NOT_FOUND = -12,        /* key not found, index empty, or no current key */
+  TK_ERR_DUPLICATE = -14,        /* the key is already in a unique index */
+  TK_ERR_KEY_LENGTH = -15,       /* key length outside 1-80 (cbkey outside 0-80) */
+  TK_ERR_INDEX_READ = -21,       /* the index file cannot be read, or is not a sound index */
+  TK_ERR_INDEX_SEEK = -22,       /* seek failed in the index file */
+  TK_ERR_INDEX_WRITE = -23,      /* write failed in the index file (also on a read-only handle) */
+  TK_ERR_NO_NEXT = -26,          /* NEXTKEY at the last key */
+  TK_ERR_NO_PREV = -27,          /* PREVKEY at (or before) the first key */
+
+  /* Record files (and -126 for index files too). */
+  TK_ERR_OPEN = -100,            /* cannot open or create: missing, sharing, name too long, ... */
+  TK_ERR_NO_DB_SLOT = -101,      /* all 30 database slots are open */
+  TK_ERR_DB_HANDLE = -102,       /* database handle out of range or not open */
+  TK_ERR_ACCESS = -104,          /* cannot open: access denied */
+  TK_ERR_READ_ONLY = -107,       /* the handle was opened for reading only */
+  TK_ERR_HEADER = -108,          /* the header cannot be read or written, or is not sound */
+  TK_ERR_NO_NAME = -109,         /* no file name given */
+  TK_ERR_NO_MEMORY = -110,       /* out of memory */
+  TK_ERR_RECORD_TOO_LONG = -114, /* record longer than 4000 bytes */
+  TK_ERR_NOT_DELETED = -115,     /* RECOVERREC on a record that is not deleted */
+  TK_ERR_READ = -121,            /* read failed (record, header refresh, field descriptors) */
+  TK_ERR_SEEK = -122,            /* seek failed, or the file is shorter than its header */
+  TK_ERR_WRITE = -123,           /* write failed */
+  TK_ERR_LOCK = -126,            /* a lock not had within 2000 ms; index files: another process
+                                    held the index that long */
+  TK_ERR_UNLOCK = -127,          /* an unlock failed */
+  TK_ERR_RECORD_RANGE = -128,    /* record number outside 0 .. maxrec - 1 */
+  TK_ERR_FIELD_TYPE = -130,      /* unknown field type, or field number outside the schema (or of
+                                    an 'M' field where text is asked for) */
+  TK_ERR_DECIMALS = -132,        /* decimals of an 'N' field above 15 or above length - 2 */
+  TK_ERR_FIELD_LENGTH = -133,    /* field length out of range, or text longer than its field */
+  TK_ERR_FIELD_NAME = -134,      /* field name empty or longer than 10 characters */
+  TK_ERR_TOO_MANY_FIELDS = -135, /* field count above 128 or negative */
+  TK_ERR_DATE_TEXT = -136,       /* date text not 8 or 10 characters long */
+  TK_ERR_NUMBER_FIT = -137       /* the number does not fit its field */
+};
+
 /* Record files.
  *
  * A record file holds a header, one descriptor per field and fixed-length records numbered from

@@ -105,14 +105,15 @@ SharedPage *mapPage(int fd) {
   return mem == MAP_FAILED ? nullptr : static_cast<SharedPage *>(mem);
 }
 
-void initMutex(pthread_mutex_t *mutex) {
+// A process-shared, robust, recursive mutex; false when the system refuses one.
+bool initMutex(pthread_mutex_t *mutex) {
   pthread_mutexattr_t attr;
-  pthread_mutexattr_init(&attr);
-  pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
-  pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST);
-  pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-  pthread_mutex_init(mutex, &attr);
+  if (pthread_mutexattr_init(&attr) != 0) return false;
+  bool ok = pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED) == 0 &&
+            pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST) == 0 &&
+            pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0 && pthread_mutex_init(mutex, &attr) == 0;
   pthread_mutexattr_destroy(&attr);
+  return ok;
 }
 
 // The file that holds the semaphore of a \sem32\ name.
@@ -148,7 +149,7 @@ APIRET createSemaphore(PCSZ name, uint32_t magic, std::shared_ptr<Semaphore> *ou
   }
   sem->page = mapPage(sem->fd);
   if (!sem->page) return ERROR_NOT_ENOUGH_MEMORY;
-  if (magic == kMutexMagic) initMutex(&sem->page->mutex);
+  if (magic == kMutexMagic && !initMutex(&sem->page->mutex)) return ERROR_NOT_ENOUGH_MEMORY;
   sem->page->magic.store(magic);
   sem->magic = magic;
   *out = std::move(sem);

@@ -37,12 +37,20 @@ void *threadMain(void *arg) {
   return nullptr;
 }
 
+// ThreadSanitizer builds put far more on every frame (and run their own code on the thread's
+// stack), so their threads get four times the room.
+#if defined(__SANITIZE_THREAD__)
+constexpr size_t kStackFactor = 4;
+#else
+constexpr size_t kStackFactor = 1;
+#endif
+
 }  // namespace
 
 APIRET DosCreateThread(PTID ptid, PFNTHREAD pfn, uintptr_t param, ULONG flags, ULONG stacksize) {
   if (!ptid || !pfn || (flags & CREATE_SUSPENDED)) return ERROR_INVALID_PARAMETER;
   size_t page = size_t(sysconf(_SC_PAGESIZE));
-  size_t stack = stacksize < kTkMinThreadStack ? kTkMinThreadStack : stacksize;
+  size_t stack = (stacksize < kTkMinThreadStack ? kTkMinThreadStack : stacksize) * kStackFactor;
   stack = (stack + page - 1) / page * page;
   pthread_attr_t attr;
   pthread_attr_init(&attr);

@@ -42,3 +42,7 @@ APIRET TkNotFoundError(const char *path) {
   if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
   return ERROR_FILE_NOT_FOUND;
 }
+
+APIRET TkDirectoryError(int err) {
+  return err == ENOENT || err == ENOTDIR ? ERROR_PATH_NOT_FOUND : TkErrorFromErrno(err, ERROR_ACCESS_DENIED);
+}

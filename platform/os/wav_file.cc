@@ -1,6 +1,7 @@
 // Internal: appending 16-bit mono samples to a WAV file that stays valid after every append.
 #include "wav_file.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <string.h>
 #include <sys/file.h>
@@ -91,8 +92,11 @@ bool appendLocked(int fd, uint32_t rate, const int16_t *samples, size_t count) {
 bool TkWavAppend(const char *path, uint32_t rate, const int16_t *samples, size_t count) {
   int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  flock(fd, LOCK_EX);
-  bool ok = appendLocked(fd, rate, samples, count);
+  // Appends from two processes would overwrite each other's samples: no lock, no append.
+  int locked;
+  while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  bool ok = locked == 0 && appendLocked(fd, rate, samples, count);
   close(fd);
   return ok;
 }

@@ -1,10 +1,8 @@
-// Dialogs from templates: creation in dialog units, the modal loop, dismissal, the default
-// dialog procedure (commands, Escape, Enter, Tab and arrow moves) and the dialog item calls.
+// Dialogs from templates: creation in dialog units, the modal loop, dismissal and the default
+// dialog procedure (its keys are in dialog_keys.cc, the dialog item calls in dialog_items.cc).
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,114 +23,93 @@ QFont dialogFont(const char *font) {
   return f;
 }
 
-bool canFocus(HWND hwnd) {
+// The dialog's record, filled in from its template.
+WindowRec *newDialogRecord(const TkDlgTemplate *tpl, HWND owner, PFNWP proc, ULONG idDlg) {
+  WindowRec *rec = winNew(WinKind::Dialog);
+  if (!rec) return nullptr;
+  rec->className = "TkDialog";
+  rec->proc = proc ? proc : WinDefDlgProc;
+  rec->parent = HWND_DESKTOP;
+  rec->owner = owner;
+  rec->id = idDlg;
+  rec->dialogId = idDlg;
+  rec->style = tpl->style;
+  rec->frameFlags = tpl->frameFlags;
+  rec->text = tpl->title ? tpl->title : "";
+  dialogUnits(tpl->font, &rec->unitX, &rec->unitY);
+  return rec;
+}
+
+// The window decorations of the template's frame flags.
+Qt::WindowFlags dialogWindowFlags(ULONG frameFlags) {
+  Qt::WindowFlags flags = Qt::Dialog;
+  if (frameFlags && !(frameFlags & FCF_TITLEBAR)) {
+    flags |= Qt::FramelessWindowHint;
+  } else if (frameFlags) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frameFlags & FCF_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  return flags;
+}
+
+// The dialog's top-level widget: font, title, decorations, and its place in dialog units (y up
+// from the bottom of the screen).
+void makeDialogWidget(WindowRec *rec, const TkDlgTemplate *tpl) {
+  QWidget *w = tkWidgetCreate(rec->hwnd, nullptr);
+  winSetWidget(rec, w);
+  w->setFont(dialogFont(tpl->font));
+  w->setWindowTitle(QString::fromUtf8(rec->text.c_str()));
+  w->setWindowFlags(dialogWindowFlags(tpl->frameFlags));
+  int width = static_cast<int>(tpl->cx * rec->unitX + 0.5), height = static_cast<int>(tpl->cy * rec->unitY + 0.5);
+  w->setGeometry(static_cast<int>(tpl->x * rec->unitX), screenHeight() - static_cast<int>(tpl->y * rec->unitY) - height,
+                 width, height);
+  w->setFixedSize(width, height);
+}
+
+// An owned dialog stays above its owner's window (a transient window for the window manager).
+void keepAboveOwner(QWidget *w, HWND owner) {
+  WindowRec *ownerRec = winFind(owner);
+  if (!ownerRec || !ownerRec->widget) return;
+  QWidget *ownerTop = ownerRec->widget->window();
+  if (!ownerTop->windowHandle()) return;
+  w->winId();
+  w->windowHandle()->setTransientParent(ownerTop->windowHandle());
+}
+
+// The template's controls, created hidden and then shown as their style says.
+void createDialogItems(WindowRec *rec, const TkDlgTemplate *tpl) {
+  HWND hwnd = rec->hwnd;
+  double ux = rec->unitX, uy = rec->unitY;
+  for (USHORT i = 0; i < tpl->itemCount; i++) {
+    const TkDlgItem &item = tpl->items[i];
+    int cx = static_cast<int>(item.cx * ux + 0.5), cy = static_cast<int>(item.cy * uy + 0.5);
+    HWND child = WinCreateWindow(hwnd, item.windowClass, item.text, item.style & ~WS_VISIBLE,
+                                 static_cast<int>(item.x * ux + 0.5), static_cast<int>(item.y * uy + 0.5), cx, cy,
+                                 hwnd, HWND_TOP, item.id, nullptr, nullptr);
+    if (!child) continue;
+    WindowRec *childRec = winFind(child);
+    childRec->style = item.style;
+    if (childRec->widget) {
+      childRec->widget->setVisible(item.style & WS_VISIBLE);
+      // Group boxes lie under the controls they frame.
+      if (childRec->ctl == CtlClass::Static && (item.style & 0x3F) == SS_GROUPBOX) childRec->widget->lower();
+    }
+  }
+}
+
+// WM_INITDLG (the first tab stop takes the focus unless the procedure answers TRUE), then the
+// dialog shows unless it was dismissed or is not WS_VISIBLE. The procedure may destroy it.
+void initAndShow(HWND hwnd, PVOID createParams) {
+  std::vector<HWND> stops = dialogTabStops(winFind(hwnd));
+  HWND first = stops.empty() ? 0 : stops.front();
+  if (!winCall(hwnd, WM_INITDLG, MPFROMHWND(first), createParams) && first) {
+    if (WindowRec *r = winFind(first); r && r->widget) r->widget->setFocus(Qt::OtherFocusReason);
+  }
   WindowRec *rec = winFind(hwnd);
-  return rec && rec->widget && rec->widget->isEnabled() && (rec->style & WS_VISIBLE);
-}
-
-bool isRadio(HWND hwnd) {
-  WindowRec *rec = winFind(hwnd);
-  return rec && qobject_cast<QRadioButton *>(rec->widget.data());
-}
-
-// Tab stops in order; a radio group counts once, at its checked button (or its first).
-std::vector<HWND> tabStops(WindowRec *dlg) {
-  std::vector<HWND> stops;
-  for (HWND child : dlg->children) {
-    WindowRec *rec = winFind(child);
-    if (rec && (rec->style & WS_TABSTOP) && canFocus(child)) stops.push_back(child);
+  if (rec && (rec->style & WS_VISIBLE) && !rec->dismissed) {
+    rec->widget->show();
+    rec->widget->activateWindow();
   }
-  return stops;
-}
-
-// The members of the control's group that can take the focus.
-std::vector<HWND> groupOf(HWND hwnd) {
-  std::vector<HWND> group;
-  for (HWND member : ctlGroup(hwnd))
-    if (canFocus(member)) group.push_back(member);
-  return group;
-}
-
-HWND dialogChildOf(HWND hwndDlg, HWND focus) {
-  for (WindowRec *rec = winFind(focus); rec; rec = winFind(rec->parent))
-    if (rec->parent == hwndDlg) return rec->hwnd;
-  return 0;
-}
-
-HWND defaultButton(WindowRec *dlg) {
-  HWND focus = dialogChildOf(dlg->hwnd, WinQueryFocus(HWND_DESKTOP));
-  if (WindowRec *rec = winFind(focus); rec && rec->ctl == CtlClass::Button && (rec->style & BS_PRIMARYSTYLES) == BS_PUSHBUTTON)
-    return focus;
-  for (HWND child : dlg->children) {
-    WindowRec *rec = winFind(child);
-    if (rec && rec->ctl == CtlClass::Button && (rec->style & BS_DEFAULT) && canFocus(child)) return child;
-  }
-  return 0;
-}
-
-void focusControl(HWND hwnd) {
-  WinSetFocus(HWND_DESKTOP, hwnd);
-}
-
-bool dialogKey(WindowRec *dlg, USHORT fs, USHORT vk) {
-  if (fs & KC_KEYUP) return false;
-  HWND hwnd = dlg->hwnd;
-  HWND focus = dialogChildOf(hwnd, WinQueryFocus(HWND_DESKTOP));
-  switch (vk) {
-    case VK_ESC:
-      WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-      return true;
-    case VK_F1: {
-      WindowRec *focusRec = winFind(focus);
-      WinPostMsg(hwnd, WM_HELP, MPFROMSHORT(focusRec ? focusRec->id : 0), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
-      return true;
-    }
-    case VK_NEWLINE:
-    case VK_ENTER: {
-      HWND button = defaultButton(dlg);
-      if (!button) return false;
-      WinSendMsg(button, BM_CLICK, 0, 0);
-      return true;
-    }
-    case VK_TAB:
-    case VK_BACKTAB: {
-      std::vector<HWND> stops = tabStops(dlg);
-      if (stops.empty()) return true;
-      // A group member without a tab stop of its own counts as its group's tab stop.
-      HWND from = 0;
-      for (HWND child : dlg->children) {
-        if (std::find(stops.begin(), stops.end(), child) != stops.end()) from = child;
-        if (child == focus) break;
-      }
-      auto it = focus ? std::find(stops.begin(), stops.end(), from) : stops.end();
-      HWND next;
-      if (it == stops.end()) next = vk == VK_TAB ? stops.front() : stops.back();
-      else if (vk == VK_TAB) next = ++it == stops.end() ? stops.front() : *it;
-      else next = it == stops.begin() ? stops.back() : *--it;
-      // Into a radio group: its checked button takes the focus.
-      if (isRadio(next))
-        for (HWND member : groupOf(next))
-          if (isRadio(member) && WinSendMsg(member, BM_QUERYCHECK, 0, 0)) next = member;
-      focusControl(next);
-      return true;
-    }
-    case VK_UP:
-    case VK_LEFT:
-    case VK_DOWN:
-    case VK_RIGHT: {
-      if (!focus) return false;
-      std::vector<HWND> group = groupOf(focus);
-      auto it = std::find(group.begin(), group.end(), focus);
-      if (group.size() < 2 || it == group.end()) return false;
-      bool forward = vk == VK_DOWN || vk == VK_RIGHT;
-      HWND next = forward ? (++it == group.end() ? group.front() : *it) : (it == group.begin() ? group.back() : *--it);
-      focusControl(next);
-      WindowRec *rec = winFind(next);
-      if (rec && (rec->style & BS_PRIMARYSTYLES) == BS_AUTORADIOBUTTON && isRadio(next)) WinSendMsg(next, BM_CLICK, 0, 0);
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -150,70 +127,15 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
   if (!pmEnsureApp()) return 0;
   auto *tpl = static_cast<const TkDlgTemplate *>(resFind(hmod, "TkDialog" + std::to_string(idDlg)));
   if (!tpl) return 0;
-  WindowRec *rec = winNew(WinKind::Dialog);
+  (void)hwndParent;  // dialogs are top-level windows here, whatever their parent
+  WindowRec *rec = newDialogRecord(tpl, hwndOwner, pfnDlgProc, idDlg);
   if (!rec) return 0;
   HWND hwnd = rec->hwnd;
-  rec->className = "TkDialog";
-  rec->proc = pfnDlgProc ? pfnDlgProc : WinDefDlgProc;
-  rec->parent = HWND_DESKTOP;
-  rec->owner = hwndOwner;
-  rec->id = idDlg;
-  rec->dialogId = idDlg;
-  rec->style = tpl->style;
-  rec->frameFlags = tpl->frameFlags;
-  rec->text = tpl->title ? tpl->title : "";
-  (void)hwndParent;  // dialogs are top-level windows here, whatever their parent
-  dialogUnits(tpl->font, &rec->unitX, &rec->unitY);
-  QWidget *w = tkWidgetCreate(hwnd, nullptr);
-  winSetWidget(rec, w);
-  w->setFont(dialogFont(tpl->font));
-  w->setWindowTitle(QString::fromUtf8(rec->text.c_str()));
-  Qt::WindowFlags flags = Qt::Dialog;
-  if (tpl->frameFlags && !(tpl->frameFlags & FCF_TITLEBAR)) flags |= Qt::FramelessWindowHint;
-  else if (tpl->frameFlags) {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (tpl->frameFlags & FCF_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  }
-  w->setWindowFlags(flags);
-  int width = static_cast<int>(tpl->cx * rec->unitX + 0.5), height = static_cast<int>(tpl->cy * rec->unitY + 0.5);
-  w->setGeometry(static_cast<int>(tpl->x * rec->unitX), screenHeight() - static_cast<int>(tpl->y * rec->unitY) - height,
-                 width, height);
-  w->setFixedSize(width, height);
-  // An owned dialog stays above its owner's window (a transient window for the window manager).
-  if (WindowRec *ownerRec = winFind(hwndOwner); ownerRec && ownerRec->widget) {
-    QWidget *ownerTop = ownerRec->widget->window();
-    if (ownerTop->windowHandle()) {
-      w->winId();
-      w->windowHandle()->setTransientParent(ownerTop->windowHandle());
-    }
-  }
-  for (USHORT i = 0; i < tpl->itemCount; i++) {
-    const TkDlgItem &item = tpl->items[i];
-    double ux = rec->unitX, uy = rec->unitY;
-    int cx = static_cast<int>(item.cx * ux + 0.5), cy = static_cast<int>(item.cy * uy + 0.5);
-    HWND child = WinCreateWindow(hwnd, item.windowClass, item.text, item.style & ~WS_VISIBLE,
-                                 static_cast<int>(item.x * ux + 0.5), static_cast<int>(item.y * uy + 0.5), cx, cy,
-                                 hwnd, HWND_TOP, item.id, nullptr, nullptr);
-    if (!child) continue;
-    WindowRec *childRec = winFind(child);
-    childRec->style = item.style;
-    if (childRec->widget) {
-      childRec->widget->setVisible(item.style & WS_VISIBLE);
-      // Group boxes lie under the controls they frame.
-      if (childRec->ctl == CtlClass::Static && (item.style & 0x3F) == SS_GROUPBOX) childRec->widget->lower();
-    }
-  }
-  std::vector<HWND> stops = tabStops(rec);
-  HWND first = stops.empty() ? 0 : stops.front();
-  if (!winCall(hwnd, WM_INITDLG, MPFROMHWND(first), pCreateParams) && first) {
-    if (WindowRec *r = winFind(first); r && r->widget) r->widget->setFocus(Qt::OtherFocusReason);
-  }
-  rec = winFind(hwnd);
-  if (rec && (rec->style & WS_VISIBLE) && !rec->dismissed) {
-    rec->widget->show();
-    rec->widget->activateWindow();
-  }
-  return rec ? hwnd : 0;
+  makeDialogWidget(rec, tpl);
+  keepAboveOwner(rec->widget, hwndOwner);
+  createDialogItems(rec, tpl);
+  initAndShow(hwnd, pCreateParams);
+  return winFind(hwnd) ? hwnd : 0;
 }
 
 // Shows the dialog (application-modal) and runs a QEventLoop until WinDismissDlg.
@@ -289,99 +211,4 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (msg >= WM_USER) return 0;
   }
   return WinDefWindowProc(hwndDlg, msg, mp1, mp2);
-}
-
-// WinSendMsg to the child of that id.
-MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  HWND item = WinWindowFromID(hwndDlg, idItem);
-  return item ? WinSendMsg(item, msg, mp1, mp2) : 0;
-}
-
-// WinSetWindowText on the child of that id.
-BOOL WinSetDlgItemText(HWND hwndDlg, ULONG idItem, PCSZ pszText) {
-  HWND item = WinWindowFromID(hwndDlg, idItem);
-  return item ? WinSetWindowText(item, pszText) : FALSE;
-}
-
-// WinQueryWindowText on the child of that id (empty when there is none).
-ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG cchBufferMax, PSZ pchBuffer) {
-  HWND item = WinWindowFromID(hwndDlg, idItem);
-  if (!item) {
-    if (pchBuffer && cchBufferMax > 0) pchBuffer[0] = '\0';
-    return 0;
-  }
-  return WinQueryWindowText(item, cchBufferMax, pchBuffer);
-}
-
-// WinQueryWindowTextLength on the child of that id.
-LONG WinQueryDlgItemTextLength(HWND hwndDlg, ULONG idItem) {
-  HWND item = WinWindowFromID(hwndDlg, idItem);
-  return item ? WinQueryWindowTextLength(item) : 0;
-}
-
-// The number as decimal text.
-BOOL WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOOL fSigned) {
-  std::string text = fSigned ? std::to_string(static_cast<SHORT>(usValue)) : std::to_string(usValue);
-  return WinSetDlgItemText(hwndDlg, idItem, text.c_str());
-}
-
-// Blanks around the number are allowed; anything else, or a value out of range, is FALSE.
-BOOL WinQueryDlgItemShort(HWND hwndDlg, ULONG idItem, PSHORT pResult, BOOL fSigned) {
-  char buffer[64];
-  if (!pResult || !WinWindowFromID(hwndDlg, idItem)) return FALSE;
-  WinQueryDlgItemText(hwndDlg, idItem, sizeof buffer, buffer);
-  char *end = nullptr;
-  errno = 0;
-  long value = strtol(buffer, &end, 10);
-  while (end && *end == ' ') end++;
-  if (end == buffer || !end || *end || errno) return FALSE;
-  if (fSigned ? (value < -32768 || value > 32767) : (value < 0 || value > 65535)) return FALSE;
-  *pResult = static_cast<SHORT>(value);
-  return TRUE;
-}
-
-// Multiplies (or divides) by the dialog's unit sizes.
-BOOL WinMapDlgPoints(HWND hwndDlg, PPOINTL prgwptl, ULONG cwpt, BOOL fCalcWindowCoords) {
-  WindowRec *rec = winFind(hwndDlg);
-  if (!rec || !prgwptl) return FALSE;
-  double ux = rec->kind == WinKind::Dialog ? rec->unitX : 0, uy = rec->kind == WinKind::Dialog ? rec->unitY : 0;
-  if (ux == 0) dialogUnits(nullptr, &ux, &uy);
-  for (ULONG i = 0; i < cwpt; i++) {
-    if (fCalcWindowCoords) {
-      prgwptl[i].x = static_cast<LONG>(prgwptl[i].x * ux + 0.5);
-      prgwptl[i].y = static_cast<LONG>(prgwptl[i].y * uy + 0.5);
-    } else {
-      prgwptl[i].x = static_cast<LONG>(prgwptl[i].x / ux + 0.5);
-      prgwptl[i].y = static_cast<LONG>(prgwptl[i].y / uy + 0.5);
-    }
-  }
-  return TRUE;
-}
-
-// Tab stops and groups from the dialog's children in creation order.
-HWND WinEnumDlgItem(HWND hwndDlg, HWND hwnd, ULONG code) {
-  WindowRec *dlg = winFind(hwndDlg);
-  if (!dlg) return 0;
-  std::vector<HWND> stops = tabStops(dlg);
-  switch (code) {
-    case EDI_FIRSTTABITEM: return stops.empty() ? 0 : stops.front();
-    case EDI_LASTTABITEM: return stops.empty() ? 0 : stops.back();
-    case EDI_NEXTTABITEM:
-    case EDI_PREVTABITEM: {
-      auto it = std::find(stops.begin(), stops.end(), hwnd);
-      if (it == stops.end()) return stops.empty() ? 0 : stops.front();
-      if (code == EDI_NEXTTABITEM) return ++it == stops.end() ? stops.front() : *it;
-      return it == stops.begin() ? stops.back() : *--it;
-    }
-  }
-  std::vector<HWND> group = groupOf(hwnd);
-  if (group.empty()) return 0;
-  auto it = std::find(group.begin(), group.end(), hwnd);
-  switch (code) {
-    case EDI_FIRSTGROUPITEM: return group.front();
-    case EDI_LASTGROUPITEM: return group.back();
-    case EDI_NEXTGROUPITEM: return it == group.end() || ++it == group.end() ? group.front() : *it;
-    case EDI_PREVGROUPITEM: return it == group.end() || it == group.begin() ? group.back() : *--it;
-  }
-  return 0;
 }

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <assert.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -323,6 +325,7 @@ HAB WinQueryAnchorBlock(HWND) { return threadHab ? threadHab : 1; }
 MRESULT winCall(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return 0;
+  assert(pmIsMainThread());
   PFNWP proc = rec->proc;
   return proc ? proc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

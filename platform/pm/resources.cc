@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "color_table.h"
 #include "dos_module.h"
 #include "pm_test_hooks.h"
 #include "res_format.h"
@@ -50,7 +51,8 @@ QImage pointerImage(const TkPointerData *data) {
       if (at >= length) return image;
       char c = data->rows[at];
       int index = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-      if (index >= 0) image.setPixel(x, y, 0xFF000000u | defaultColorRgb(index));
+      LONG rgb;
+      if (index >= 0 && defaultColorRgb(index, &rgb)) image.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(rgb));
     }
   return image;
 }

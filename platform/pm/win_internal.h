@@ -117,7 +117,7 @@ bool keyToChar(const class QKeyEvent *e, bool release, MPARAM *mp1, MPARAM *mp2)
 // Qt key of a VK_* / character accelerator.
 int vkToQtKey(USHORT vk);
 
-// ---- Controls (controls.cc). ----
+// ---- Controls (controls.cc; each class in a control_*.cc of its own). ----
 // Builds the widget of a control class, parented to parentWidget; false if the class is not one.
 bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget *parentWidget);
 // The members of the control's group among its parent's children, in order: from the last
@@ -133,12 +133,16 @@ QString entryFitText(const class QLineEdit *edit, const QString &text);
 // buttons again when their text changes.
 void ctlNameForAccessibility(HWND hwnd);
 void ctlRefreshAccessibleName(WindowRec *rec);
-// RGB of one of the 16 default colour indices (and -1 black, -2 white).
-unsigned defaultColorRgb(LONG index);
 
-// ---- Dialogs (dialog.cc). ----
+// ---- Dialogs (dialog.cc, dialog_keys.cc). ----
 // Dialog-unit scale of a font given as "<points>.<family>" (null: the desktop font).
 void dialogUnits(const char *font, double *unitX, double *unitY);
+// The dialog's tab stops (WS_TABSTOP children that can take the focus) in creation order.
+std::vector<HWND> dialogTabStops(WindowRec *dlg);
+// The members of the control's group that can take the focus.
+std::vector<HWND> dialogGroupOf(HWND hwnd);
+// The default dialog procedure's WM_CHAR (fs flags, vk virtual key); true when the key was used.
+bool dialogKey(WindowRec *dlg, USHORT fs, USHORT vk);
 
 // ---- Frames and menus (frame.cc, menu.cc). ----
 void frameApplyControls(WindowRec *frame);

@@ -1,4 +1,6 @@
 // The window table: 32-bit handles (slot and generation) to the records behind them.
+#include <assert.h>
+
 #include <memory>
 #include <mutex>
 
@@ -80,6 +82,7 @@ HWND winFromWidget(const QWidget *w) {
 }
 
 void winSetWidget(WindowRec *rec, QWidget *w) {
+  assert(pmIsMainThread());  // widgets live on the main thread
   rec->widget = w;
   if (w) w->setProperty("tkHwnd", QVariant::fromValue<uint>(rec->hwnd));
 }
