@@ -24,6 +24,7 @@
 struct PostedMessage {
   ULONG msg;
   ULONG mp1;
+  MPARAM mp2;
 };
 
 inline std::vector<PostedMessage> &RecordedMessages() {
@@ -33,7 +34,7 @@ inline std::vector<PostedMessage> &RecordedMessages() {
 
 inline MRESULT RecordingClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg >= 0x1000) {
-    RecordedMessages().push_back({msg, LONGFROMMP(mp1)});
+    RecordedMessages().push_back({msg, LONGFROMMP(mp1), mp2});
     return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);

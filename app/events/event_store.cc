@@ -50,6 +50,17 @@ BOOL32 fileExists(const CHAR *name) {
 // a pair of another layout (a phone book chosen as a search file, say) is refused: -108 for the
 // record file, -21 for the index.
 SHORT checkEventLayout(SHORT db, SHORT ndx) {
+  if (CheckEventRecordLayout(db) != 0) return -108;
+  TREEINFO tree;
+  if (BTREEINFO(ndx, &tree) != 0 || tree.keylength != EVENT_KEY_LENGTH) return -21;
+  return 0;
+}
+
+}  // namespace
+
+void CopyEventSchema(FLDDATA schema[EVENT_FIELDS]) { memcpy(schema, kEventSchema, sizeof kEventSchema); }
+
+SHORT CheckEventRecordLayout(SHORT db) {
   // The field table read at open answers without touching the file; a field past the eleventh
   // means more fields than the schema has.
   FLDDATA field;
@@ -58,16 +69,12 @@ SHORT checkEventLayout(SHORT db, SHORT ndx) {
     if (FLDINFO(db, i, &field) != 0 || field.type != kEventSchema[i].type || field.length != kEventSchema[i].length)
       return -108;
   }
-  TREEINFO tree;
-  if (BTREEINFO(ndx, &tree) != 0 || tree.keylength != EVENT_KEY_LENGTH) return -21;
   return 0;
 }
 
-}  // namespace
-
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
   FLDDATA schema[EVENT_FIELDS];
-  memcpy(schema, kEventSchema, sizeof schema);
+  CopyEventSchema(schema);
   SHORT rc = DBCREATE(recordFile, EVENT_FIELDS, schema);
   if (rc < 0) {
     ReportDbError(rc, recordFile);

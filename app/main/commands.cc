@@ -15,12 +15,26 @@
 #include "main/startup.h"
 #include "main/timer_tick.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
+
+// One job at a time, and nothing changes event files while a job may be packing them: the
+// user is told and shown the job that runs. TRUE when one runs.
+static BOOL32 jobRunning(void) {
+  HWND running = ProgressDialogOpen();
+  if (!running) return FALSE;
+  WarningBox(STR_JOB_RUNNING);
+  WinSetFocus(HWND_DESKTOP, running);
+  return TRUE;
+}
+
+// Commands that open dialogs which change event files: new event, event list, event calendar,
+// event files.
+static BOOL32 changesEventFiles(USHORT command) {
+  return command == 103 || command == 104 || command == 107 || command == 126;
+}
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
-  if (HWND running = ProgressDialogOpen()) {  // one job at a time: show the one that runs
-    WinSetFocus(HWND_DESKTOP, running);
-    return;
-  }
+  if (jobRunning()) return;
   static SHORT job;  // the dialog reads its creation parameter during WM_INITDLG only
   job = jobType;
   WinLoadDlg(HWND_DESKTOP, hwndOwner, ProgressDialog, HmodResources, PROGRESS_DIALOG_ID, &job);
@@ -64,6 +78,7 @@ static void lockNow(HWND hwndClient) {
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
   (void)mp2;
   HWND hwndFrame = WinQueryWindow(hwndClient, QW_PARENT);
+  if (changesEventFiles(command) && jobRunning()) return;
   switch (command) {
     case 102:
       SaveSettings(hwndFrame);
