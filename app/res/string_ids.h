@@ -1,13 +1,26 @@
-// Ids of the string table's texts that the program loads by name (strings.cc holds the texts).
+// Names of the string-table ids the program loads (texts in strings.cc), in numeric order.
 #pragma once
 
+#define STR_NO_PROGRAM 5002          // program dialog accepted without a program
+#define STR_NO_KIND 5003             // new event: neither reminder nor program chosen
+#define STR_NO_MEMORY 5004           // not enough memory to go on
+#define STR_BAD_HOUR 5005            // hour out of range
+#define STR_BAD_MINUTE 5006          // minute above 59
+#define STR_BAD_MONTH 5007           // month out of range
+#define STR_BAD_DAY 5008             // day not in the month, or day of the month not 1-31
+#define STR_NAME_TOO_LONG 5013       // a file name too long for its field
+#define STR_EMPTY_REMINDER 5021      // reminder saved without a text
+#define STR_EVENT_CANCELLED 5022     // new event cancelled, nothing saved
 #define STR_NO_EVENTS 5024           // the event list opened a file without events
 #define STR_LAST_EVENT_DELETED 5025  // the last event of the file was deleted in the event list
 #define STR_SAVE_CHANGES 5031        // question: save the changed event before going on?
 #define STR_DELETE_EVENT 5032        // question: delete the event shown?
 #define STR_NO_TEXT 5037             // shown in place of an empty reminder text
+#define STR_MONTH_NAMES 5060         // + month (1-12): the month names 5061-5072 of the calendar title
+#define STR_PAST_YEAR 5100           // year before the current one
 #define STR_PACK_COPY_FAILED 5101    // the packed record file could not be put in place
 #define STR_PACK_INDEX_FAILED 5102   // the packed index could not be put in place
+#define STR_PAST_MOMENT 5103         // once-only event before now
 #define STR_PACK_CHANGED 5104        // another program changed the event file during the pack
 #define STR_PACK_SALVAGED 5105       // a damaged event file was repaired; "%s" events lost
 #define STR_PACK_REPAIRED 5106       // a damaged event file was repaired without loss
@@ -16,3 +29,4 @@
 #define STR_MISSED_AFTER_JUMP 5109   // missed events: the computer slept or its clock was changed
 #define STR_JOB_RUNNING 5110         // a background job still runs: wait for it
 #define STR_INDEX_REBUILT 5111       // the event file's index was missing or damaged and was made again
+#define STR_QUEUE_FULL 5621          // today's alarm queue is full
