@@ -1,0 +1,41 @@
+// Path services on POSIX: realpath for full names, stat for the owner and write bits of a file.
+#include "dos_path.h"
+
+#include <errno.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "os_error.h"
+
+APIRET DosQueryPathInfo(PCSZ path, ULONG infoLevel, PVOID pInfoBuf, ULONG cbInfoBuf) {
+  if (infoLevel != FIL_QUERYFULLNAME || !path || !*path || !pInfoBuf) return ERROR_INVALID_PARAMETER;
+  char real[PATH_MAX];
+  std::string full;
+  if (realpath(path, real) != nullptr) {
+    full = real;
+  } else if (errno == ENOENT) {
+    // Not there yet: its folder resolved, the last part as written.
+    std::string name(path);
+    const size_t slash = name.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash == 0 ? 1 : slash);
+    if (realpath(folder.c_str(), real) == nullptr) return ERROR_PATH_NOT_FOUND;
+    full = std::string(real) + (strcmp(real, "/") == 0 ? "" : "/") + name.substr(slash + 1);
+  } else {
+    return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  }
+  if (full.size() + 1 > cbInfoBuf) return ERROR_BUFFER_OVERFLOW;
+  memcpy(pInfoBuf, full.c_str(), full.size() + 1);
+  return NO_ERROR;
+}
+
+BOOL32 TkFileIsUsersOwn(PCSZ path) {
+  struct stat st;
+  if (!path || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return FALSE;
+  return st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}

@@ -1,0 +1,64 @@
+// Tests of the path services: full names through links, and the files a user may trust.
+#include "dos_path.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "test_temp_dir.h"
+
+namespace {
+
+TEST(PathInfo, TwoNamesOfOneFileGiveOneFullName) {
+  TempDir dir;
+  dir.write("EVENT.EVD", "x");
+  std::filesystem::create_directory(dir.file("sub"));
+  ASSERT_EQ(symlink(dir.file("EVENT.EVD").c_str(), dir.file("sub/LINK.EVD").c_str()), 0);
+  const std::string real = std::filesystem::canonical(dir.file("EVENT.EVD"));
+  struct Case {
+    std::string name, full;
+    APIRET rc;
+  } cases[] = {
+      {dir.file("sub/LINK.EVD"), real, NO_ERROR},
+      {dir.file("sub/../EVENT.EVD"), real, NO_ERROR},
+      {dir.file("sub/NEW.EVD"), std::filesystem::canonical(dir.file("sub")).string() + "/NEW.EVD", NO_ERROR},
+      {dir.file("none/NEW.EVD"), "", ERROR_PATH_NOT_FOUND},
+  };
+  for (const Case &c : cases) {
+    CHAR full[4096] = "";
+    EXPECT_EQ(DosQueryPathInfo(c.name.c_str(), FIL_QUERYFULLNAME, full, sizeof full), c.rc) << c.name;
+    if (c.rc == NO_ERROR) {
+      EXPECT_EQ(full, c.full);
+    }
+  }
+  CHAR tiny[4];
+  EXPECT_EQ(DosQueryPathInfo(dir.file("EVENT.EVD").c_str(), FIL_QUERYFULLNAME, tiny, sizeof tiny), ERROR_BUFFER_OVERFLOW);
+  EXPECT_EQ(DosQueryPathInfo(dir.file("EVENT.EVD").c_str(), 1, tiny, sizeof tiny), ERROR_INVALID_PARAMETER);
+}
+
+TEST(PathInfo, OnlyTheUsersOwnUnsharedFilesAreTrusted) {
+  TempDir dir;
+  dir.write("EVENT.EVD", "x");
+  struct Case {
+    mode_t mode;
+    uid_t owner;
+    bool trusted;
+  } cases[] = {
+      {0600, geteuid(), true}, {0644, geteuid(), true}, {0664, geteuid(), false}, {0646, geteuid(), false},
+  };
+  for (const Case &c : cases) {
+    ASSERT_EQ(chmod(dir.file("EVENT.EVD").c_str(), c.mode), 0);
+    EXPECT_EQ(TkFileIsUsersOwn(dir.file("EVENT.EVD").c_str()), c.trusted) << std::oct << c.mode;
+  }
+  if (geteuid() == 0) {  // only the administrator can give a file away
+    ASSERT_EQ(chmod(dir.file("EVENT.EVD").c_str(), 0644), 0);
+    ASSERT_EQ(chown(dir.file("EVENT.EVD").c_str(), 4242, (gid_t)-1), 0);
+    EXPECT_FALSE(TkFileIsUsersOwn(dir.file("EVENT.EVD").c_str())) << "another user's file";
+  }
+  EXPECT_FALSE(TkFileIsUsersOwn(dir.file("MISSING.EVD").c_str()));
+  EXPECT_FALSE(TkFileIsUsersOwn(dir.path().c_str())) << "a folder";
+}
+
+}  // namespace
