@@ -1,7 +1,9 @@
 // The preparation of a search-file slot for a scan.
 #include "events/event_files.h"
 
+#include <stdio.h>
 #include <string.h>
+#include <strings.h>
 
 BOOL32 PrepareSearchSlot(int slot) {
   if (SearchFile[slot][0] == '\0') {
@@ -9,4 +11,16 @@ BOOL32 PrepareSearchSlot(int slot) {
     strcpy(SearchFile[0], EventFile);
   }
   return IndexFileName(SearchFile[slot], SearchIndex[slot]);
+}
+
+BOOL32 FixEventFileName(CHAR *file, CHAR *index) {
+  const CHAR *slash = strrchr(file, '/');
+  CHAR *base = file + (slash ? slash - file + 1 : 0);
+  CHAR *dot = strrchr(base, '.');
+  if (!dot || strcasecmp(dot, ".EVD") != 0) {
+    if (dot) *dot = '\0';
+    const size_t length = strlen(file);
+    snprintf(file + length, EVENT_NAME_SIZE - length, ".EVD");
+  }
+  return IndexFileName(file, index);
 }

@@ -7,3 +7,9 @@
 // (which then stay in the slot). Returns FALSE when the slot is unused and is to be skipped, or when
 // no index name can be derived for it. Called with the alarm queue mutex held (or on the main thread).
 BOOL32 PrepareSearchSlot(int slot);
+
+// Makes a chosen name an event file name: a name whose last part does not end in ".EVD" (in any
+// case) has the extension of its last part, if any, replaced by ".EVD" ("EVENTS.DAT" becomes
+// "EVENTS.EVD"); then the index name is derived again. file and index hold EVENT_NAME_SIZE bytes.
+// FALSE when no index name can be derived (the index is then empty). Main thread.
+BOOL32 FixEventFileName(CHAR *file, CHAR *index);

@@ -7,6 +7,7 @@
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
+#include "events/event_browser.h"
 #include "events/missed_events.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
@@ -83,6 +84,9 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 102:
       SaveSettings(hwndFrame);
       break;
+    case 104:
+      WinDlgBox(HWND_DESKTOP, hwndClient, EventBrowserDlgProc, HmodResources, EVENT_BROWSER_DIALOG_ID, 0);
+      break;
     case 106:
       help(HM_DISPLAY_HELP, MPFROMSHORT(GENERAL_HELP_PANEL));
       break;
@@ -137,7 +141,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 9400:
       help(HM_HELP_INDEX, MPVOID);
       break;
-    // The event, to-do, phone book, settings and date and time dialogs (103, 104, 107, 114,
+    // The event, to-do, phone book, settings and date and time dialogs (103, 107, 114,
     // 116 when closed, 117-119, 126, 128, 129, 140) are opened here by the issues that add them.
     default:
       break;

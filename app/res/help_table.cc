@@ -7,5 +7,7 @@ extern "C" const TkHelpTableEntry TkHelpTable99[] = {
     {2100, 8100},  // reminder window
     {1800, 8101},  // today's alarms
     {2800, 8102},  // missed events question
+    {700, 8120},   // event list
+    {800, 8121},   // event files
     {0, 0},
 };

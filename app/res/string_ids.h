@@ -29,4 +29,5 @@
 #define STR_MISSED_AFTER_JUMP 5109   // missed events: the computer slept or its clock was changed
 #define STR_JOB_RUNNING 5110         // a background job still runs: wait for it
 #define STR_INDEX_REBUILT 5111       // the event file's index was missing or damaged and was made again
+#define STR_EVENT_GONE 5112          // the event shown left the file (it fired, or was deleted elsewhere)
 #define STR_QUEUE_FULL 5621          // today's alarm queue is full

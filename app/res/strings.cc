@@ -119,6 +119,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5109, "Some events fell due while the computer was asleep or its clock was changed."},
     {5110, "A background job is still running. Wait until it has finished, then try again."},
     {5111, "The index of this event file was missing or damaged and has been made again from its events."},
+    {5112, "This event is no longer in the file: it has just fired, or it was deleted elsewhere. Nothing was saved."},
 
     // Database errors: one text per engine result code, -1 (5200) to -142 (5256), 5257 for any other.
     {5200, "Too many index files are open. Close some windows and try again."},

@@ -1,0 +1,64 @@
+// Dialog 700, the event list: one event of the current event file at a time, to step through, change or delete.
+#include "dlg_styles.h"
+#include "events/event_browser_ids.h"
+
+namespace {
+
+using namespace dlg;
+
+const ULONG kValue = WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER;  // a text the list fills in
+const ULONG kDay = kCheck | WS_GROUP;
+
+// Rows from the top: the file, time, date, what the event is, weekdays, the texts, the position
+// with the keys, the buttons.
+const TkDlgItem kItems[] = {
+    {WC_STATIC, "Event file:", kLabel, 0, 8, 206, 52, 10},
+    {WC_STATIC, "", kValue, EVENT_FILE_NAME_ID, 62, 206, 258, 10},
+    {WC_STATIC, "Hour:", kLabel | WS_GROUP, 0, 8, 185, 36, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_HOUR_ID, 46, 184, 18, 12},
+    {WC_STATIC, "Minute:", kLabel, 0, 72, 185, 36, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_MINUTE_ID, 110, 184, 18, 12},
+    {WC_STATIC, "", kGroupBox, EVENT_AMPM_GROUP_ID, 136, 178, 112, 24},
+    {WC_BUTTON, "A.M.", kFirstRadio, EVENT_AM_ID, 144, 184, 46, 10},
+    {WC_BUTTON, "P.M.", kRadio, EVENT_PM_ID, 196, 184, 46, 10},
+    {WC_STATIC, "Month:", kLabel | WS_GROUP, 0, 8, 163, 36, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_MONTH_ID, 46, 162, 18, 12},
+    {WC_STATIC, "Day:", kLabel, 0, 72, 163, 36, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_DAY_ID, 110, 162, 18, 12},
+    {WC_STATIC, "Year:", kLabel, 0, 136, 163, 24, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_YEAR_ID, 162, 162, 28, 12},
+    {WC_STATIC, "Kind:", kLabel, 0, 8, 144, 36, 10},
+    {WC_STATIC, "", kValue, EVENT_KIND_TEXT_ID, 46, 144, 60, 10},
+    {WC_STATIC, "Repeats:", kLabel, 0, 110, 144, 40, 10},
+    {WC_STATIC, "", kValue, EVENT_REPEAT_TEXT_ID, 152, 144, 70, 10},
+    {WC_STATIC, "System:", kLabel, 0, 226, 144, 36, 10},
+    {WC_STATIC, "", kValue, EVENT_SYSNAME_ID, 264, 144, 56, 10},
+    {WC_BUTTON, "Sun", kDay, EVENT_SUNDAY_ID, 8, 126, 40, 10},
+    {WC_BUTTON, "Mon", kDay, EVENT_SUNDAY_ID + 1, 52, 126, 40, 10},
+    {WC_BUTTON, "Tue", kDay, EVENT_SUNDAY_ID + 2, 96, 126, 40, 10},
+    {WC_BUTTON, "Wed", kDay, EVENT_SUNDAY_ID + 3, 140, 126, 40, 10},
+    {WC_BUTTON, "Thu", kDay, EVENT_SUNDAY_ID + 4, 184, 126, 40, 10},
+    {WC_BUTTON, "Fri", kDay, EVENT_SUNDAY_ID + 5, 228, 126, 40, 10},
+    {WC_BUTTON, "Sat", kDay, EVENT_SATURDAY_ID, 272, 126, 40, 10},
+    {WC_STATIC, "Text or program:", kLabel | WS_GROUP, 0, 8, 105, 82, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_TEXT1_ID, 92, 104, 228, 12},
+    {WC_STATIC, "Parameters:", kLabel, 0, 8, 89, 82, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_TEXT2_ID, 92, 88, 228, 12},
+    {WC_STATIC, "Folder or phone book:", kLabel, 0, 8, 73, 82, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_TEXT3_ID, 92, 72, 228, 12},
+    {WC_STATIC, "Event:", kLabel, 0, 8, 52, 30, 10},
+    {WC_STATIC, "", kValue, EVENT_POSITION_ID, 40, 52, 60, 10},
+    {WC_STATIC, "Page Down: next event.  Page Up: the event before.", kLabel, 0, 104, 52, 216, 10},
+    {WC_BUTTON, "< Previous", kButton | WS_GROUP, BROWSER_PREVIOUS_ID, 8, 28, 56, 14},
+    {WC_BUTTON, "Next >", kButton, BROWSER_NEXT_ID, 68, 28, 56, 14},
+    {WC_BUTTON, "Save", kButton, BROWSER_SAVE_ID, 140, 28, 56, 14},
+    {WC_BUTTON, "Delete", kButton, BROWSER_DELETE_ID, 200, 28, 56, 14},
+    {WC_BUTTON, "Open file...", kButton, BROWSER_OPEN_ID, 264, 28, 56, 14},
+    {WC_BUTTON, "Close", kDefault, DID_OK, 8, 8, 56, 14},
+    {WC_BUTTON, "Help", kHelp, BROWSER_HELP_ID, 264, 8, 56, 14},
+};
+
+}  // namespace
+
+extern "C" const TkDlgTemplate TkDialog700 = {"Event List", kFrame,  FS_DLGBORDER,     0, 0, 328,
+                                              222,          nullptr, DLG_ITEMS(kItems)};
