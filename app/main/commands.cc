@@ -8,6 +8,7 @@
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
 #include "events/event_browser.h"
+#include "events/event_files_dialog.h"
 #include "events/missed_events.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
@@ -112,6 +113,9 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 125:
       StartProgressJob(hwndClient, 1);
       break;
+    case 126:
+      WinDlgBox(HWND_DESKTOP, hwndFrame, EventFilesDlgProc, HmodResources, EVENT_FILES_DIALOG_ID, 0);
+      break;
     case 127:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
       break;
@@ -142,7 +146,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       help(HM_HELP_INDEX, MPVOID);
       break;
     // The event, to-do, phone book, settings and date and time dialogs (103, 107, 114,
-    // 116 when closed, 117-119, 126, 128, 129, 140) are opened here by the issues that add them.
+    // 116 when closed, 117-119, 128, 129, 140) are opened here by the issues that add them.
     default:
       break;
   }

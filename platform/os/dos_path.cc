@@ -34,8 +34,19 @@ APIRET DosQueryPathInfo(PCSZ path, ULONG infoLevel, PVOID pInfoBuf, ULONG cbInfo
   return NO_ERROR;
 }
 
+namespace {
+
+bool othersMayWrite(const struct stat &st) { return st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+}  // namespace
+
 BOOL32 TkFileIsUsersOwn(PCSZ path) {
   struct stat st;
   if (!path || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return FALSE;
-  return st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  return !othersMayWrite(st);
+}
+
+BOOL32 TkFileOthersMayChange(PCSZ path) {
+  struct stat st;
+  return path && stat(path, &st) == 0 && othersMayWrite(st);
 }

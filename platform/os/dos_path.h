@@ -16,3 +16,8 @@ APIRET DosQueryPathInfo(PCSZ path, ULONG infoLevel, PVOID pInfoBuf, ULONG cbInfo
 // write (no group or other write bit), as a scheduler trusts a table of commands to run as the
 // user. FALSE for anything else, a missing file included. Any thread.
 BOOL32 TkFileIsUsersOwn(PCSZ path);
+
+// TRUE when path (links followed) is an existing file that another user may change: it is not
+// this user's, or its group or others may write it. The files TkFileIsUsersOwn refuses, less the
+// missing ones. Any thread.
+BOOL32 TkFileOthersMayChange(PCSZ path);

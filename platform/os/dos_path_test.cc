@@ -51,13 +51,16 @@ TEST(PathInfo, OnlyTheUsersOwnUnsharedFilesAreTrusted) {
   for (const Case &c : cases) {
     ASSERT_EQ(chmod(dir.file("EVENT.EVD").c_str(), c.mode), 0);
     EXPECT_EQ(TkFileIsUsersOwn(dir.file("EVENT.EVD").c_str()), c.trusted) << std::oct << c.mode;
+    EXPECT_EQ(TkFileOthersMayChange(dir.file("EVENT.EVD").c_str()), !c.trusted) << std::oct << c.mode;
   }
   if (geteuid() == 0) {  // only the administrator can give a file away
     ASSERT_EQ(chmod(dir.file("EVENT.EVD").c_str(), 0644), 0);
     ASSERT_EQ(chown(dir.file("EVENT.EVD").c_str(), 4242, (gid_t)-1), 0);
     EXPECT_FALSE(TkFileIsUsersOwn(dir.file("EVENT.EVD").c_str())) << "another user's file";
+    EXPECT_TRUE(TkFileOthersMayChange(dir.file("EVENT.EVD").c_str()));
   }
   EXPECT_FALSE(TkFileIsUsersOwn(dir.file("MISSING.EVD").c_str()));
+  EXPECT_FALSE(TkFileOthersMayChange(dir.file("MISSING.EVD").c_str())) << "a file yet to be made is the user's";
   EXPECT_FALSE(TkFileIsUsersOwn(dir.path().c_str())) << "a folder";
 }
 
