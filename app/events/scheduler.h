@@ -17,7 +17,8 @@ void SchedulerThread(uintptr_t unused);
 void SchedulerWakeUp(void);
 
 // Fires queue entry i: opens its pair read-write, reads the event, delivers it (a reminder is
-// posted to the main window with PostReminder(i); a program is started with StartEventProgram),
+// posted to the main window with PostReminder(i); a program is started with StartEventProgramFrom,
+// from the user's own files only),
 // then deletes a once-only event or moves a repeating one to its next occurrence and re-keys it.
 // Failures are reported and leave the event as it was. The caller holds HmtxQueue.
 void FireAlarm(USHORT i);

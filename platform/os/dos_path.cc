@@ -2,6 +2,8 @@
 #include "dos_path.h"
 
 #include <errno.h>
+#include <grp.h>
+#include <pwd.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,7 +38,28 @@ APIRET DosQueryPathInfo(PCSZ path, ULONG infoLevel, PVOID pInfoBuf, ULONG cbInfo
 
 namespace {
 
-bool othersMayWrite(const struct stat &st) { return st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+// TRUE when gid is this user's private group: the user's own group, of the user's name, that no
+// one else belongs to (the usual set-up, where files are made group-writable by default).
+bool privateGroup(gid_t gid) {
+  if (gid != getegid()) return false;
+  char buffer[16384];
+  struct passwd user, *userFound = nullptr;
+  struct group group, *groupFound = nullptr;
+  if (getpwuid_r(geteuid(), &user, buffer, sizeof buffer / 2, &userFound) != 0 || !userFound) return false;
+  if (getgrgid_r(gid, &group, buffer + sizeof buffer / 2, sizeof buffer / 2, &groupFound) != 0 || !groupFound)
+    return false;
+  if (strcmp(group.gr_name, user.pw_name) != 0) return false;
+  for (char **member = group.gr_mem; *member; ++member)
+    if (strcmp(*member, user.pw_name) != 0) return false;
+  return true;
+}
+
+// Someone besides this user may write the file: it is another's, others may write it, or a
+// group with other members may.
+bool othersMayWrite(const struct stat &st) {
+  if (st.st_uid != geteuid() || (st.st_mode & S_IWOTH)) return true;
+  return (st.st_mode & S_IWGRP) && !privateGroup(st.st_gid);
+}
 
 }  // namespace
 

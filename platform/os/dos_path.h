@@ -13,8 +13,10 @@
 APIRET DosQueryPathInfo(PCSZ path, ULONG infoLevel, PVOID pInfoBuf, ULONG cbInfoBuf);
 
 // TRUE when path (links followed) is a file that belongs to this user and that no one else may
-// write (no group or other write bit), as a scheduler trusts a table of commands to run as the
-// user. FALSE for anything else, a missing file included. Any thread.
+// write: no write bit for others, and a group write bit only for the user's private group (the
+// group of the user's name with no other members, which many systems give every file), as a
+// scheduler trusts a table of commands to run as the user. FALSE for anything else, a missing
+// file included. Any thread.
 BOOL32 TkFileIsUsersOwn(PCSZ path);
 
 // TRUE when path (links followed) is an existing file that another user may change: it is not

@@ -38,22 +38,29 @@ TEST(PathInfo, TwoNamesOfOneFileGiveOneFullName) {
   EXPECT_EQ(DosQueryPathInfo(dir.file("EVENT.EVD").c_str(), 1, tiny, sizeof tiny), ERROR_INVALID_PARAMETER);
 }
 
+// A group write bit is harmless only for the user's private group; a group of its own for this
+// test stands for one shared with others (only the administrator may pick any group).
 TEST(PathInfo, OnlyTheUsersOwnUnsharedFilesAreTrusted) {
   TempDir dir;
   dir.write("EVENT.EVD", "x");
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir.file("EVENT.EVD").c_str(), (uid_t)-1, 4242), 0);
+  }
+  const bool sharedGroup = geteuid() == 0;
   struct Case {
     mode_t mode;
-    uid_t owner;
     bool trusted;
-  } cases[] = {
-      {0600, geteuid(), true}, {0644, geteuid(), true}, {0664, geteuid(), false}, {0646, geteuid(), false},
-  };
+  } cases[] = {{0600, true}, {0644, true}, {0664, !sharedGroup}, {0646, false}};
   for (const Case &c : cases) {
+    if (c.mode == 0664 && !sharedGroup) continue;  // whether the user's group is private is the system's
     ASSERT_EQ(chmod(dir.file("EVENT.EVD").c_str(), c.mode), 0);
     EXPECT_EQ(TkFileIsUsersOwn(dir.file("EVENT.EVD").c_str()), c.trusted) << std::oct << c.mode;
     EXPECT_EQ(TkFileOthersMayChange(dir.file("EVENT.EVD").c_str()), !c.trusted) << std::oct << c.mode;
   }
-  if (geteuid() == 0) {  // only the administrator can give a file away
+  if (geteuid() == 0) {  // only the administrator can give a file away; root's group is its own
+    ASSERT_EQ(chown(dir.file("EVENT.EVD").c_str(), (uid_t)-1, 0), 0);
+    ASSERT_EQ(chmod(dir.file("EVENT.EVD").c_str(), 0664), 0);
+    EXPECT_TRUE(TkFileIsUsersOwn(dir.file("EVENT.EVD").c_str())) << "group-writable for the private group only";
     ASSERT_EQ(chmod(dir.file("EVENT.EVD").c_str(), 0644), 0);
     ASSERT_EQ(chown(dir.file("EVENT.EVD").c_str(), 4242, (gid_t)-1), 0);
     EXPECT_FALSE(TkFileIsUsersOwn(dir.file("EVENT.EVD").c_str())) << "another user's file";
