@@ -372,6 +372,35 @@ TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
 
 namespace {
 
+// The missed-events question says why the events were missed: at start-up Tockley was not
+// running; after the clock jumped ahead while it ran, the computer slept or the time was set.
+TEST_F(MainWindowTest, MissedEventsQuestionSaysWhyTheyWereMissed) {
+  createWindow();
+  add(MakeEvent(2026, 12, 10, 9, 0, 0, 0, 0, "before the start"));
+  add(MakeEvent(2026, 12, 10, 10, 0, 0, 0, 0, "slept through"));
+  std::vector<std::string> reasons;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    if (id != MISSED_EVENTS_DIALOG_ID) {
+      WinDismissDlg(dlg, DID_CANCEL);
+      return;
+    }
+    CHAR text[MESSAGE_TEXT_SIZE] = "";
+    WinQueryDlgItemText(dlg, MISSED_EVENTS_REASON_ID, sizeof text, text);
+    reasons.push_back(text);
+    WinDismissDlg(dlg, 0);  // not now
+  });
+  PrfWriteProfileString(HINI_USERPROFILE, "PM_ControlPanel", "LogoDisplayTime", "0");
+  PmTestPumpEvents();  // the start-up continuation the window posted itself
+  tickAt(9, 30, 31);
+  tickAt(11, 15, 0);  // resumed from suspend
+  PmTestSetDialogResponder(nullptr);
+  CHAR afterJump[MESSAGE_TEXT_SIZE];
+  WinLoadString(Hab, HmodResources, STR_MISSED_AFTER_JUMP, sizeof afterJump, afterJump);
+  ASSERT_EQ(reasons.size(), 2u);
+  EXPECT_EQ(reasons[0], "Some events fell due while Tockley was not running.");
+  EXPECT_EQ(reasons[1], afterJump);
+}
+
 // While a job runs (the event pack holds the queue's mutex from its start), a second job and the
 // dialogs that change event files are refused with a word, and the running job is shown.
 TEST_F(MainWindowTest, EventFileDialogsAndJobsWaitWhileAJobRuns) {

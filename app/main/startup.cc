@@ -9,6 +9,7 @@
 #include "events/missed_events.h"
 #include "pm_prf.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 // Help window flag: panel identifiers are not shown.
 #ifndef CMIC_HIDE_PANEL_ID
@@ -27,8 +28,9 @@ void ContinueStartup(HWND hwndClient) {
   if (BuildAlarmQueue() == 2) OfferCatchUp(hwndClient);
 }
 
-void OfferCatchUp(HWND hwndClient) {
-  if (WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID, 0) != 1)
+void OfferCatchUp(HWND hwndClient, BOOL32 clockJumped) {
+  if (WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID,
+                &clockJumped) != 1)
     return;
   ListMissedEvents();
   if (!StartCatchUpThread()) WarningBox(5084);
@@ -107,6 +109,12 @@ MRESULT MissedEventsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       CentreDialog(hwnd);
+      // The template says Tockley was not running; after a jump of the clock it was running.
+      if (mp2 && *(const BOOL32 *)PVOIDFROMMP(mp2)) {
+        CHAR reason[MESSAGE_TEXT_SIZE];
+        WinLoadString(Hab, HmodResources, STR_MISSED_AFTER_JUMP, sizeof reason, reason);
+        WinSetDlgItemText(hwnd, MISSED_EVENTS_REASON_ID, reason);
+      }
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
