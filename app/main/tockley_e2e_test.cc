@@ -239,6 +239,69 @@ class TockleyE2eTest : public testing::Test {
         " click 1");
   }
 
+  // Makes the data directory's EVENT.EVD the current event file and fills it with one event a
+  // day from 1 March next year, TEXT1 the text given; a text starting with "-" is deleted as the
+  // program deletes (key, then record).
+  void makeEvents(const std::vector<std::string> &texts) {
+    const std::string data = dir.file("data/tockley");
+    run("mkdir -p " + data);
+    snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+    snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
+    ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      LONG date = 0;
+      const bool deleted = texts[i][0] == '-';
+      LONG recnum = AddEvent(MakeEvent(local.tm_year + 1901, 3, (UCHAR)(i + 1), 9, 0, 0, 0, 0, texts[i].c_str() + deleted), &date);
+      ASSERT_EQ(recnum, (LONG)i);
+      if (!deleted) continue;
+      SHORT db, ndx;
+      ASSERT_EQ(OpenEventPair(EventFile, EventIndex, 1, FALSE, &db, &ndx), 0);
+      ASSERT_EQ(REMOVEKEY(db, ndx, recnum, EVF_DATE), 0);
+      ASSERT_EQ(DELETEREC(db, recnum), 0);
+      CloseEventPair(db, ndx);
+    }
+  }
+
+  // TEXT1 of each record of the event file in record order, deleted ones marked "-"; empty while
+  // the file cannot be read.
+  std::vector<std::string> records() {
+    std::vector<std::string> found;
+    SHORT db = DBOPEN(EventFile, 0);
+    if (db < 0) return found;
+    DBREPORT info;
+    if (DBINFO(db, &info) == 0) {
+      for (LONG r = 0; r < info.maxrec; ++r) {
+        EVENTREC event;
+        ReadEvent(db, r, &event);
+        found.push_back((CHECKREC(db, r) == 0 ? "-" : "") + std::string(event.text1));
+      }
+    }
+    DBCLOSE(db);
+    return found;
+  }
+
+  // Keys in the event file's index.
+  LONG keyCount() {
+    SHORT ndx = BTREEOPEN(EventIndex, 0);
+    TREEINFO info = {};
+    if (ndx >= 0) BTREEINFO(ndx, &info);
+    if (ndx >= 0) BTREECLOSE(ndx);
+    return info.count;
+  }
+
+  // Starts the program and waits for its main window, with the message boxes of start-up answered.
+  std::string startAndWait() {
+    start();
+    std::string id;
+    if (!waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) return "";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    dismissMessageBoxes();
+    return id;
+  }
+
   std::string program, display;
   TempDir dir;
   pid_t xvfb = -1;
@@ -349,6 +412,38 @@ TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) >= 2 * firstTones - 20; }, 10));
   clickAt(reminder, 40.0 / 240, 1 - 15.0 / 100);  // Close
   EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10));
+}
+
+TEST_F(TockleyE2eTest, TheEventListDeletesAnEvent) {
+  makeEvents({"first", "second"});
+  const std::string main = startAndWait();
+  ASSERT_FALSE(main.empty()) << "no main window";
+  run("xdotool windowfocus --sync " + main + " key ctrl+l");
+  std::string list;
+  ASSERT_TRUE(waitFor([&] { return !(list = window("^Event List$")).empty(); }, 20)) << "no event list";
+  run("xdotool windowfocus --sync " + list + " key alt+d");
+  std::string question;
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, 10)) << "no question";
+  run("xdotool windowfocus --sync " + question + " key Return");  // Yes is the default
+  EXPECT_TRUE(waitFor([&] { return records() == std::vector<std::string>{"-first", "second"}; }, 10))
+      << "the event was not deleted";
+  run("xdotool windowfocus --sync " + list + " key alt+c");
+  EXPECT_TRUE(waitFor([&] { return window("^Event List$").empty(); }, 10)) << "the list did not close";
+  EXPECT_EQ(keyCount(), 1);
+}
+
+TEST_F(TockleyE2eTest, ThePackLeavesOnlyTheLiveRecordsInOrder) {
+  makeEvents({"a", "-b", "c", "d", "-e", "f", "g", "-h", "i", "j"});
+  const std::string main = startAndWait();
+  ASSERT_FALSE(main.empty()) << "no main window";
+  run("xdotool windowfocus --sync " + main + " key alt+e");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  run("xdotool key p");
+  const std::vector<std::string> live = {"a", "c", "d", "f", "g", "i", "j"};
+  EXPECT_TRUE(waitFor([&] { return records() == live; }, 30)) << "not packed";
+  EXPECT_EQ(keyCount(), (LONG)live.size());
+  EXPECT_TRUE(waitFor([&] { return access(dir.file("data/tockley/TMPEVENT.DB").c_str(), F_OK) != 0; }, 10))
+      << "the temporary pair stayed";
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ const TkDlgItem kItems[] = {
     {WC_STATIC, "Event:", kLabel, 0, 8, 52, 30, 10},
     {WC_STATIC, "", kValue, EVENT_POSITION_ID, 40, 52, 60, 10},
     {WC_STATIC, "Page Down: next event.  Page Up: the event before.", kLabel, 0, 104, 52, 216, 10},
-    {WC_BUTTON, "< Previous", kButton | WS_GROUP, BROWSER_PREVIOUS_ID, 8, 28, 56, 14},
-    {WC_BUTTON, "Next >", kButton, BROWSER_NEXT_ID, 68, 28, 56, 14},
-    {WC_BUTTON, "Save", kButton, BROWSER_SAVE_ID, 140, 28, 56, 14},
-    {WC_BUTTON, "Delete", kButton, BROWSER_DELETE_ID, 200, 28, 56, 14},
-    {WC_BUTTON, "Open file...", kButton, BROWSER_OPEN_ID, 264, 28, 56, 14},
-    {WC_BUTTON, "Close", kDefault, DID_OK, 8, 8, 56, 14},
+    {WC_BUTTON, "< ~Previous", kButton | WS_GROUP, BROWSER_PREVIOUS_ID, 8, 28, 56, 14},
+    {WC_BUTTON, "~Next >", kButton, BROWSER_NEXT_ID, 68, 28, 56, 14},
+    {WC_BUTTON, "~Save", kButton, BROWSER_SAVE_ID, 140, 28, 56, 14},
+    {WC_BUTTON, "~Delete", kButton, BROWSER_DELETE_ID, 200, 28, 56, 14},
+    {WC_BUTTON, "~Open file...", kButton, BROWSER_OPEN_ID, 264, 28, 56, 14},
+    {WC_BUTTON, "~Close", kDefault, DID_OK, 8, 8, 56, 14},
     {WC_BUTTON, "Help", kHelp, BROWSER_HELP_ID, 264, 8, 56, 14},
 };
 
