@@ -23,6 +23,7 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "dos_module.h"
+#include "bench_fixture.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
 #include "events/event_browser.h"
@@ -37,15 +38,13 @@ const int kEvents = 100000;
 const int kDeletedPerTen = 3;  // records 0, 1, 2 of every ten are deleted
 const int kFixtureVersion = 1;  // bumped whenever the generated files change
 
-// Written on tmpfs, where every write-through append costs nothing, then copied to the disk the
-// benchmarks work on, where the pack's flushes cost what they cost a user.
-std::string buildDir() { return "/dev/shm/tockley-list-bench-" + std::to_string(getuid()); }
-std::string fixtureDir() { return "/tmp/tockley-list-bench-" + std::to_string(getuid()); }
+std::string fixtureDir() { return BenchFixtureDir("list"); }
 std::string workDir() { return fixtureDir() + "/work"; }
 
-// A stored event record: status byte and the eleven fields, blank-padded (numbers right-aligned).
+// TEXT1 of event i.
 std::string reminderText(int i) { return "Reminder " + std::to_string(i) + ": call the dentist about the appointment"; }
 
+// A stored event record: status byte and the eleven fields, blank-padded (numbers right-aligned).
 std::string rawEvent(int date, int hour, int minute, int i) {
   char record[900];
   snprintf(record, sizeof record, " %2d%2d%-8d0%1d  0%-256s%-256s%-256s%-12s%-32s", hour, minute, date, i % 4,
@@ -58,51 +57,37 @@ bool deleted(int i) { return i % 10 < kDeletedPerTen; }
 // The 100,000-event pair (a third of every ten deleted, as a file that was never packed holds
 // them) and an SQLite table of the same rows, made once and kept between runs.
 void ensureFixture() {
-  const std::string marker = fixtureDir() + "/version-" + std::to_string(kFixtureVersion);
-  if (access(marker.c_str(), F_OK) == 0) return;
-  std::filesystem::remove_all(buildDir());
-  std::filesystem::create_directories(buildDir());
-  const std::string file = buildDir() + "/EVENT.EVD", index = buildDir() + "/EVENT.EVT";
-  if (CreateEventFiles(file.c_str(), index.c_str()) != 0) abort();
-  SHORT db = DBOPEN(file.c_str(), 1);
-  sqlite3 *sql = nullptr;
-  if (db < 0 || sqlite3_open((buildDir() + "/events.sqlite").c_str(), &sql) != SQLITE_OK) abort();
-  sqlite3_exec(sql,
-               "CREATE TABLE events(hour INT, minute INT, date TEXT, type TEXT, keep TEXT, dow INT, text1 TEXT,"
-               " text2 TEXT, text3 TEXT, sysname TEXT, custrec TEXT, gone INT); CREATE INDEX by_date ON"
-               " events(date); BEGIN;",
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt *insert = nullptr;
-  sqlite3_prepare_v2(sql, "INSERT INTO events VALUES(?, ?, ?, '0', ?, 0, ?, '', '', 'ALL', '-1', ?)", -1, &insert,
-                     nullptr);
-  std::mt19937 random(20261224);
-  for (int i = 0; i < kEvents; ++i) {
-    const int date = 20270000 + (1 + (int)(random() % 12)) * 100 + 1 + (int)(random() % 28) + 10000 * (int)(random() % 10);
-    const int hour = (int)(random() % 24), minute = (int)(random() % 60);
-    std::string raw = rawEvent(date, hour, minute, i);
-    LONG recnum;
-    if (ADDREC(db, raw.data(), &recnum, 0) != 0 || (deleted(i) && DELETEREC(db, recnum) != 0)) abort();
-    const std::string dateText = std::to_string(date), text = reminderText(i);
-    sqlite3_bind_int(insert, 1, hour);
-    sqlite3_bind_int(insert, 2, minute);
-    sqlite3_bind_text(insert, 3, dateText.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(insert, 4, i % 4);
-    sqlite3_bind_text(insert, 5, text.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(insert, 6, deleted(i));
-    if (sqlite3_step(insert) != SQLITE_DONE) abort();
-    sqlite3_reset(insert);
-  }
-  sqlite3_finalize(insert);
-  sqlite3_exec(sql, "COMMIT;", nullptr, nullptr, nullptr);
-  sqlite3_close(sql);
-  // The index of a file used for a while: every live record keyed.
-  if (NDXBUILD(db, index.c_str(), EVF_DATE, 0) != 0) abort();
-  DBCLOSE(db);
-  std::filesystem::remove_all(fixtureDir());
-  std::filesystem::copy(buildDir(), fixtureDir());
-  std::filesystem::remove_all(buildDir());
-  FILE *f = fopen(marker.c_str(), "w");
-  if (f) fclose(f);
+  EnsureFixture("list", kFixtureVersion, [](const std::string &dir) {
+    const std::string file = dir + "/EVENT.EVD", index = dir + "/EVENT.EVT";
+    if (CreateEventFiles(file.c_str(), index.c_str()) != 0) abort();
+    SHORT db = DBOPEN(file.c_str(), 1);
+    if (db < 0) abort();
+    sqlite3 *sql = nullptr;
+    sqlite3_stmt *insert = CreateEventTable(dir + "/events.sqlite", ", gone INT", ", ?", &sql);
+    std::mt19937 random(20261224);
+    for (int i = 0; i < kEvents; ++i) {
+      const int date = 20270000 + (1 + (int)(random() % 12)) * 100 + 1 + (int)(random() % 28) + 10000 * (int)(random() % 10);
+      const int hour = (int)(random() % 24), minute = (int)(random() % 60);
+      std::string raw = rawEvent(date, hour, minute, i);
+      LONG recnum;
+      if (ADDREC(db, raw.data(), &recnum, 0) != 0 || (deleted(i) && DELETEREC(db, recnum) != 0)) abort();
+      const std::string dateText = std::to_string(date), text = reminderText(i);
+      sqlite3_bind_int(insert, 1, hour);
+      sqlite3_bind_int(insert, 2, minute);
+      sqlite3_bind_text(insert, 3, dateText.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(insert, 4, i % 4);
+      sqlite3_bind_text(insert, 5, text.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(insert, 6, deleted(i));
+      if (sqlite3_step(insert) != SQLITE_DONE) abort();
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(sql, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(sql);
+    // The index of a file used for a while: every live record keyed.
+    if (NDXBUILD(db, index.c_str(), EVF_DATE, 0) != 0) abort();
+    DBCLOSE(db);
+  });
 }
 
 // A fresh copy of the fixture's files in the work folder, for an operation that changes them.

@@ -45,21 +45,7 @@ class EventPackTest : public EventFilesTest {
     ASSERT_EQ(DELETEREC(db, recnum), 0);
     CloseEventPair(db, ndx);
   }
-  // TEXT1 of every record of the event file, deleted ones marked with "-".
-  std::vector<std::string> texts() {
-    std::vector<std::string> found;
-    SHORT db = DBOPEN(EventFile, 0);
-    EXPECT_GE(db, 0);
-    DBREPORT info;
-    DBINFO(db, &info);
-    for (LONG r = 0; r < info.maxrec; ++r) {
-      EVENTREC event;
-      ReadEvent(db, r, &event);
-      found.push_back((CHECKREC(db, r) == 0 ? "-" : "") + std::string(event.text1));
-    }
-    DBCLOSE(db);
-    return found;
-  }
+  std::vector<std::string> texts() { return RecordTexts(EventFile); }
   // Every key of the index names a record of that date, and every record has its key.
   void expectIndexMatches(size_t records) {
     std::vector<std::pair<LONG, LONG>> found = keys(EventIndex);

@@ -265,24 +265,6 @@ class TockleyE2eTest : public testing::Test {
     }
   }
 
-  // TEXT1 of each record of the event file in record order, deleted ones marked "-"; empty while
-  // the file cannot be read.
-  std::vector<std::string> records() {
-    std::vector<std::string> found;
-    SHORT db = DBOPEN(EventFile, 0);
-    if (db < 0) return found;
-    DBREPORT info;
-    if (DBINFO(db, &info) == 0) {
-      for (LONG r = 0; r < info.maxrec; ++r) {
-        EVENTREC event;
-        ReadEvent(db, r, &event);
-        found.push_back((CHECKREC(db, r) == 0 ? "-" : "") + std::string(event.text1));
-      }
-    }
-    DBCLOSE(db);
-    return found;
-  }
-
   // Keys in the event file's index.
   LONG keyCount() {
     SHORT ndx = BTREEOPEN(EventIndex, 0);
@@ -414,18 +396,20 @@ TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10));
 }
 
-TEST_F(TockleyE2eTest, TheEventListDeletesAnEvent) {
+TEST_F(TockleyE2eTest, TheEventListStepsWithPageDownAndDeletesAnEvent) {
   makeEvents({"first", "second"});
   const std::string main = startAndWait();
   ASSERT_FALSE(main.empty()) << "no main window";
   run("xdotool windowfocus --sync " + main + " key ctrl+l");
   std::string list;
   ASSERT_TRUE(waitFor([&] { return !(list = window("^Event List$")).empty(); }, 20)) << "no event list";
+  run("xdotool windowfocus --sync " + list + " key Next");  // Page Down: the second event
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   run("xdotool windowfocus --sync " + list + " key alt+d");
   std::string question;
   ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, 10)) << "no question";
   run("xdotool windowfocus --sync " + question + " key Return");  // Yes is the default
-  EXPECT_TRUE(waitFor([&] { return records() == std::vector<std::string>{"-first", "second"}; }, 10))
+  EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == std::vector<std::string>{"first", "-second"}; }, 10))
       << "the event was not deleted";
   run("xdotool windowfocus --sync " + list + " key alt+c");
   EXPECT_TRUE(waitFor([&] { return window("^Event List$").empty(); }, 10)) << "the list did not close";
@@ -440,7 +424,7 @@ TEST_F(TockleyE2eTest, ThePackLeavesOnlyTheLiveRecordsInOrder) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   run("xdotool key p");
   const std::vector<std::string> live = {"a", "c", "d", "f", "g", "i", "j"};
-  EXPECT_TRUE(waitFor([&] { return records() == live; }, 30)) << "not packed";
+  EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == live; }, 30)) << "not packed";
   EXPECT_EQ(keyCount(), (LONG)live.size());
   EXPECT_TRUE(waitFor([&] { return access(dir.file("data/tockley/TMPEVENT.DB").c_str(), F_OK) != 0; }, 10))
       << "the temporary pair stayed";
