@@ -100,14 +100,12 @@ USHORT DbErrorStringId(SHORT code) {
   return kUnknownDbErrorId;
 }
 
-BOOL ReportDbError(SHORT code, PCSZ fileName) { return ReportFileError(DbErrorStringId(code), fileName); }
-
-BOOL ReportFileError(USHORT stringId, PCSZ fileName) {
+BOOL ReportDbError(SHORT code, PCSZ fileName) {
   {
     std::lock_guard<std::mutex> hold(postLock);
     snprintf(dbErrorFile, sizeof dbErrorFile, "%s", fileName ? fileName : "");
   }
-  return postToClient(UM_DBERROR, MPFROMSHORT(stringId), MPFROMP(dbErrorFile));
+  return postToClient(UM_DBERROR, MPFROMSHORT(DbErrorStringId(code)), MPFROMP(dbErrorFile));
 }
 
 void CopyDbErrorFile(PCSZ source, PSZ out, ULONG outSize) {

@@ -39,11 +39,6 @@ USHORT DbErrorStringId(SHORT code);
 // a client window that does not exist yet).
 BOOL ReportDbError(SHORT code, PCSZ fileName);
 
-// Reports a failure concerning a file with message stringId of the resource module instead of
-// the message of an engine code: the database error dialog shows the message and fileName, as
-// ReportDbError does (and shares its file-name buffer). Any thread.
-BOOL ReportFileError(USHORT stringId, PCSZ fileName);
-
 // Copies the file name a UM_DBERROR's mp2 points at into out (outSize bytes, terminated), under
 // the lock that ReportDbError writes it with. Main thread (the database error dialog).
 void CopyDbErrorFile(PCSZ source, PSZ out, ULONG outSize);

@@ -98,7 +98,6 @@ BOOL32 BrowserSave(HWND hwnd, BROWSERSTATE *state) {
 }
 
 BOOL32 BrowserDelete(HWND hwnd, BROWSERSTATE *state) {
-  (void)hwnd;
   if (QuestionBox(STR_DELETE_EVENT) != MBID_YES) return TRUE;
   const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
   RemoveQueuedEvent(state->recnum, EventFile);

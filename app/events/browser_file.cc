@@ -142,8 +142,6 @@ void BrowserRecount(BROWSERSTATE *state) {
 
 void BrowserOpenAnother(HWND hwnd, BROWSERSTATE *state) {
   CHAR file[EVENT_NAME_SIZE], index[EVENT_NAME_SIZE];
-  strcpy(file, EventFile);
-  strcpy(index, EventIndex);
   if (FileDialog(hwnd, "*.EVD", file, index) != FILE_CHOSEN || !FixEventFileName(file, index)) return;
   CHAR previous[EVENT_NAME_SIZE], previousIndex[EVENT_NAME_SIZE];
   strcpy(previous, EventFile);

@@ -86,7 +86,7 @@ USHORT packLive(const CHAR *file, SHORT db, PACKEDPAIR *pair) {
   }
   DBCLOSE(db);
   if (rc == -121 || rc == -122) {
-    ReportFileError(STR_PACK_CHANGED, file);
+    PostErrorBoxWith(STR_PACK_CHANGED, file);
     return PACK_CHANGED;
   }
   ReportDbError(rc, PACK_TEMP_FILE_NAME);
@@ -160,7 +160,7 @@ USHORT ReplaceWithPackedPair(const CHAR *file, const CHAR *index, PACKEDPAIR *pa
   } else if (changedMeanwhile(pair)) {
     TkDropReplacement(&replace[0]);
     TkDropReplacement(&replace[1]);
-    ReportFileError(STR_PACK_CHANGED, file);
+    PostErrorBoxWith(STR_PACK_CHANGED, file);
     rc = PACK_CHANGED;
   } else {
     ULONG failed = 0;

@@ -102,7 +102,7 @@ TEST_F(EventPackTest, AFileAppendedToDuringThePackIsLeftAsItWas) {
   EXPECT_EQ(ReplaceWithPackedPair(EventFile, EventIndex, &pair), PACK_CHANGED);
   EXPECT_EQ(bytesOf(EventFile), before);
   EXPECT_EQ(bytesOf(EventIndex), index);
-  EXPECT_EQ(posted(UM_DBERROR), std::vector<ULONG>{STR_PACK_CHANGED});
+  EXPECT_EQ(posted(UM_ERRORBOX), std::vector<ULONG>{STR_PACK_CHANGED});
   EXPECT_TRUE(exists(PACK_TEMP_FILE)) << "the temporary pair stays";
 }
 

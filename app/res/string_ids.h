@@ -21,7 +21,7 @@
 #define STR_PACK_COPY_FAILED 5101    // the packed record file could not be put in place
 #define STR_PACK_INDEX_FAILED 5102   // the packed index could not be put in place
 #define STR_PAST_MOMENT 5103         // once-only event before now
-#define STR_PACK_CHANGED 5104        // another program changed the event file during the pack
+#define STR_PACK_CHANGED 5104        // another program changed event file "%s" during the pack
 #define STR_PACK_SALVAGED 5105       // a damaged event file was repaired; "%s" events lost
 #define STR_PACK_REPAIRED 5106       // a damaged event file was repaired without loss
 #define STR_PROGRAM_FILE_UNSAFE 5107 // a program event of "%s" was not started: others may change the file

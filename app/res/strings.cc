@@ -111,7 +111,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5101, "The packed file could not be copied back over the database file. Your data is unchanged; the packed copy stays in the current folder."},
     {5102, "The packed index could not be copied back over the database index. The packed copy stays in the current folder."},
     {5103, "That date and time have already passed. Choose the current minute or a later one."},
-    {5104, "Another program changed the event file while it was being packed, so the file was left as it was. Pack it again in a moment."},
+    {5104, "Another program changed %s while it was being packed, so the file was left as it was. Pack it again in a moment."},
     {5105, "The event file was damaged and has been repaired, but %s of its events could not be read and are lost."},
     {5106, "The event file was damaged and has been repaired; every event in it was kept."},
     {5107, "A program event of %s was not started: the file is not yours, or other users may change it. Its reminders still show."},
