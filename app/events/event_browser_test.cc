@@ -6,9 +6,29 @@
 #include <fstream>
 
 #include "events/browser_fixture.h"
+#include "events/event_files.h"
 #include "res/string_ids.h"
 
 namespace {
+
+TEST(FixEventFileName, GivesEveryChosenNameTheEventExtensionAndItsIndex) {
+  struct Case {
+    const char *chosen, *file, *index;
+  } cases[] = {
+      {"/data/EVENTS.DAT", "/data/EVENTS.EVD", "/data/EVENTS.EVT"},
+      {"/data/EVENTS", "/data/EVENTS.EVD", "/data/EVENTS.EVT"},
+      {"/home/a.b/events", "/home/a.b/events.EVD", "/home/a.b/events.EVT"},  // a dot in a folder stays
+      {"/data/work.evd", "/data/work.evd", "/data/work.evt"},                // any case of .EVD is kept
+      {"/data/SHARED.EVD", "/data/SHARED.EVD", "/data/SHARED.EVT"},
+  };
+  for (const Case &c : cases) {
+    CHAR file[EVENT_NAME_SIZE], index[EVENT_NAME_SIZE];
+    snprintf(file, sizeof file, "%s", c.chosen);
+    EXPECT_TRUE(FixEventFileName(file, index)) << c.chosen;
+    EXPECT_STREQ(file, c.file);
+    EXPECT_STREQ(index, c.index);
+  }
+}
 
 TEST_F(BrowserTest, AFileThatDoesNotExistIsMadeEmptyAndNothingCanBeDone) {
   bool buttons = true;

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Labels of the kinds and of the repetitions once, yearly, monthly, weekly.
-const USHORT kReminderLabel = 5039;
-const USHORT kProgramLabel = 5040;
-const USHORT kRepeatLabel = 5033;
-
 const ULONG kNumberFields[] = {EVENT_HOUR_ID, EVENT_MINUTE_ID, EVENT_MONTH_ID, EVENT_DAY_ID, EVENT_YEAR_ID};
 const ULONG kTexts[] = {EVENT_TEXT1_ID, EVENT_TEXT2_ID, EVENT_TEXT3_ID};
 
@@ -76,7 +71,7 @@ void ShowEventForm(HWND hwnd, const EVENTREC *event, PCSZ fileName) {
   setNumber(hwnd, EVENT_DAY_ID, "%d", event->day);
   setNumber(hwnd, EVENT_YEAR_ID, "%d", event->year);
   if (event->keep <= KEEP_WEEKLY)
-    setString(hwnd, EVENT_REPEAT_TEXT_ID, kRepeatLabel + event->keep);
+    setString(hwnd, EVENT_REPEAT_TEXT_ID, STR_REPEAT_ONCE + event->keep);
   else
     WinSetDlgItemText(hwnd, EVENT_REPEAT_TEXT_ID, "");
   showWeekdays(hwnd, event->keep == KEEP_WEEKLY, event->dow);
@@ -86,7 +81,7 @@ void ShowEventForm(HWND hwnd, const EVENTREC *event, PCSZ fileName) {
     setString(hwnd, EVENT_TEXT1_ID, STR_NO_TEXT);
   WinSetDlgItemText(hwnd, EVENT_TEXT2_ID, event->text2);
   WinSetDlgItemText(hwnd, EVENT_TEXT3_ID, event->text3);
-  setString(hwnd, EVENT_KIND_TEXT_ID, event->type == EVENT_REMINDER ? kReminderLabel : kProgramLabel);
+  setString(hwnd, EVENT_KIND_TEXT_ID, event->type == EVENT_REMINDER ? STR_REMINDER_KIND : STR_PROGRAM_KIND);
   WinSetDlgItemText(hwnd, EVENT_SYSNAME_ID, event->sysname);
 }
 

@@ -15,7 +15,10 @@
 #define STR_LAST_EVENT_DELETED 5025  // the last event of the file was deleted in the event list
 #define STR_SAVE_CHANGES 5031        // question: save the changed event before going on?
 #define STR_DELETE_EVENT 5032        // question: delete the event shown?
+#define STR_REPEAT_ONCE 5033         // + KEEP (0-3): the repetition labels once, yearly, monthly, weekly
 #define STR_NO_TEXT 5037             // shown in place of an empty reminder text
+#define STR_REMINDER_KIND 5039       // kind label: a reminder
+#define STR_PROGRAM_KIND 5040        // kind label: a program
 #define STR_MONTH_NAMES 5060         // + month (1-12): the month names 5061-5072 of the calendar title
 #define STR_PAST_YEAR 5100           // year before the current one
 #define STR_PACK_COPY_FAILED 5101    // the packed record file could not be put in place
