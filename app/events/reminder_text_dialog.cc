@@ -1,14 +1,12 @@
 // The reminder text dialog (300) of a new reminder.
 #include <string.h>
 
-#include "common/messages.h"
 #include "events/new_event_dialogs.h"
 #include "events/reminder_text_ids.h"
 #include "pm_win.h"
 
 static void initialise(HWND hwnd, EVENTREC *event) {
-  WinSetWindowPtr(hwnd, QWL_USER, event);
-  CentreDialog(hwnd);
+  StartFollowUp(hwnd, event);
   // What the record holds, counted in bytes, so no text is cut when it is stored.
   WinSendDlgItemMsg(hwnd, REMINDER_TEXT_FIELD_ID, EM_SETTEXTLIMIT, MPFROMSHORT(EVENT_TEXT_LENGTH), MPVOID);
   WinSetDlgItemText(hwnd, REMINDER_TEXT_FIELD_ID, event->text1);

@@ -4,12 +4,14 @@
 #include "common/lock_hookup.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/month_calendar.h"
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
 #include "events/event_browser.h"
 #include "events/event_files_dialog.h"
 #include "events/missed_events.h"
+#include "events/new_event_dialogs.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
 #include "main/profile_settings.h"
@@ -17,6 +19,7 @@
 #include "main/startup.h"
 #include "main/timer_tick.h"
 #include "pm_win.h"
+#include "res/command_ids.h"
 #include "res/string_ids.h"
 
 // One job at a time, and nothing changes event files while a job may be packing them: the
@@ -29,10 +32,10 @@ static BOOL32 jobRunning(void) {
   return TRUE;
 }
 
-// Commands that open dialogs which change event files: new event, event list, event calendar,
-// event files.
+// Commands that open dialogs which change event files.
 static BOOL32 changesEventFiles(USHORT command) {
-  return command == 103 || command == 104 || command == 107 || command == 126;
+  return command == CMD_NEW_EVENT || command == CMD_EVENT_LIST || command == CMD_EVENT_CALENDAR ||
+         command == CMD_EVENT_FILES;
 }
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
@@ -77,6 +80,9 @@ static void lockNow(HWND hwndClient) {
   LockNow();
 }
 
+// The event calendar: a day picked opens a new event for it.
+static const CALENDARACTION kEventCalendar = {NewEventForDay};
+
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
   (void)mp2;
   HWND hwndFrame = WinQueryWindow(hwndClient, QW_PARENT);
@@ -85,11 +91,17 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 102:
       SaveSettings(hwndFrame);
       break;
-    case 104:
+    case CMD_NEW_EVENT:
+      NewEventDialog(hwndClient);
+      break;
+    case CMD_EVENT_LIST:
       WinDlgBox(HWND_DESKTOP, hwndClient, EventBrowserDlgProc, HmodResources, EVENT_BROWSER_DIALOG_ID, 0);
       break;
     case 106:
       help(HM_DISPLAY_HELP, MPFROMSHORT(GENERAL_HELP_PANEL));
+      break;
+    case CMD_EVENT_CALENDAR:
+      MonthCalendar(hwndClient, &kEventCalendar);
       break;
     case 108:
     case 9600:
@@ -104,7 +116,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 116:
       if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
       break;
-    case 123:
+    case CMD_PACK_EVENTS:
       StartProgressJob(hwndClient, 2);
       break;
     case 124:
@@ -113,7 +125,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 125:
       StartProgressJob(hwndClient, 1);
       break;
-    case 126:
+    case CMD_EVENT_FILES:
       WinDlgBox(HWND_DESKTOP, hwndFrame, EventFilesDlgProc, HmodResources, EVENT_FILES_DIALOG_ID, 0);
       break;
     case 127:
@@ -145,8 +157,8 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 9400:
       help(HM_HELP_INDEX, MPVOID);
       break;
-    // The event, to-do, phone book, settings and date and time dialogs (103, 107, 114,
-    // 116 when closed, 117-119, 128, 129, 140) are opened here by the issues that add them.
+    // The to-do, phone book, settings and date and time dialogs (114, 116 when closed, 117-119,
+    // 128, 129, 140) are opened here by the issues that add them.
     default:
       break;
   }

@@ -7,13 +7,13 @@ namespace {
 using namespace dlg;
 
 const TkDlgItem kItems[] = {
-    {WC_STATIC, "Program:", kLabel, 0, 8, 75, 56, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_TEXT1_ID, 66, 74, 150, 12},
+    {WC_STATIC, "Program:", kLabel, 0, 8, 75, 66, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_TEXT1_ID, 76, 74, 140, 12},
     {WC_BUTTON, "Browse...", kButton, PROGRAM_BROWSE_ID, 222, 73, 50, 14},
-    {WC_STATIC, "Parameters:", kLabel, 0, 8, 57, 56, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_TEXT2_ID, 66, 56, 206, 12},
-    {WC_STATIC, "Working folder:", kLabel, 0, 8, 39, 56, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_TEXT3_ID, 66, 38, 206, 12},
+    {WC_STATIC, "Parameters:", kLabel, 0, 8, 57, 66, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_TEXT2_ID, 76, 56, 196, 12},
+    {WC_STATIC, "Working folder:", kLabel, 0, 8, 39, 66, 10},
+    {WC_ENTRYFIELD, "", kField, EVENT_TEXT3_ID, 76, 38, 196, 12},
     {WC_BUTTON, "OK", kDefault, DID_OK, 8, 8, 56, 14},
     {WC_BUTTON, "Cancel", kButton, DID_CANCEL, 70, 8, 56, 14},
     {WC_BUTTON, "Help", kHelp, PROGRAM_HELP_ID, 216, 8, 56, 14},
