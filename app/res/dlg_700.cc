@@ -1,5 +1,6 @@
 // Dialog 700, the event list: one event of the current event file at a time, to step through, change or delete.
 #include "dlg_styles.h"
+#include "event_form_rows.h"
 #include "events/event_browser_ids.h"
 
 namespace {
@@ -14,19 +15,7 @@ const ULONG kDay = kCheck | WS_GROUP;
 const TkDlgItem kItems[] = {
     {WC_STATIC, "Event file:", kLabel, 0, 8, 206, 52, 10},
     {WC_STATIC, "", kValue, EVENT_FILE_NAME_ID, 62, 206, 258, 10},
-    {WC_STATIC, "Hour:", kLabel | WS_GROUP, 0, 8, 185, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_HOUR_ID, 46, 184, 18, 12},
-    {WC_STATIC, "Minute:", kLabel, 0, 72, 185, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_MINUTE_ID, 110, 184, 18, 12},
-    {WC_STATIC, "", kGroupBox, EVENT_AMPM_GROUP_ID, 136, 178, 112, 24},
-    {WC_BUTTON, "A.M.", kFirstRadio, EVENT_AM_ID, 144, 184, 46, 10},
-    {WC_BUTTON, "P.M.", kRadio, EVENT_PM_ID, 196, 184, 46, 10},
-    {WC_STATIC, "Month:", kLabel | WS_GROUP, 0, 8, 163, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_MONTH_ID, 46, 162, 18, 12},
-    {WC_STATIC, "Day:", kLabel, 0, 72, 163, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_DAY_ID, 110, 162, 18, 12},
-    {WC_STATIC, "Year:", kLabel, 0, 136, 163, 24, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_YEAR_ID, 162, 162, 28, 12},
+    EVENT_TIME_DATE_ROWS(184),
     {WC_STATIC, "Kind:", kLabel, 0, 8, 144, 36, 10},
     {WC_STATIC, "", kValue, EVENT_KIND_TEXT_ID, 46, 144, 60, 10},
     {WC_STATIC, "Repeats:", kLabel, 0, 110, 144, 40, 10},
