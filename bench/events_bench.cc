@@ -11,6 +11,7 @@
 #include <string>
 
 #include "clock_hook.h"
+#include "bench_fixture.h"
 #include "common/clock_state.h"
 #include "common/event_date.h"
 #include "dos_sem.h"
@@ -32,10 +33,7 @@ const int kMissed = 1000;    // due before now
 // Bumped whenever the generated file changes, so an old cached file is rebuilt.
 const int kFixtureVersion = 1;
 
-// The fixture is written on tmpfs, where the engine's write-through costs nothing (on a disk every
-// append waits for the platter: about 40 ms an event), then copied to the disk the benchmarks read.
-std::string buildDir() { return "/dev/shm/tockley-events-bench-" + std::to_string(getuid()); }
-std::string fixtureDir() { return "/tmp/tockley-events-bench-" + std::to_string(getuid()); }
+std::string fixtureDir() { return BenchFixtureDir("events"); }
 
 void setClock(UCHAR hour, UCHAR minute, USHORT year = kYear) {
   setenv("TZ", "UTC0", 1);
@@ -106,49 +104,34 @@ Planned plannedEvent(int i, std::mt19937 &random) {
 
 // Creates the 100,000-event pair and its SQLite twin once and keeps them between runs.
 void ensureFixture() {
-  const std::string marker = fixtureDir() + "/version-" + std::to_string(kFixtureVersion);
-  if (access(marker.c_str(), F_OK) == 0) return;
-  std::filesystem::remove_all(buildDir());
-  std::filesystem::create_directories(buildDir());
-  const std::string file = buildDir() + "/EVENT.EVD", index = buildDir() + "/EVENT.EVT";
-  if (CreateEventFiles(file.c_str(), index.c_str()) != 0) abort();
-  SHORT db = DBOPEN(file.c_str(), 1), ndx = BTREEOPEN(index.c_str(), 1);
-  if (db < 0 || ndx < 0) abort();
-  sqlite3 *sql = nullptr;
-  if (sqlite3_open((buildDir() + "/events.sqlite").c_str(), &sql) != SQLITE_OK) abort();
-  sqlite3_exec(sql,
-               "CREATE TABLE events(hour INT, minute INT, date TEXT, type TEXT, keep TEXT, dow INT, text1 TEXT,"
-               " text2 TEXT, text3 TEXT, sysname TEXT, custrec TEXT); CREATE INDEX by_date ON events(date);"
-               " BEGIN;",
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt *insert = nullptr;
-  sqlite3_prepare_v2(sql, "INSERT INTO events VALUES(?, ?, ?, '0', ?, 0, ?, '', '', 'ALL', '-1')", -1, &insert,
-                     nullptr);
-  std::mt19937 random(20261214);
-  for (int i = 0; i < kEvents; ++i) {
-    const Planned p = plannedEvent(i, random);
-    RawEvent raw = rawEvent(p.date, p.hour, p.minute, p.keep);
-    LONG recnum;
-    if (ADDREC(db, raw.bytes, &recnum, 0) != 0 || ADDKEY(db, ndx, recnum, EVF_DATE) != 0) abort();
-    const std::string date = std::to_string(p.date);
-    sqlite3_bind_int(insert, 1, p.hour);
-    sqlite3_bind_int(insert, 2, p.minute);
-    sqlite3_bind_text(insert, 3, date.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(insert, 4, p.keep);
-    sqlite3_bind_text(insert, 5, "Team meeting in room 4, bring the quarterly figures", -1, SQLITE_STATIC);
-    if (sqlite3_step(insert) != SQLITE_DONE) abort();
-    sqlite3_reset(insert);
-  }
-  sqlite3_finalize(insert);
-  sqlite3_exec(sql, "COMMIT;", nullptr, nullptr, nullptr);
-  sqlite3_close(sql);
-  BTREECLOSE(ndx);
-  DBCLOSE(db);
-  std::filesystem::remove_all(fixtureDir());
-  std::filesystem::copy(buildDir(), fixtureDir());
-  std::filesystem::remove_all(buildDir());
-  FILE *f = fopen(marker.c_str(), "w");
-  if (f) fclose(f);
+  EnsureFixture("events", kFixtureVersion, [](const std::string &dir) {
+    const std::string file = dir + "/EVENT.EVD", index = dir + "/EVENT.EVT";
+    if (CreateEventFiles(file.c_str(), index.c_str()) != 0) abort();
+    SHORT db = DBOPEN(file.c_str(), 1), ndx = BTREEOPEN(index.c_str(), 1);
+    if (db < 0 || ndx < 0) abort();
+    sqlite3 *sql = nullptr;
+    sqlite3_stmt *insert = CreateEventTable(dir + "/events.sqlite", "", "", &sql);
+    std::mt19937 random(20261214);
+    for (int i = 0; i < kEvents; ++i) {
+      const Planned p = plannedEvent(i, random);
+      RawEvent raw = rawEvent(p.date, p.hour, p.minute, p.keep);
+      LONG recnum;
+      if (ADDREC(db, raw.bytes, &recnum, 0) != 0 || ADDKEY(db, ndx, recnum, EVF_DATE) != 0) abort();
+      const std::string date = std::to_string(p.date);
+      sqlite3_bind_int(insert, 1, p.hour);
+      sqlite3_bind_int(insert, 2, p.minute);
+      sqlite3_bind_text(insert, 3, date.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(insert, 4, p.keep);
+      sqlite3_bind_text(insert, 5, "Team meeting in room 4, bring the quarterly figures", -1, SQLITE_STATIC);
+      if (sqlite3_step(insert) != SQLITE_DONE) abort();
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(sql, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(sql);
+    BTREECLOSE(ndx);
+    DBCLOSE(db);
+  });
 }
 
 // The program's start-up state for the benchmarks: semaphores, search file 1 the large file.

@@ -18,9 +18,9 @@ constexpr int kMaxIndexKey = 80;
 constexpr int16_t kNumberKeyLength = sizeof(double);
 constexpr int16_t kDateKeyLength = 8;
 
-// Key length of an index for field `fldnm`: the field length for 'C', 8 for 'D' and 'N', or
-// kErrNoKeyForm.
-int16_t keyLengthFor(int16_t slot, int16_t fldnm) {
+}  // namespace
+
+int16_t KeyLengthFor(int16_t slot, int16_t fldnm) {
   switch (FieldType(slot, fldnm)) {
     case 'C':
       return FieldLength(slot, fldnm);
@@ -33,8 +33,6 @@ int16_t keyLengthFor(int16_t slot, int16_t fldnm) {
   }
 }
 
-}  // namespace
-
 double NumberFromText(const char *text) {
   text = ltrim(text);
   if (*text == '+') ++text;
@@ -43,18 +41,12 @@ double NumberFromText(const char *text) {
   return value;
 }
 
-int16_t PrepKey(int16_t dbhndl, int32_t recnum, void *key, int16_t fldnm) {
-  int16_t rc = CheckHandle(dbhndl);
-  if (rc == 0) rc = CheckRefresh(dbhndl);
-  if (rc == 0) rc = CheckRange(dbhndl, recnum);
-  uint8_t record[kMaxRecordLength + 1];
-  if (rc == 0 && RecordRead(dbhndl, record, recnum) != 0) rc = kErrRead;
-  if (rc != 0) return rc;
-  int16_t length = keyLengthFor(dbhndl, fldnm);
+int16_t KeyFromRecord(int16_t slot, const uint8_t *record, int16_t fldnm, void *key) {
+  int16_t length = KeyLengthFor(slot, fldnm);
   if (length < 0) return length;
-  const uint8_t *value = record + FieldOffset(dbhndl, fldnm);
-  if (FieldType(dbhndl, fldnm) == 'N') {
-    int16_t fieldLength = FieldLength(dbhndl, fldnm);
+  const uint8_t *value = record + FieldOffset(slot, fldnm);
+  if (FieldType(slot, fldnm) == 'N') {
+    int16_t fieldLength = FieldLength(slot, fldnm);
     char text[kFieldTextBuffer];
     memcpy(text, value, fieldLength);
     text[fieldLength] = '\0';
@@ -64,6 +56,16 @@ int16_t PrepKey(int16_t dbhndl, int32_t recnum, void *key, int16_t fldnm) {
     memcpy(key, value, length);
   }
   return length;
+}
+
+int16_t PrepKey(int16_t dbhndl, int32_t recnum, void *key, int16_t fldnm) {
+  int16_t rc = CheckHandle(dbhndl);
+  if (rc == 0) rc = CheckRefresh(dbhndl);
+  if (rc == 0) rc = CheckRange(dbhndl, recnum);
+  uint8_t record[kMaxRecordLength + 1];
+  if (rc == 0 && RecordRead(dbhndl, record, recnum) != 0) rc = kErrRead;
+  if (rc != 0) return rc;
+  return KeyFromRecord(dbhndl, record, fldnm, key);
 }
 
 int16_t ADDKEY(int16_t dbhndl, int16_t ndxhndl, int32_t recnum, int16_t fldnm) {
@@ -87,7 +89,7 @@ int16_t NDXCREATE(int16_t dbhndl, int16_t *ndxhndl, const char *ndxname, int16_t
   int16_t rc = CheckHandle(dbhndl);
   if (rc == 0) rc = CheckRefresh(dbhndl);
   if (rc != 0) return rc;
-  int16_t length = keyLengthFor(dbhndl, fldnm);
+  int16_t length = KeyLengthFor(dbhndl, fldnm);
   if (length < 0) return length;
   rc = BTREECREATE(ndxname, length, (uint8_t)FieldType(dbhndl, fldnm), unique);
   if (rc < 0) return rc;

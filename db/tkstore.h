@@ -130,6 +130,31 @@ int16_t FLDINFO(int16_t hndl2, int16_t fldnum, FLDDATA *fldinfo);
  * read-only handle); common codes. */
 int16_t DBPASSPROTECT(int16_t handle, const char *password);
 
+/* Packing. Both write a new record file, packedFile (replacing any file of that name; ".DB" added
+ * as DBCREATE adds it), in large writes flushed once at the end, and leave no file behind on
+ * failure. Neither changes the file it reads.
+ *
+ * DBPACK: packedFile gets the schema and the header's reserved bytes of the open file dbhndl and
+ * its live records in their order, deleted ones dropped; *kept receives their number. The
+ * records are read a chunk at a time, so a chunk holding bytes another open has locked fails.
+ * 0; -102; -121 the header or a record cannot be read (changed or locked by another process);
+ * -122; -110; DBCREATE's codes for packedFile; -123 a write of packedFile failed.
+ *
+ * DBSALVAGE: rescues the records of a damaged record file that DBOPEN refuses (a header that is
+ * wrong, a file cut short). file is read without trusting its header: its records are taken to
+ * lie where the caller's schema (fldcount fields of info, which is normalised as by DBCREATE)
+ * puts them, up to the count of a header that otherwise fits the schema, else to the end of the
+ * file. packedFile gets the schema and every live record whose status byte and fields are as
+ * the engine writes them ('N' decimal text, 'D' eight digits or blanks, 'C' and 'L' without
+ * control characters); *kept receives their number, *lost the number of records that could not
+ * be taken: unsound ones, a piece of a record at the end, and records the header counts beyond
+ * the end of the file. Deleted records are dropped without being counted.
+ * 0; -109 no name; -100 file cannot be opened; -104 access denied; -121 a read failed;
+ * -110; DBCREATE's codes for the schema and packedFile; -123 a write of packedFile failed. */
+int16_t DBPACK(int16_t dbhndl, const char *packedFile, int32_t *kept);
+int16_t DBSALVAGE(const char *file, int16_t fldcount, FLDDATA *info, const char *packedFile, int32_t *kept,
+                  int32_t *lost);
+
 /* Records and fields.
  *
  * Codes of every record operation, besides the common ones and those listed with it:
@@ -252,6 +277,13 @@ int16_t REMOVEKEY(int16_t dbhndl, int16_t ndxhndl, int32_t recnum, int16_t fldnm
  * 0; -102; -121; -11 'L' or 'M' field or fldnm outside the schema; else BTREECREATE's code
  * (-15 a 'C' field longer than 80, -5, -23). */
 int16_t NDXCREATE(int16_t dbhndl, int16_t *ndxhndl, const char *ndxname, int16_t fldnm, int16_t unique);
+/* Builds (replacing) index ndxname over field fldnm holding one key for every live record of the
+ * open file dbhndl, key length and type as NDXCREATE gives them: the keys ADDKEY of each live
+ * record would give, in key order, equal keys with the later record first. The keys are read in chunks, sorted, and the tree written bottom-up in one pass and
+ * flushed once, far faster than keying record by record. Does not open the index.
+ * 0; -102; -121; -11 'L' or 'M' field or fldnm outside the schema; -15 a 'C' field longer than
+ * 80; -14 unique and two live records have equal keys (no file is written); -5; -110; -23. */
+int16_t NDXBUILD(int16_t dbhndl, const char *ndxname, int16_t fldnm, int16_t unique);
 /* Looks the text key up in index ndxhndl by the index's type: 'C' blank-padded to the key length
  * (a longer text is compared on its first keylength characters), 'D' MM/DD/YY (century 19) or
  * MM/DD/YYYY, 'N' decimal text (leading blanks, sign, fraction). The record file is only checked.

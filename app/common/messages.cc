@@ -3,6 +3,7 @@
 #include "common/messages.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <mutex>
 
@@ -26,6 +27,7 @@ PendingPost pending[kMaxPending];
 int pendingCount;
 
 CHAR dbErrorFile[DB_ERROR_FILE_SIZE];
+CHAR errorBoxInsert[DB_ERROR_FILE_SIZE];  // the insert of the last PostErrorBoxWith
 
 // Delivers the kept posts in order; postLock is held. Posts the client refuses are dropped.
 void flushPending() {
@@ -69,11 +71,22 @@ void beep(Tone tone, int times) {
   TkPlayTune(tune, times < 3 ? times : 3);
 }
 
-ULONG showMessageBox(USHORT stringId, ULONG style) {
+// Shows message stringId; its first "%s" becomes insert (copied under postLock, since a posted
+// insert lives in the shared buffer) when insert is not null.
+ULONG showMessageBox(USHORT stringId, ULONG style, PCSZ insert = nullptr) {
   CHAR text[MESSAGE_TEXT_SIZE];
   if (WinLoadString(Hab, HmodResources, stringId, sizeof text, text) == 0)
     snprintf(text, sizeof text, "Message %u is missing from the resource module.", stringId);
-  return WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), text, Caption, 0, style);
+  CHAR shown[MESSAGE_TEXT_SIZE + DB_ERROR_FILE_SIZE];
+  const char *mark = insert ? strstr(text, "%s") : nullptr;
+  if (mark) {
+    CHAR copy[DB_ERROR_FILE_SIZE];
+    CopyDbErrorFile(insert, copy, sizeof copy);
+    snprintf(shown, sizeof shown, "%.*s%s%s", (int)(mark - text), text, copy, mark + 2);
+  } else {
+    snprintf(shown, sizeof shown, "%s", text);
+  }
+  return WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), shown, Caption, 0, style);
 }
 
 }  // namespace
@@ -110,19 +123,31 @@ BOOL PostErrorBox(USHORT stringId) { return postToClient(UM_ERRORBOX, MPFROMSHOR
 BOOL PostWarningBox(USHORT stringId) { return postToClient(UM_WARNINGBOX, MPFROMSHORT(stringId), MPVOID); }
 BOOL PostReminder(USHORT queueIndex) { return postToClient(UM_REMINDER, MPFROMSHORT(queueIndex), MPVOID); }
 
+BOOL PostErrorBoxWith(USHORT stringId, PCSZ insert) {
+  {
+    std::lock_guard<std::mutex> hold(postLock);
+    snprintf(errorBoxInsert, sizeof errorBoxInsert, "%s", insert ? insert : "");
+  }
+  return postToClient(UM_ERRORBOX, MPFROMSHORT(stringId), MPFROMP(errorBoxInsert));
+}
+
 void ErrorBeep(void) { beep(kErrorTone, 3); }
 
-ULONG ErrorBox(USHORT stringId) {
-  ErrorBeep();
-  return showMessageBox(stringId, MB_ENTER | MB_ICONHAND | MB_MOVEABLE);
-}
+ULONG ErrorBox(USHORT stringId) { return ErrorBoxWith(stringId, nullptr); }
 
-ULONG WarningBox(USHORT stringId) {
-  beep(kWarningTone, 1);
-  return showMessageBox(stringId, MB_OK | MB_ICONASTERISK | MB_MOVEABLE);
-}
+ULONG WarningBox(USHORT stringId) { return WarningBoxWith(stringId, nullptr); }
 
 ULONG QuestionBox(USHORT stringId) { return showMessageBox(stringId, MB_YESNO | MB_ICONQUESTION); }
+
+ULONG ErrorBoxWith(USHORT stringId, PCSZ insert) {
+  ErrorBeep();
+  return showMessageBox(stringId, MB_ENTER | MB_ICONHAND | MB_MOVEABLE, insert);
+}
+
+ULONG WarningBoxWith(USHORT stringId, PCSZ insert) {
+  beep(kWarningTone, 1);
+  return showMessageBox(stringId, MB_OK | MB_ICONASTERISK | MB_MOVEABLE, insert);
+}
 
 POINTL CentrePosition(const RECTL *desktop, const RECTL *dialog) {
   POINTL at;

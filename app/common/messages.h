@@ -7,7 +7,7 @@
 #define UM_LOCKSTART 0x1000   // lock window to itself: start the lock display
 #define UM_STARTUP 0x1002     // a window to itself at the end of its initialisation
 #define UM_SETDATE 0x1003     // new-event dialog: mp1 date number YYYYMMDD
-#define UM_ERRORBOX 0x1004    // client window: ErrorBox(mp1 string id)
+#define UM_ERRORBOX 0x1004    // client window: ErrorBox(mp1 string id), mp2 0 or its "%s" text
 #define UM_WARNINGBOX 0x1005  // client window: WarningBox(mp1 string id)
 #define UM_REMINDER 0x1006    // client window: reminder dialog for mp1 alarm queue index
 #define UM_DBERROR 0x100A     // client window: database error dialog; mp1 string id, mp2 file name
@@ -52,6 +52,11 @@ void CopyDbErrorFile(PCSZ source, PSZ out, ULONG outSize);
 BOOL PostErrorBox(USHORT stringId);
 BOOL PostWarningBox(USHORT stringId);
 BOOL PostReminder(USHORT queueIndex);
+// Posts UM_ERRORBOX with mp2 pointing at a copy of insert (cut to 260 characters), which the box
+// puts in place of the "%s" of its message: a count, a file name. The copy lives in one
+// process-wide buffer, so a later post before the box of an earlier one was shown replaces its
+// text (as ReportDbError's file name). Any thread.
+BOOL PostErrorBoxWith(USHORT stringId, PCSZ insert);
 
 // Modal message boxes with string stringId (at most 180 characters) of the resource module,
 // titled with Caption, owned by the active window. Main thread only. Answer the MBID_* pressed.
@@ -63,6 +68,10 @@ ULONG ErrorBox(USHORT stringId);
 void ErrorBeep(void);
 ULONG WarningBox(USHORT stringId);
 ULONG QuestionBox(USHORT stringId);
+// ErrorBox and WarningBox of a message whose "%s" is replaced by insert (as given, never taken as
+// a format); a null insert shows the message as it stands. Main thread only.
+ULONG ErrorBoxWith(USHORT stringId, PCSZ insert);
+ULONG WarningBoxWith(USHORT stringId, PCSZ insert);
 
 // Where a window of rectangle dialog goes to stand in the middle of desktop (integer halves,
 // truncated toward zero).

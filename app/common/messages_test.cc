@@ -194,6 +194,31 @@ TEST_F(MessagesTest, MessageBoxesBeepShowTheStringWithTheCaptionAndAnswer) {
   }
 }
 
+// A posted insert reaches the box through the client window; it is put in as text, never taken
+// as a format, and a message without "%s" shows as it stands.
+TEST_F(MessagesTest, PostedErrorBoxShowsItsTextInPlaceOfTheMark) {
+  env.client.showDialogs = true;
+  struct Case {
+    USHORT id;
+    const char *insert;
+  } cases[] = {{5105, "3"}, {5107, "/home/ann/%s%n.EVD"}, {5101, "ignored"}};
+  for (const Case &c : cases) {
+    std::string text;
+    PmTestSetMessageBoxResponder([&](const PmMessageBox &box) {
+      text = box.text;
+      return (ULONG)MBID_ENTER;
+    });
+    std::thread worker([&] { EXPECT_TRUE(PostErrorBoxWith(c.id, c.insert)); });
+    worker.join();
+    ASSERT_TRUE(PmTestPumpUntil([&] { return !text.empty(); }));
+    std::string expected = LoadedString(c.id);
+    size_t mark = expected.find("%s");
+    if (mark != std::string::npos) expected.replace(mark, 2, c.insert);
+    EXPECT_EQ(text, expected);
+  }
+  PmTestSetMessageBoxResponder(nullptr);
+}
+
 TEST_F(MessagesTest, AMissingStringStillShowsABoxThatNamesIt) {
   std::string text;
   PmTestSetMessageBoxResponder([&](const PmMessageBox &box) {
@@ -215,7 +240,7 @@ TEST_F(MessagesTest, StringTableHoldsEveryIdTheProgramLoadsWithinItsLimit) {
   } ranges[] = {
       {5002, 5026, 179}, {5027, 5027, 80},  {5028, 5028, 39},  {5029, 5041, 80},  {5042, 5072, 9},
       {5073, 5078, 80},  {5079, 5090, 179}, {5091, 5091, 19},  {5092, 5093, 179}, {5094, 5094, 19},
-      {5095, 5103, 179}, {5200, 5260, 79},  {5400, 5403, 179}, {5500, 5501, 179}, {5606, 5624, 179},
+      {5095, 5112, 179}, {5200, 5260, 79},  {5400, 5403, 179}, {5500, 5501, 179}, {5606, 5624, 179},
       {5625, 5625, 80},  {5626, 5626, 79},  {5627, 5634, 179}, {5635, 5638, 80},  {5639, 5639, 179},
   };
   int wanted = 0;

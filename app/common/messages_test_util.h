@@ -37,7 +37,7 @@ inline MRESULT TestClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     client->received.push_back({msg, mp1, mp2});
     if (client->showDialogs && msg == UM_DBERROR && client->openDbErrorDialog)
       client->dialogs.push_back(client->openDbErrorDialog(hwnd, mp1, mp2));
-    if (client->showDialogs && msg == UM_ERRORBOX) ErrorBox(SHORT1FROMMP(mp1));
+    if (client->showDialogs && msg == UM_ERRORBOX) ErrorBoxWith(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
     if (client->showDialogs && msg == UM_WARNINGBOX) WarningBox(SHORT1FROMMP(mp1));
     return 0;
   }

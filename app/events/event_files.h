@@ -12,3 +12,9 @@ BOOL32 PrepareSearchSlot(int slot);
 // the default event file of the data directory. A search file named in the profile that does not
 // exist is reported and skipped, never created.
 BOOL32 MayCreateEventFile(const CHAR *recordFile);
+
+// Makes a chosen name an event file name: a name whose last part does not end in ".EVD" (in any
+// case) has the extension of its last part, if any, replaced by ".EVD" ("EVENTS.DAT" becomes
+// "EVENTS.EVD"); then the index name is derived again. file and index hold EVENT_NAME_SIZE bytes.
+// FALSE when no index name can be derived (the index is then empty). Main thread.
+BOOL32 FixEventFileName(CHAR *file, CHAR *index);

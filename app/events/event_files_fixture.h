@@ -24,6 +24,7 @@
 struct PostedMessage {
   ULONG msg;
   ULONG mp1;
+  MPARAM mp2;
 };
 
 inline std::vector<PostedMessage> &RecordedMessages() {
@@ -33,10 +34,28 @@ inline std::vector<PostedMessage> &RecordedMessages() {
 
 inline MRESULT RecordingClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg >= 0x1000) {
-    RecordedMessages().push_back({msg, LONGFROMMP(mp1)});
+    RecordedMessages().push_back({msg, LONGFROMMP(mp1), mp2});
     return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// TEXT1 of every record of an event record file in record order, deleted records marked with a
+// leading "-"; empty when the file cannot be opened.
+inline std::vector<std::string> RecordTexts(const char *file) {
+  std::vector<std::string> found;
+  SHORT db = DBOPEN(file, 0);
+  if (db < 0) return found;
+  DBREPORT info;
+  if (DBINFO(db, &info) == 0) {
+    for (LONG r = 0; r < info.maxrec; ++r) {
+      EVENTREC event = {};
+      ReadEvent(db, r, &event);
+      found.push_back((CHECKREC(db, r) == 0 ? "-" : "") + std::string(event.text1));
+    }
+  }
+  DBCLOSE(db);
+  return found;
 }
 
 // Fixture base: the current event file and search file 1 unset (so scans use "EVENT.EVD" of a

@@ -6,7 +6,9 @@
 #include <string.h>
 
 #include "common/messages.h"
+#include "dos_path.h"
 #include "dos_session.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -100,4 +102,12 @@ void StartEventProgram(EVENTREC event) {
     rc = DosStartSession(&data, &session, &pid);
   }
   if (rc != NO_ERROR) PostErrorBox(MSG_PROGRAM_NOT_STARTED);
+}
+
+void StartEventProgramFrom(const CHAR *file, EVENTREC event) {
+  if (!TkFileIsUsersOwn(file)) {
+    PostErrorBoxWith(STR_PROGRAM_FILE_UNSAFE, file);
+    return;
+  }
+  StartEventProgram(event);
 }

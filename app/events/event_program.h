@@ -21,6 +21,13 @@ typedef struct _PROGRAMSTART {
 // is dropped, since file systems here have no drives.
 void PlanEventProgram(const EVENTREC *event, PROGRAMSTART *start);
 
+// Starts the program of an event of event file `file` as StartEventProgram does, but only when
+// the file is this user's own and no one else may write it (TkFileIsUsersOwn): the program runs
+// as this user, so an event file others can change would let them run programs as this user, the
+// way a scheduler trusts only a command table the user alone may change. From any other file
+// nothing is started, and error 5107 naming the file is posted. Scheduler thread (any thread).
+void StartEventProgramFrom(const CHAR *file, EVENTREC event);
+
 // Starts the program of a program event in a new background session (DosStartSession) in the event's
 // working directory, without changing this program's own directory and without waiting for it.
 // When the start fails, error 5016 is posted to the main window. Scheduler thread (any thread).

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dos_file.h"
 #include "events/event_files_fixture.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -81,6 +83,55 @@ TEST_F(EventProgramTest, StartsInTheEventsDirectoryWithoutMovingOurs) {
   event.text3[0] = '\0';
   StartEventProgram(event);
   EXPECT_EQ(posted(UM_ERRORBOX), std::vector<ULONG>{MSG_PROGRAM_NOT_STARTED});
+}
+
+// A program runs as the user, so only an event file of the user's that no one else may change
+// starts it; from any other file the event still counts as fired and its reminders still show.
+TEST_F(EventProgramTest, ProgramsStartOnlyFromTheUsersOwnUnsharedFiles) {
+  SetTestNow(2026, 12, 14, 10, 0);
+  const std::string ran = path("ran");
+  dir.write("ran.sh", "echo ran >> '" + ran + "'\n");
+  // A group with other members may write the file (only the administrator may pick any group;
+  // otherwise others may write it).
+  const mode_t shared = geteuid() == 0 ? 0664 : 0646;
+  struct Case {
+    mode_t mode;
+    UCHAR type;
+    bool started;
+    ULONG posted;  // the message the main window receives
+  } cases[] = {
+      {shared, EVENT_PROGRAM, false, UM_ERRORBOX},
+      {0606, EVENT_PROGRAM, false, UM_ERRORBOX},
+      {shared, EVENT_REMINDER, false, UM_REMINDER},
+      {0644, EVENT_PROGRAM, true, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + (c.type == EVENT_PROGRAM ? " program" : " reminder"));
+    RecordedMessages().clear();
+    DosDelete(ran.c_str());
+    const LONG recnum = add(MakeEvent(2026, 12, 14, 10, 0, 0, 0, c.type, path("ran.sh").c_str()));
+    ASSERT_EQ(chmod(EventFile, c.mode), 0);
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(EventFile, (uid_t)-1, 4242), 0);
+    }
+    AlarmCount = 0;
+    AppendAlarm(1000, recnum, EventFile);
+    FireAlarm(0);
+    SHORT live = -1;
+    readBack(EventFile, recnum, &live);
+    EXPECT_EQ(live, 0) << "fired or not, a once-only event is done";
+    if (c.started) {
+      EXPECT_TRUE(PmTestPumpUntil([&] { return dir.read("ran") == "ran\n"; }, 10000));
+      EXPECT_TRUE(posted(UM_ERRORBOX).empty());
+      continue;
+    }
+    ASSERT_EQ(posted(c.posted).size(), 1u);
+    if (c.posted == UM_ERRORBOX) {
+      EXPECT_EQ(posted(UM_ERRORBOX)[0], (ULONG)STR_PROGRAM_FILE_UNSAFE);
+      EXPECT_STREQ((PCSZ)PVOIDFROMMP(RecordedMessages()[0].mp2), EventFile);
+    }
+    EXPECT_NE(dir.read("ran"), "ran\n") << "a program ran from a file others may change";
+  }
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ void encodeEvent(const EVENTREC &event, const CHAR *date, CHAR record[EVENT_RECO
 
 }  // namespace
 
+void CopyEventSchema(FLDDATA schema[EVENT_FIELDS]) { memcpy(schema, kEventSchema, sizeof kEventSchema); }
+
+SHORT CheckEventRecordLayout(SHORT db) { return hasEventFields(db) ? 0 : -108; }
+
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
   SHORT rc = createRecordFile(recordFile);
   if (rc < 0) return rc;

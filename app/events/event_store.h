@@ -1,6 +1,7 @@
 // Event files: the record schema, the decoded event record, and creating, reading, rewriting and adding events.
 #pragma once
 #include "os2def.h"
+#include "tkstore.h"
 
 // Field numbers of the event schema (record file field order; the index is keyed on EVF_DATE).
 enum {
@@ -111,3 +112,11 @@ SHORT OpenEventPairAsAllowed(const CHAR *recordFile, const CHAR *indexFile, SHOR
 
 // Closes a pair opened with OpenEventPair or OpenEventPairAsAllowed.
 void CloseEventPair(SHORT db, SHORT ndx);
+
+// Copies the event schema (the fields in order) into schema, for DBCREATE and DBSALVAGE, which
+// change the array they are given.
+void CopyEventSchema(FLDDATA schema[EVENT_FIELDS]);
+
+// 0 when the open record file db has exactly the event schema's field types and lengths, else
+// -108 (another kind of file: its fields would not fit the readers' buffers).
+SHORT CheckEventRecordLayout(SHORT db);

@@ -7,6 +7,7 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "events/alarm_queue.h"
+#include "events/event_form.h"
 #include "events/new_event_dialogs.h"
 #include "events/new_event_ids.h"
 #include "events/new_event_rules.h"
@@ -14,22 +15,6 @@
 #include "pm_win.h"
 
 namespace {
-
-void readForm(HWND hwnd, EVENTFORM *form) {
-  const struct {
-    ULONG id;
-    CHAR *text;
-  } fields[] = {{EVENT_HOUR_ID, form->hour},
-                {EVENT_MINUTE_ID, form->minute},
-                {EVENT_MONTH_ID, form->month},
-                {EVENT_DAY_ID, form->day},
-                {EVENT_YEAR_ID, form->year}};
-  for (const auto &f : fields) WinQueryDlgItemText(hwnd, f.id, FORM_FIELD_SIZE, f.text);
-  form->use24Hour = Preferences.use24Hour != 0;
-  form->halfOfDay = WinQueryButtonCheckstate(hwnd, EVENT_PM_ID)   ? 1
-                    : WinQueryButtonCheckstate(hwnd, EVENT_AM_ID) ? 0
-                                                                  : -1;
-}
 
 // "ALL" unless this system has a name and the event is for it alone.
 void systemOf(HWND hwnd, EVENTREC *event) {
@@ -68,7 +53,7 @@ USHORT repetitionOf(HWND hwnd, const EVENTFORM *form, EVENTREC *event) {
 
 BOOL32 SaveNewEvent(HWND hwnd, EVENTREC *event, UCHAR type) {
   EVENTFORM form;
-  readForm(hwnd, &form);
+  ReadEventForm(hwnd, &form);
   systemOf(hwnd, event);
   USHORT problem = CheckEventTime(&form, event);
   event->type = type;

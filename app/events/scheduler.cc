@@ -70,7 +70,7 @@ void FireAlarm(USHORT i) {
   if (event.type == EVENT_REMINDER)
     PostReminder(i);
   else if (event.type == EVENT_PROGRAM)
-    StartEventProgram(event);
+    StartEventProgramFrom(entry.file, event);
   // Only an event still dated today is deleted or moved on. A snoozed entry fires a second time
   // after its event was already handled: a once-only record is then deleted already, but a repeating
   // one now carries its next date and must not be moved a second step.

@@ -124,7 +124,7 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       ContinueStartup(hwnd);
       return 0;
     case UM_ERRORBOX:
-      ErrorBox(SHORT1FROMMP(mp1));
+      ErrorBoxWith(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
       return 0;
     case UM_WARNINGBOX:
       WarningBox(SHORT1FROMMP(mp1));

@@ -9,6 +9,8 @@
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
 #include "events/missed_event_view.h"
+#include "events/event_browser.h"
+#include "events/event_files_dialog.h"
 #include "events/missed_events.h"
 #include "events/new_event_dialogs.h"
 #include "events/queue_view.h"
@@ -19,12 +21,26 @@
 #include "main/startup.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
+
+// One job at a time, and nothing changes event files while a job may be packing them: the
+// user is told and shown the job that runs. TRUE when one runs.
+static BOOL32 jobRunning(void) {
+  HWND running = ProgressDialogOpen();
+  if (!running) return FALSE;
+  WarningBox(STR_JOB_RUNNING);
+  WinSetFocus(HWND_DESKTOP, running);
+  return TRUE;
+}
+
+// Commands that open dialogs which change event files.
+static BOOL32 changesEventFiles(USHORT command) {
+  return command == CMD_NEW_EVENT || command == CMD_EVENT_LIST || command == CMD_EVENT_CALENDAR ||
+         command == CMD_EVENT_FILES;
+}
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
-  if (HWND running = ProgressDialogOpen()) {  // one job at a time: show the one that runs
-    WinSetFocus(HWND_DESKTOP, running);
-    return;
-  }
+  if (jobRunning()) return;
   static SHORT job;  // the dialog reads its creation parameter during WM_INITDLG only
   job = jobType;
   WinLoadDlg(HWND_DESKTOP, hwndOwner, ProgressDialog, HmodResources, PROGRESS_DIALOG_ID, &job);
@@ -71,12 +87,16 @@ static const CALENDARACTION kEventCalendar = {NewEventForDay};
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
   (void)mp2;
   HWND hwndFrame = WinQueryWindow(hwndClient, QW_PARENT);
+  if (changesEventFiles(command) && jobRunning()) return;
   switch (command) {
     case 102:
       SaveSettings(hwndFrame);
       break;
     case CMD_NEW_EVENT:
       NewEventDialog(hwndClient);
+      break;
+    case CMD_EVENT_LIST:
+      WinDlgBox(HWND_DESKTOP, hwndClient, EventBrowserDlgProc, HmodResources, EVENT_BROWSER_DIALOG_ID, 0);
       break;
     case 106:
       help(HM_DISPLAY_HELP, MPFROMSHORT(GENERAL_HELP_PANEL));
@@ -97,7 +117,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 116:
       if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
       break;
-    case 123:
+    case CMD_PACK_EVENTS:
       StartProgressJob(hwndClient, 2);
       break;
     case 124:
@@ -105,6 +125,9 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       break;
     case 125:
       StartProgressJob(hwndClient, 1);
+      break;
+    case CMD_EVENT_FILES:
+      WinDlgBox(HWND_DESKTOP, hwndFrame, EventFilesDlgProc, HmodResources, EVENT_FILES_DIALOG_ID, 0);
       break;
     case 127:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
@@ -135,8 +158,8 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 9400:
       help(HM_HELP_INDEX, MPVOID);
       break;
-    // The event list, to-do, phone book, settings and date and time dialogs (104, 114,
-    // 116 when closed, 117-119, 126, 128, 129, 140) are opened here by the issues that add them.
+    // The to-do, phone book, settings and date and time dialogs (114, 116 when closed, 117-119,
+    // 128, 129, 140) are opened here by the issues that add them.
     default:
       break;
   }

@@ -10,8 +10,10 @@
 #include "common/preferences.h"
 #include "dos_file.h"
 #include "dos_module.h"
+#include "events/event_browser_ids.h"
 #include "events/event_files_fixture.h"
 #include "events/queue_view.h"
+#include "main/missed_events_ids.h"
 #include "main/client_window.h"
 #include "main/clock_face.h"
 #include "main/frame_controls.h"
@@ -22,6 +24,7 @@
 #include "main/timer_tick.h"
 #include "pm_prf.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -434,6 +437,68 @@ TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
 }  // namespace
 
 namespace {
+
+// The missed-events question says why the events were missed: at start-up Tockley was not
+// running; after the clock jumped ahead while it ran, the computer slept or the time was set.
+TEST_F(MainWindowTest, MissedEventsQuestionSaysWhyTheyWereMissed) {
+  createWindow();
+  add(MakeEvent(2026, 12, 10, 9, 0, 0, 0, 0, "before the start"));
+  add(MakeEvent(2026, 12, 10, 10, 0, 0, 0, 0, "slept through"));
+  std::vector<std::string> reasons;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    if (id != MISSED_EVENTS_DIALOG_ID) {
+      WinDismissDlg(dlg, DID_CANCEL);
+      return;
+    }
+    CHAR text[MESSAGE_TEXT_SIZE] = "";
+    WinQueryDlgItemText(dlg, MISSED_EVENTS_REASON_ID, sizeof text, text);
+    reasons.push_back(text);
+    WinDismissDlg(dlg, 0);  // not now
+  });
+  PrfWriteProfileString(HINI_USERPROFILE, "PM_ControlPanel", "LogoDisplayTime", "0");
+  PmTestPumpEvents();  // the start-up continuation the window posted itself
+  tickAt(9, 30, 31);
+  tickAt(11, 15, 0);  // resumed from suspend
+  PmTestSetDialogResponder(nullptr);
+  CHAR afterJump[MESSAGE_TEXT_SIZE];
+  WinLoadString(Hab, HmodResources, STR_MISSED_AFTER_JUMP, sizeof afterJump, afterJump);
+  ASSERT_EQ(reasons.size(), 2u);
+  EXPECT_EQ(reasons[0], "Some events fell due while Tockley was not running.");
+  EXPECT_EQ(reasons[1], afterJump);
+}
+
+// While a job runs (the event pack holds the queue's mutex from its start), a second job and the
+// dialogs that change event files are refused with a word, and the running job is shown.
+TEST_F(MainWindowTest, EventFileDialogsAndJobsWaitWhileAJobRuns) {
+  createWindow();
+  std::vector<std::string> boxes;
+  PmTestSetMessageBoxResponder([&](const PmMessageBox &box) {
+    boxes.push_back(box.text);
+    return (ULONG)MBID_OK;
+  });
+  std::vector<ULONG> dialogs;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    dialogs.push_back(id);
+    WinDismissDlg(dlg, DID_OK);
+  });
+  ASSERT_EQ(DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT), NO_ERROR);  // the pack waits for it
+  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(123), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  const HWND job = ProgressDialogOpen();
+  ASSERT_NE(job, 0u);
+  for (USHORT command : {104, 126, 123, 125})
+    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  EXPECT_TRUE(dialogs.empty()) << "a dialog opened while the job ran";
+  EXPECT_EQ(ProgressDialogOpen(), job);
+  CHAR running[MESSAGE_TEXT_SIZE];
+  WinLoadString(Hab, HmodResources, STR_JOB_RUNNING, sizeof running, running);
+  EXPECT_EQ(boxes, std::vector<std::string>(4, running));
+  DosReleaseMutexSem(HmtxQueue);
+  EXPECT_TRUE(PmTestPumpUntil([] { return ProgressDialogOpen() == 0; }, 20000));
+  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(104), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  EXPECT_EQ(dialogs, std::vector<ULONG>{EVENT_BROWSER_DIALOG_ID});
+  PmTestSetDialogResponder(nullptr);
+  PmTestSetMessageBoxResponder(nullptr);
+}
 
 TEST_F(MainWindowTest, LogoClosesAfterItsDisplayTime) {
   struct Case {

@@ -4,10 +4,10 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "dos_thread.h"
+#include "events/event_pack.h"
 #include "pm_win.h"
 
-PFNJOB ProgressJobs[6];
-
+PFNJOB ProgressJobs[6] = {nullptr, nullptr, EventPackJob, nullptr, nullptr, nullptr};
 
 // The job record of the open progress dialog: its thread reads it until it posts UM_JOBDONE.
 static JOBRECORD Job;

@@ -14,6 +14,7 @@
 #include "main/missed_events_ids.h"
 #include "pm_prf.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 // Help window flag: panel identifiers are not shown.
 #ifndef CMIC_HIDE_PANEL_ID
@@ -32,8 +33,8 @@ void ContinueStartup(HWND hwndClient) {
   if (BuildAlarmQueue() == 2) OfferCatchUp(hwndClient);
 }
 
-void OfferCatchUp(HWND hwndClient) {
-  WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID, 0);
+void OfferCatchUp(HWND hwndClient, BOOL32 clockJumped) {
+  WinDlgBox(HWND_DESKTOP, hwndClient, MissedEventsDlgProc, HmodResources, MISSED_EVENTS_DIALOG_ID, &clockJumped);
 }
 
 void StartCatchUp(void) {

@@ -8,9 +8,10 @@
 // enabled, the logo for "LogoDisplayTime", the day's alarm queue and the catch-up offer.
 void ContinueStartup(HWND hwndClient);
 
-// Asks with dialog 2800 whether to go through the missed events; its Show button calls
-// StartCatchUp at once. At start-up and after a clock jump.
-void OfferCatchUp(HWND hwndClient);
+// Asks with dialog 2800 whether to go through the missed events (saying they fell due while the
+// computer slept or its clock changed when clockJumped, else while Tockley was not running); its
+// Show button calls StartCatchUp at once. At start-up and after a clock jump.
+void OfferCatchUp(HWND hwndClient, BOOL32 clockJumped = FALSE);
 
 // Lists the missed events and starts the catch-up thread (warning 5084 when it cannot start).
 void StartCatchUp(void);

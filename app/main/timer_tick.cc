@@ -85,7 +85,7 @@ void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2) {
     DosPostEventSem(HevScheduler);
   }
   ClockTick(hwndClient);
-  if (jump == CLOCK_JUMP_MISSED) OfferCatchUp(hwndClient);
+  if (jump == CLOCK_JUMP_MISSED) OfferCatchUp(hwndClient, TRUE);
   if (HwndDateTimeDialog) WinSendMsg(HwndDateTimeDialog, WM_TIMER, mp1, mp2);
   StartClockTimer(hwndClient);
 }

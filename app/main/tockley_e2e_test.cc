@@ -265,6 +265,51 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
     return g;
   }
 
+  // Makes the data directory's EVENT.EVD the current event file and fills it with one event a
+  // day from 1 March next year, TEXT1 the text given; a text starting with "-" is deleted as the
+  // program deletes (key, then record).
+  void makeEvents(const std::vector<std::string> &texts) {
+    const std::string data = dir.file("data/tockley");
+    run("mkdir -p " + data);
+    snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+    snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
+    ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      LONG date = 0;
+      const bool deleted = texts[i][0] == '-';
+      LONG recnum = AddEvent(MakeEvent(local.tm_year + 1901, 3, (UCHAR)(i + 1), 9, 0, 0, 0, 0, texts[i].c_str() + deleted), &date);
+      ASSERT_EQ(recnum, (LONG)i);
+      if (!deleted) continue;
+      SHORT db, ndx;
+      ASSERT_EQ(OpenEventPair(EventFile, EventIndex, 1, FALSE, &db, &ndx), 0);
+      ASSERT_EQ(REMOVEKEY(db, ndx, recnum, EVF_DATE), 0);
+      ASSERT_EQ(DELETEREC(db, recnum), 0);
+      CloseEventPair(db, ndx);
+    }
+  }
+
+  // Keys in the event file's index.
+  LONG keyCount() {
+    SHORT ndx = BTREEOPEN(EventIndex, 0);
+    TREEINFO info = {};
+    if (ndx >= 0) BTREEINFO(ndx, &info);
+    if (ndx >= 0) BTREECLOSE(ndx);
+    return info.count;
+  }
+
+  // Starts the program and waits for its main window, with the message boxes of start-up answered.
+  std::string startAndWait() {
+    start();
+    std::string id;
+    if (!waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) return "";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    dismissMessageBoxes();
+    return id;
+  }
+
   // Clicks at a fraction of a window's width and height (from its top left). xwininfo, not
   // xdotool getwindowgeometry: under a window manager the latter adds the frame to the position.
   void clickAt(const std::string &id, double fx, double fy, int clicks = 1) {
@@ -570,6 +615,40 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
   std::string reminder;
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 60)) << "the reminder never came";
   EXPECT_NE(accessible("controls 'Tockley Reminder'").find("push button\tSnooze"), std::string::npos);
+}
+
+TEST_P(TockleyE2eTest, TheEventListStepsWithPageDownAndDeletesAnEvent) {
+  makeEvents({"first", "second"});
+  const std::string main = startAndWait();
+  ASSERT_FALSE(main.empty()) << "no main window";
+  run("xdotool windowfocus --sync " + main + " key ctrl+l");
+  std::string list;
+  ASSERT_TRUE(waitFor([&] { return !(list = window("^Event List$")).empty(); }, 20)) << "no event list";
+  run("xdotool windowfocus --sync " + list + " key Next");  // Page Down: the second event
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  run("xdotool windowfocus --sync " + list + " key alt+d");
+  std::string question;
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, 10)) << "no question";
+  run("xdotool windowfocus --sync " + question + " key Return");  // Yes is the default
+  EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == std::vector<std::string>{"first", "-second"}; }, 10))
+      << "the event was not deleted";
+  run("xdotool windowfocus --sync " + list + " key alt+c");
+  EXPECT_TRUE(waitFor([&] { return window("^Event List$").empty(); }, 10)) << "the list did not close";
+  EXPECT_EQ(keyCount(), 1);
+}
+
+TEST_P(TockleyE2eTest, ThePackLeavesOnlyTheLiveRecordsInOrder) {
+  makeEvents({"a", "-b", "c", "d", "-e", "f", "g", "-h", "i", "j"});
+  const std::string main = startAndWait();
+  ASSERT_FALSE(main.empty()) << "no main window";
+  run("xdotool windowfocus --sync " + main + " key alt+e");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  run("xdotool key p");
+  const std::vector<std::string> live = {"a", "c", "d", "f", "g", "i", "j"};
+  EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == live; }, 30)) << "not packed";
+  EXPECT_EQ(keyCount(), (LONG)live.size());
+  EXPECT_TRUE(waitFor([&] { return access(dir.file("data/tockley/TMPEVENT.DB").c_str(), F_OK) != 0; }, 10))
+      << "the temporary pair stayed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, TockleyE2eTest, testing::Bool(),

@@ -2,4 +2,7 @@
 #pragma once
 
 #define CMD_NEW_EVENT 103       // Events > New event: dialog 2600
+#define CMD_EVENT_LIST 104      // Events > Event list: dialog 700
 #define CMD_EVENT_CALENDAR 107  // Events > Event calendar: dialog 500 with the new-event action
+#define CMD_PACK_EVENTS 123     // Events > Pack event file: progress dialog 3100 with job 2
+#define CMD_EVENT_FILES 126     // Events > Event files: dialog 800

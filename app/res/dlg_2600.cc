@@ -1,5 +1,6 @@
 // Dialog 2600, a new event: time, date, kind, repetition and the systems it is for.
 #include "dlg_styles.h"
+#include "event_form_rows.h"
 #include "events/new_event_ids.h"
 
 namespace {
@@ -8,19 +9,7 @@ using namespace dlg;
 
 // Rows from the top: time with A.M./P.M., date, the three choices, the keys, the buttons.
 const TkDlgItem kItems[] = {
-    {WC_STATIC, "Hour:", kLabel, 0, 8, 127, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_HOUR_ID, 46, 126, 18, 12},
-    {WC_STATIC, "Minute:", kLabel, 0, 72, 127, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_MINUTE_ID, 110, 126, 18, 12},
-    {WC_STATIC, "", kGroupBox, EVENT_AMPM_GROUP_ID, 136, 120, 112, 24},
-    {WC_BUTTON, "A.M.", kFirstRadio, EVENT_AM_ID, 144, 126, 46, 10},
-    {WC_BUTTON, "P.M.", kRadio, EVENT_PM_ID, 196, 126, 46, 10},
-    {WC_STATIC, "Month:", kLabel | WS_GROUP, 0, 8, 103, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_MONTH_ID, 46, 102, 18, 12},
-    {WC_STATIC, "Day:", kLabel, 0, 72, 103, 36, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_DAY_ID, 110, 102, 18, 12},
-    {WC_STATIC, "Year:", kLabel, 0, 136, 103, 24, 10},
-    {WC_ENTRYFIELD, "", kField, EVENT_YEAR_ID, 162, 102, 28, 12},
+    EVENT_TIME_DATE_ROWS(126),
     {WC_STATIC, "Kind", kGroupBox, 0, 8, 42, 76, 52},
     {WC_BUTTON, "Reminder", kFirstRadio, EVENT_REMINDER_KIND_ID, 14, 68, 66, 10},
     {WC_BUTTON, "Program", kRadio, EVENT_PROGRAM_KIND_ID, 14, 52, 66, 10},

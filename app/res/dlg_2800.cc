@@ -1,4 +1,4 @@
-// Dialog 2800, the question at start-up whether to go through the events missed while Tockley was not running.
+// Dialog 2800, the question whether to go through the missed events (at start-up, or after the clock jumped).
 #include "main/missed_events_ids.h"
 #include "pm_win.h"
 #include "res_format.h"
@@ -9,7 +9,7 @@ const ULONG kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 const TkDlgItem kItems[] = {
     {WC_STATIC, "Some events fell due while Tockley was not running.", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_WORDBREAK,
-     0, 8, 62, 204, 20},
+     MISSED_EVENTS_REASON_ID, 8, 62, 204, 20},
     {WC_STATIC, "Show them one by one now? Once-only events that were missed are then removed and repeating "
                 "ones move on to their next date.",
      WS_VISIBLE | SS_TEXT | DT_LEFT | DT_WORDBREAK, 0, 8, 30, 204, 28},

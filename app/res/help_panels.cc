@@ -71,7 +71,8 @@ extern "C" const TkHelpPanel TkHelpPanel8101 = {
 extern "C" const TkHelpPanel TkHelpPanel8102 = {
     "Missed events",
     "<h2>Missed events</h2>"
-    "<p>Some events fell due while Tockley was not running. Choose <b>Show</b> to see them one by "
+    "<p>Some events fell due while Tockley was not running, or while the computer was asleep or its "
+    "clock was set forward. Choose <b>Show</b> to see them one by "
     "one; afterwards once-only events that were missed are removed and repeating events move on to "
     "their next date. Choose <b>Not now</b> to leave them as they are; you can go through them later "
     "with <b>Events &gt; Missed events</b>.</p>"};

@@ -14,5 +14,7 @@ extern "C" const TkHelpTableEntry TkHelpTable99[] = {
     {1600, 8216},  // day of the month
     {400, 8204},   // weekdays
     {500, 8205},   // calendar
+    {700, 8120},   // event list
+    {800, 8121},   // event files
     {0, 0},
 };

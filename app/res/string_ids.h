@@ -11,9 +11,28 @@
 #define STR_NAME_TOO_LONG 5013    // a file name too long for its field
 #define STR_EMPTY_REMINDER 5021   // reminder saved without a text
 #define STR_EVENT_CANCELLED 5022  // new event cancelled, nothing saved
+#define STR_NO_EVENTS 5024           // the event list opened a file without events
+#define STR_LAST_EVENT_DELETED 5025  // the last event of the file was deleted in the event list
+#define STR_SAVE_CHANGES 5031        // question: save the changed event before going on?
+#define STR_DELETE_EVENT 5032        // question: delete the event shown?
+#define STR_REPEAT_ONCE 5033         // + KEEP (0-3): the repetition labels once, yearly, monthly, weekly
+#define STR_NO_TEXT 5037             // shown in place of an empty reminder text
+#define STR_REMINDER_KIND 5039       // kind label: a reminder
+#define STR_PROGRAM_KIND 5040        // kind label: a program
 #define STR_MONTH_NAMES 5060      // + month (1-12): the month names 5061-5072 of the calendar title
 #define STR_PAST_YEAR 5100        // year before the current one
+#define STR_PACK_COPY_FAILED 5101    // the packed record file could not be put in place
+#define STR_PACK_INDEX_FAILED 5102   // the packed index could not be put in place
 #define STR_PAST_MOMENT 5103      // once-only event before now
+#define STR_PACK_CHANGED 5104        // another program changed event file "%s" during the pack
+#define STR_PACK_SALVAGED 5105       // a damaged event file was repaired; "%s" events lost
+#define STR_PACK_REPAIRED 5106       // a damaged event file was repaired without loss
+#define STR_PROGRAM_FILE_UNSAFE 5107 // a program event of "%s" was not started: others may change the file
+#define STR_SEARCH_FILE_UNSAFE 5108  // search file "%s" may be changed by others: its programs will not start
+#define STR_MISSED_AFTER_JUMP 5109   // missed events: the computer slept or its clock was changed
+#define STR_JOB_RUNNING 5110         // a background job still runs: wait for it
+#define STR_INDEX_REBUILT 5111       // the event file's index was missing or damaged and was made again
+#define STR_EVENT_GONE 5112          // the event shown left the file (it fired, or was deleted elsewhere)
 #define STR_NOT_EVENT_FILE 5258         // a file of another kind stands where an event file or its index should be
 #define STR_INDEX_WITHOUT_RECORDS 5259  // the event record file is missing while its index holds events
 #define STR_EVENT_NOT_UPDATED 5260      // an alarm was given, but its event file could not be updated

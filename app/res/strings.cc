@@ -112,6 +112,15 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5101, "The packed file could not be copied back over the database file. Your data is unchanged; the packed copy stays in the current folder."},
     {5102, "The packed index could not be copied back over the database index. The packed copy stays in the current folder."},
     {5103, "That date and time have already passed. Choose the current minute or a later one."},
+    {5104, "Another program changed %s while it was being packed, so the file was left as it was. Pack it again in a moment."},
+    {5105, "The event file was damaged and has been repaired, but %s of its events could not be read and are lost."},
+    {5106, "The event file was damaged and has been repaired; every event in it was kept."},
+    {5107, "A program event of %s was not started: the file is not yours, or other users may change it. Its reminders still show."},
+    {5108, "Other users may change %s, so the programs of its events will not be started. Its reminders still show."},
+    {5109, "Some events fell due while the computer was asleep or its clock was changed."},
+    {5110, "A background job is still running. Wait until it has finished, then try again."},
+    {5111, "The index of this event file was missing or damaged and has been made again from its events."},
+    {5112, "This event is no longer in the file: it has just fired, or it was deleted elsewhere. Nothing was saved."},
 
     // Database errors: one text per engine result code, -1 (5200) to -142 (5256), 5257 for any other.
     {5200, "Too many index files are open. Close some windows and try again."},
