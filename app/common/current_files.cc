@@ -20,7 +20,8 @@ BOOL32 IndexFileName(PCSZ recordFile, CHAR *index) {
   index[0] = '\0';
   if (length == 0 || recordFile[length - 1] == 'T' || recordFile[length - 1] == 't') return FALSE;
   memcpy(index, recordFile, length);
-  index[length - 1] = 'T';
+  const CHAR last = recordFile[length - 1];
+  index[length - 1] = last >= 'a' && last <= 'z' ? 't' : 'T';
   index[length] = '\0';
   return TRUE;
 }

@@ -23,7 +23,8 @@ extern CHAR PhoneBookIndex[PATH_SIZE];
 extern CHAR TodoFile[PATH_SIZE];
 extern CHAR TodoIndex[PATH_SIZE];
 
-// Index name of a record file: the name with its last character replaced by "T". A name whose
+// Index name of a record file: the name with its last character replaced by "T", or by "t" when
+// that character is a lower-case letter ("work.evd" pairs with "work.evt"). A name whose
 // last character already is "T" or "t" would make the index the record file itself; then, and
 // for an empty name, index is set empty and the answer is FALSE. index holds PATH_SIZE bytes.
 BOOL32 IndexFileName(PCSZ recordFile, CHAR *index);

@@ -12,7 +12,7 @@ TEST(CurrentFiles, DerivedFromProfileValues) {
       {"EVENT", "EVENT", "/data", "EVENT.EVD", "EVENT.EVT", "/data/EVENT.EVD", "/data/EVENT.EVT"},
       {"", "EVENT", "/data", "EVENT.EVD", "EVENT.EVT", "/data/EVENT.EVD", "/data/EVENT.EVT"},
       {"EVENT", "EVENT", "/", "EVENT.EVD", "EVENT.EVT", "//EVENT.EVD", "//EVENT.EVT"},
-      {"event.evd", "EVENT", "/d", "EVENT.EVD", "EVENT.EVT", "event.evd", "event.evT"},  // markers are case-sensitive
+      {"event.evd", "EVENT", "/d", "EVENT.EVD", "EVENT.EVT", "event.evd", "event.evt"},  // markers are case-sensitive; the index follows the name's case
       {"/d/data/WORK.EVD", "EVENT", "/x", "EVENT.EVD", "EVENT.EVT", "/d/data/WORK.EVD", "/d/data/WORK.EVT"},
       {"1", "1", "/d", "EVENT.EVD", "EVENT.EVT", "/d/EVENT.EVD", "/d/EVENT.EVT"},
       {"2", "2", "/d", nullptr, nullptr, "", ""},
@@ -32,7 +32,7 @@ TEST(CurrentFiles, DerivedFromProfileValues) {
 }
 
 TEST(CurrentFiles, OverlongNameIsCutToItsBuffer) {
-  std::string longName(400, 'a');
+  std::string longName(400, 'A');
   CHAR record[PATH_SIZE], index[PATH_SIZE];
   DeriveFilePair(longName.c_str(), "EVENT", "/d", "EVENT.EVD", "EVENT.EVT", record, index);
   EXPECT_EQ(strlen(record), (size_t)PATH_SIZE - 1);

@@ -4,6 +4,21 @@
 #include "pm_test_hooks.h"
 #include "win_internal.h"
 
+namespace {
+
+// A name pattern that matches letters in either case ("*.EVD" -> "*.[eE][vV][dD]"): record files
+// keep whatever case they were given.
+QString caseBlind(const QString &pattern) {
+  QString out;
+  for (QChar c : pattern) {
+    if (c.toLower() != c.toUpper()) out += QString("[%1%2]").arg(c.toLower(), c.toUpper());
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
 // szFullFile "folder/pattern" (a backslash also separates) gives the start folder and the name
 // filter; the chosen path comes back in szFullFile. A path that does not fit is not chosen.
 HWND WinFileDlg(HWND, HWND hwndOwner, PFILEDLG pfild) {
@@ -23,13 +38,14 @@ HWND WinFileDlg(HWND, HWND hwndOwner, PFILEDLG pfild) {
   WindowRec *owner = winFind(hwndOwner);
   QWidget *parent = owner && owner->widget ? owner->widget->window() : nullptr;
   QString title = QString::fromUtf8(pfild->pszTitle ? pfild->pszTitle : "");
-  QString filter = pattern.contains('*') || pattern.contains('?') ? pattern : QString();
-  // Record-file patterns such as *.EVD match either case on Linux.
-  QString filters = filter.isEmpty() ? QString() : filter + " " + filter.toLower() + ";;*";
+  QString filter = pattern.contains('*') || pattern.contains('?') ? caseBlind(pattern) : QString();
+  QString filters = filter.isEmpty() || filter == "*" ? filter : filter + ";;*";
   QString chosen;
   {
     ModalScope scope;
-    if (pfild->fl & FDS_SAVEAS_DIALOG) chosen = QFileDialog::getSaveFileName(parent, title, full, filters);
+    // A save-as dialog names a file for the caller, which decides what to do with one that exists.
+    if (pfild->fl & FDS_SAVEAS_DIALOG)
+      chosen = QFileDialog::getSaveFileName(parent, title, folder, filters, nullptr, QFileDialog::DontConfirmOverwrite);
     else chosen = QFileDialog::getOpenFileName(parent, title, folder, filters);
   }
   QByteArray bytes = chosen.toUtf8();
