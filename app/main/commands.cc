@@ -4,6 +4,7 @@
 #include "common/lock_hookup.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/phone_hookup.h"
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
@@ -14,7 +15,10 @@
 #include "main/progress_dialog.h"
 #include "main/startup.h"
 #include "main/timer_tick.h"
+#include "phone/phone_dialogs.h"
+#include "phone/phone_pack.h"
 #include "pm_win.h"
+#include "res/command_ids.h"
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
   if (HWND running = ProgressDialogOpen()) {  // one job at a time: show the one that runs
@@ -24,6 +28,12 @@ void StartProgressJob(HWND hwndOwner, SHORT jobType) {
   static SHORT job;  // the dialog reads its creation parameter during WM_INITDLG only
   job = jobType;
   WinLoadDlg(HWND_DESKTOP, hwndOwner, ProgressDialog, HmodResources, PROGRESS_DIALOG_ID, &job);
+}
+
+void ConnectSubsystems(void) {
+  ProgressJobs[1] = PackPhoneBook;
+  PhoneHookup.showEntry = ShowPhoneEntry;
+  PhoneHookup.pickEntry = PickPhoneEntry;
 }
 
 // Help commands; a help manager failure is reported.
@@ -90,11 +100,17 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 124:
       StartProgressJob(hwndClient, QuestionBox(5634) == MBID_YES ? 4 : 3);
       break;
-    case 125:
+    case CMD_PACK_PHONE_BOOK:
       StartProgressJob(hwndClient, 1);
       break;
     case 127:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
+      break;
+    case CMD_PHONE_BOOK:
+      RunPhoneBook(hwndClient);
+      break;
+    case CMD_PHONE_LISTING:
+      RunPhoneListing(hwndClient);
       break;
     case 134:
       missedEvents();
@@ -122,8 +138,8 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 9400:
       help(HM_HELP_INDEX, MPVOID);
       break;
-    // The event, to-do, phone book, settings and date and time dialogs (103, 104, 107, 114,
-    // 116 when closed, 117-119, 126, 128, 129, 140) are opened here by the issues that add them.
+    // The event, to-do, settings and date and time dialogs (103, 104, 107, 114, 116 when
+    // closed, 117-119, 126, 140) are opened here by the issues that add them.
     default:
       break;
   }

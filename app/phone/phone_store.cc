@@ -105,6 +105,12 @@ void InitPhoneBook(PHONEBOOK *book, PCSZ file, PCSZ index) {
   snprintf(book->index, sizeof book->index, "%s", index);
 }
 
+SHORT CreatePhoneRecordFile(PCSZ file) {
+  FLDDATA schema[PHONE_FIELDS];
+  memcpy(schema, kPhoneSchema, sizeof schema);
+  return DBCREATE(file, PHONE_FIELDS, schema);
+}
+
 SHORT CheckPhoneRecordLayout(SHORT db) {
   // The field table read at open answers without touching the file; an eleventh field means
   // another schema.
@@ -121,9 +127,7 @@ SHORT OpenPhoneBookFiles(PHONEBOOK *book, SHORT readWrite, BOOL32 createMissing)
   book->db = book->ndx = -1;
   SHORT db = DBOPEN(book->file, readWrite);
   if (db == -100 && createMissing && !PhoneFileExists(book->file)) {
-    FLDDATA schema[PHONE_FIELDS];
-    memcpy(schema, kPhoneSchema, sizeof schema);
-    SHORT rc = DBCREATE(book->file, PHONE_FIELDS, schema);
+    SHORT rc = CreatePhoneRecordFile(book->file);
     if (rc < 0) return report(rc, book->file);
     DosDelete(book->index);  // an index left without its record file keys nothing of the new one
     db = DBOPEN(book->file, readWrite);

@@ -70,6 +70,8 @@ void InitPhoneBook(PHONEBOOK *book, PCSZ file, PCSZ index);
 SHORT OpenPhoneBookFiles(PHONEBOOK *book, SHORT readWrite, BOOL32 createMissing);
 // Closes whichever of the two handles is open and marks both closed.
 void ClosePhoneBookFiles(PHONEBOOK *book);
+// Creates (replacing) an empty record file with the phone book schema; DBCREATE's result. Not reported.
+SHORT CreatePhoneRecordFile(PCSZ file);
 // -108 (after error box 5404) when the open record file db is not of the phone book layout.
 SHORT CheckPhoneRecordLayout(SHORT db);
 

@@ -20,6 +20,7 @@
 #include "pm_win.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
+#include "tone_hook.h"
 
 // One user message the recording client received.
 struct PhonePosted {
@@ -72,6 +73,7 @@ class PhoneBookTest : public testing::Test {
     PmTestPumpEvents();
     PhonePostedMessages().clear();
     useBook("PHONBOOK");
+    TkToneRecordStart();  // the boxes' beeps are recorded, not sounded
     PmTestSetMessageBoxResponder([this](const PmMessageBox &box) {
       boxes.push_back(box.text);
       return answer;
@@ -81,6 +83,8 @@ class PhoneBookTest : public testing::Test {
   void TearDown() override {
     PmTestSetMessageBoxResponder(nullptr);
     PmTestSetDialogResponder(nullptr);
+    PmTestSetFileDialogResponder(nullptr);
+    TkToneRecordStop();
     ClosePhoneBookFiles(&PhoneBook);
     HwndPhoneBook = 0;
     SetClientWindow(NULLHANDLE);

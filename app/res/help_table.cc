@@ -1,4 +1,4 @@
-// Help table 99: the extended help panel of the main window and of the dialogs of the clock.
+// Help table 99: the extended help panel of the main window and of the dialogs.
 #include "res_format.h"
 
 extern "C" const TkHelpTableEntry TkHelpTable99[] = {
@@ -7,5 +7,9 @@ extern "C" const TkHelpTableEntry TkHelpTable99[] = {
     {2100, 8100},  // reminder window
     {1800, 8101},  // today's alarms
     {2800, 8102},  // missed events question
+    {1000, 8400},  // phone book
+    {1100, 8401},  // phone book entry
+    {1200, 8402},  // phone book list
+    {1300, 8403},  // phone book listing
     {0, 0},
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #define STR_NO_MEMORY 5004            // not enough memory to finish
+#define STR_FILE_NAME_TOO_LONG 5013   // the file name is too long
 #define STR_TEXT_TOO_LONG 5020        // the text is too long for its field
 #define STR_NO_ENTRIES 5024           // the file has no entries yet
 #define STR_PACK_COPY_FAILED 5101     // the packed record file could not replace the database
