@@ -62,16 +62,16 @@ SHORT openTemp(PACK *pack) {
   return 0;
 }
 
-// Copies the live records in their order and keys them; fills the renumbering.
+// Copies the live records in their order and keys them; fills the renumbering. The status byte
+// read with each record tells a deleted one ('*'), as CHECKREC would, without a second read.
 SHORT copyLive(PACK *pack) {
   BYTE record[PHONE_RECORD_LENGTH];
   LONG kept = 0;
   for (LONG i = 0; i < pack->count; ++i) {
     pack->map[i] = -1;
-    SHORT rc = CHECKREC(pack->book, i);
+    SHORT rc = GETREC(pack->book, record, i);
     if (rc < 0) return fail(rc, pack->file);
-    if (rc == 0) continue;
-    if ((rc = GETREC(pack->book, record, i)) < 0) return fail(rc, pack->file);
+    if (record[0] == '*') continue;
     LONG added;
     if ((rc = ADDREC(pack->temp.db, record, &added, 0)) < 0) return fail(rc, kTempDatabase);
     if ((rc = INSERTKEY(pack->temp.ndx, record + 1, PHONE_KEY_LENGTH, added)) < 0) return fail(rc, kTempIndex);

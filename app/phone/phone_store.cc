@@ -41,9 +41,7 @@ SHORT buildIndex(SHORT db, PCSZ index) {
   rc = DBINFO(db, &info);
   BYTE record[PHONE_RECORD_LENGTH];
   for (LONG i = 0; rc == 0 && i < info.maxrec; ++i) {
-    SHORT live = CHECKREC(db, i);
-    if (live < 0) rc = live;
-    else if (live == 1 && (rc = GETREC(db, record, i)) == 0) rc = INSERTKEY(ndx, record + 1, PHONE_KEY_LENGTH, i);
+    if ((rc = GETREC(db, record, i)) == 0 && record[0] != '*') rc = INSERTKEY(ndx, record + 1, PHONE_KEY_LENGTH, i);
   }
   BTREECLOSE(ndx);
   if (rc < 0) DosDelete(index);  // a half-built index would hide entries; the next open builds it again
