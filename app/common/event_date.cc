@@ -55,3 +55,9 @@ USHORT WeekdayOf(LONG date) {
 USHORT IsLeapYear(USHORT year) {
   return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
 }
+
+USHORT MonthLength(USHORT year, USHORT month) {
+  static const USHORT kLengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 ? (USHORT)(28 + IsLeapYear(year)) : kLengths[month];
+}

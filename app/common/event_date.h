@@ -25,3 +25,6 @@ USHORT WeekdayOf(LONG date);
 
 // 1 when year is a leap year of the Gregorian calendar, else 0.
 USHORT IsLeapYear(USHORT year);
+
+// Days in month (1-12) of year, February by the leap rule of that year; 0 for another month number.
+USHORT MonthLength(USHORT year, USHORT month);

@@ -31,6 +31,12 @@ extern HMTX HmtxQueue;    // guards AlarmQueue, AlarmCount and, by convention, e
 // (and appends nothing) when the queue is full. The caller holds HmtxQueue (or tried to for 2000 ms).
 BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file);
 
+// Queues an event just added for today (by the event dialog or a to-do alarm): takes HmtxQueue
+// (2000 ms, then goes on without it) and appends (time, record, file); when the queue is full, error
+// 5621 is posted instead. An event for the minute the scheduler has already worked on is fired at
+// once, since no later wake-up of that minute looks at the queue again. Main thread.
+void QueueAddedEvent(LONG time, LONG record, const CHAR *file);
+
 // Rebuilds the queue from the search files: every event for this system due today at or after the
 // current minute is queued. Returns 2 when events were found whose moment has passed (missed),
 // else 0. When more events are due today than the queue holds, the first 200 found are queued and

@@ -17,11 +17,11 @@
 #define EVENT_ALL_SYSTEMS_ID 2614    // new-event dialog: for all systems
 #define EVENT_SUNDAY_ID 401          // check boxes 401-407: weekdays Sunday to Saturday (DOW bits 1-64)
 #define EVENT_SATURDAY_ID 407
-#define EVENT_TEXT1_ID 2701          // entry field: reminder text, or the program's path
-#define EVENT_TEXT2_ID 2702          // entry field: program parameters
-#define EVENT_TEXT3_ID 2703          // entry field: working directory (reminder: linked phone book file)
-#define EVENT_KIND_TEXT_ID 706       // static text: string 5039 reminder, 5040 program
-#define EVENT_REPEAT_TEXT_ID 707     // static text: strings 5033-5036, once to weekly
-#define EVENT_POSITION_ID 708        // static text: "%u : %u", position in the browser and total
-#define EVENT_FILE_NAME_ID 709       // static text: name of the event file shown
-#define EVENT_SYSNAME_ID 710         // static text: SYSNAME of the event shown
+#define EVENT_TEXT1_ID 2701       // entry field: reminder text, or the program's path
+#define EVENT_TEXT2_ID 2702       // entry field: program parameters
+#define EVENT_TEXT3_ID 2703       // entry field: working directory (reminder: linked phone book file)
+#define EVENT_KIND_TEXT_ID 706    // static text: string 5039 reminder, 5040 program
+#define EVENT_REPEAT_TEXT_ID 707  // static text: strings 5033-5036, once to weekly
+#define EVENT_POSITION_ID 708     // static text: "%u : %u", position in the browser and total
+#define EVENT_FILE_NAME_ID 709    // static text: name of the event file shown
+#define EVENT_SYSNAME_ID 710      // static text: SYSNAME of the event shown

@@ -50,6 +50,8 @@ void advanceEvent(SHORT db, SHORT ndx, EVENTREC *event, LONG recnum, const CHAR 
 
 void ForgetWorkedMinute(void) { workedMinute = -1; }
 
+BOOL32 MinuteWorked(LONG today, LONG time) { return workedMinute == (long long)today * 10000 + time; }
+
 void FireAlarm(USHORT i) {
   const ALARMENTRY &entry = AlarmQueue[i];
   CHAR index[EVENT_NAME_SIZE];

@@ -22,6 +22,11 @@ void SchedulerWakeUp(void);
 // Failures are reported and leave the event as it was. The caller holds HmtxQueue.
 void FireAlarm(USHORT i);
 
+// TRUE when the scheduler has already worked on the minute `time` (hour × 100 + minute) of the
+// day `today` (date number): an entry queued for it now is not looked at again. The caller holds
+// HmtxQueue, which the scheduler holds while it works.
+BOOL32 MinuteWorked(LONG today, LONG time);
+
 // Makes the scheduler forget the minute it last worked on, so that minute can be worked again
 // after the clock was set back and the queue rebuilt. Any thread.
 void ForgetWorkedMinute(void);

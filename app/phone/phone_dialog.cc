@@ -69,7 +69,7 @@ static void find(HWND hwnd) {
 static void switchBook(HWND hwnd) {
   ClosePhoneBookFiles(&PhoneBook);
   if (!PhoneBookFileName(PhoneBookFile) || !IndexFileName(PhoneBookFile, PhoneBookIndex)) {
-    ErrorBox(STR_FILE_NAME_TOO_LONG);
+    ErrorBox(STR_NAME_TOO_LONG);
     PhoneBookFile[0] = PhoneBookIndex[0] = '\0';
   }
   NewEntry = TRUE;

@@ -174,7 +174,7 @@ MRESULT entryMessage(WindowRec *rec, QLineEdit *edit, ULONG msg, MPARAM mp1, boo
       return MRFROMSHORT(changed);
     }
     case EM_SETTEXTLIMIT:
-      edit->setMaxLength(std::max<int>(SHORT1FROMMP(mp1), 0));
+      entrySetByteLimit(edit, SHORT1FROMMP(mp1));
       return MRFROMSHORT(TRUE);
     case EM_SETSEL: {
       int length = edit->text().length();
@@ -757,7 +757,7 @@ bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget 
 bool ctlSetText(WindowRec *rec, const char *text) {
   QString s = QString::fromUtf8(text ? text : "");
   QWidget *w = rec->widget;
-  if (auto *edit = qobject_cast<QLineEdit *>(w)) edit->setText(s);
+  if (auto *edit = qobject_cast<QLineEdit *>(w)) edit->setText(entryFitText(edit, s));
   else if (auto *mle = qobject_cast<QPlainTextEdit *>(w)) mle->setPlainText(s);
   else if (auto *combo = qobject_cast<QComboBox *>(w)) {
     if (combo->isEditable()) combo->setEditText(s);
@@ -768,6 +768,7 @@ bool ctlSetText(WindowRec *rec, const char *text) {
   else if (auto *label = qobject_cast<QLabel *>(w)) label->setText((rec->style & DT_MNEMONIC) ? labelText(text) : s);
   else if (auto *push = qobject_cast<QPushButton *>(w); push && !dynamic_cast<UserButton *>(w)) push->setText(s.replace("~", "&"));
   else if (auto *button = qobject_cast<QAbstractButton *>(w)) button->setText(labelText(text));
+  if (rec->ctl == CtlClass::Button) ctlRefreshAccessibleName(rec);
   rec->text = text ? text : "";
   return true;
 }
@@ -808,6 +809,14 @@ BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG cbParam, PVOID pbParam) {
       break;
     }
     case PP_BACKGROUNDCOLORINDEX:
+      // A system colour index gives the control back the theme's background (-42: a button's own).
+      if (static_cast<LONG>(value) < -2) {
+        QPalette theme = QApplication::palette(w);
+        for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) palette.setColor(role, theme.color(role));
+        w->setAutoFillBackground(false);
+        break;
+      }
+      [[fallthrough]];
     case PP_BACKGROUNDCOLOR: {
       QColor color(QRgb(id == PP_BACKGROUNDCOLOR ? value : defaultColorRgb(static_cast<LONG>(value))));
       for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) palette.setColor(role, color);

@@ -6,9 +6,7 @@
 #include "res_format.h"
 #include "win_internal.h"
 
-namespace {
-
-HWND makeFrameControl(WindowRec *frame, ULONG id, const char *className) {
+HWND frameControlCreate(WindowRec *frame, ULONG id, const char *className) {
   WindowRec *rec = winNew(WinKind::FrameControl);
   if (!rec) return 0;
   rec->id = id;
@@ -18,6 +16,8 @@ HWND makeFrameControl(WindowRec *frame, ULONG id, const char *className) {
   rec->style = WS_VISIBLE;
   return rec->hwnd;
 }
+
+namespace {
 
 bool parentedTo(HWND control, HWND frame) {
   WindowRec *rec = winFind(control);
@@ -47,9 +47,9 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
   layout->setSpacing(0);
   winSetWidget(frame, w);
   w->setWindowTitle(QString::fromUtf8(frame->text.c_str()));
-  if (fcf & FCF_TITLEBAR) frame->fidTitleBar = makeFrameControl(frame, FID_TITLEBAR, WC_TITLEBAR);
+  if (fcf & FCF_TITLEBAR) frame->fidTitleBar = frameControlCreate(frame, FID_TITLEBAR, WC_TITLEBAR);
   if (fcf & FCF_SYSMENU) frame->fidSysMenu = menuCreateSystem(hwnd);
-  if (fcf & FCF_MINMAX) frame->fidMinMax = makeFrameControl(frame, FID_MINMAX, "TkMinMax");
+  if (fcf & FCF_MINMAX) frame->fidMinMax = frameControlCreate(frame, FID_MINMAX, "TkMinMax");
   if (fcf & FCF_MENU) WinLoadMenu(hwnd, hmod, idResources);
   if (fcf & FCF_ACCELTABLE) {
     HACCEL accel = WinLoadAccelTable(0, hmod, idResources);

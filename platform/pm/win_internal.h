@@ -121,6 +121,14 @@ bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget 
 std::vector<HWND> ctlGroup(HWND hwnd);
 bool ctlSetText(WindowRec *rec, const char *text);
 bool ctlQueryText(WindowRec *rec, std::string *out);
+// Text limit of an entry field in UTF-8 bytes (EM_SETTEXTLIMIT; text_limit.cc), and the text cut
+// to that limit at a character's end (text set by the program).
+void entrySetByteLimit(class QLineEdit *edit, int bytes);
+QString entryFitText(const class QLineEdit *edit, const QString &text);
+// Accessible names (accessible_names.cc): called once the control is among its parent's children;
+// buttons again when their text changes.
+void ctlNameForAccessibility(HWND hwnd);
+void ctlRefreshAccessibleName(WindowRec *rec);
 // RGB of one of the 16 default colour indices (and -1 black, -2 white).
 unsigned defaultColorRgb(LONG index);
 
@@ -130,6 +138,8 @@ void dialogUnits(const char *font, double *unitX, double *unitY);
 
 // ---- Frames and menus (frame.cc, menu.cc). ----
 void frameApplyControls(WindowRec *frame);
+// A frame control (FID_TITLEBAR, FID_MINMAX …) of a frame or dialog: a record without a widget.
+HWND frameControlCreate(WindowRec *frame, ULONG id, const char *className);
 HWND menuCreateFromTemplate(const struct TkMenuTemplate *items, HWND owner, bool bar, QWidget *parentWidget);
 HWND menuCreateSystem(HWND frame);
 MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -30,6 +30,9 @@ void destroyTree(HWND hwnd) {
   if (!rec) return;
   std::vector<HWND> children = rec->children;
   for (HWND child : children) destroyTree(child);
+  // Windows it owns (dialogs, frames) go with it.
+  for (HWND top : winTopLevels())
+    if (WindowRec *owned = winFind(top); owned && owned->owner == hwnd) WinDestroyWindow(top);
   // Frame controls without a widget may sit under HWND_OBJECT; they die with their frame.
   for (HWND control : {rec->fidTitleBar, rec->fidSysMenu, rec->fidMinMax, rec->fidMenu})
     if (control) destroyTree(control);
@@ -121,6 +124,7 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     w->setGeometry(x, top, cx, cy);
     if (flStyle & WS_DISABLED) w->setEnabled(false);
   }
+  if (isControl && parent) ctlNameForAccessibility(hwnd);
   CREATESTRUCT create = {pPresParams, pCtlData, id, HWND_TOP, hwndOwner, cy, cx, y, x, flStyle, pszName, pszClass, hwndParent};
   if (!isControl && winCall(hwnd, WM_CREATE, MPFROMP(pCtlData), MPFROMP(&create))) {
     WinDestroyWindow(hwnd);

@@ -304,6 +304,9 @@ BOOL WinIsChild(HWND hwnd, HWND hwndParent) {
 HWND WinWindowFromID(HWND hwndParent, ULONG id) {
   WindowRec *parent = winFind(hwndParent);
   if (!parent) return 0;
+  // A dialog's title bar is made when it is first asked for; its text is the dialog's title.
+  if (id == FID_TITLEBAR && parent->kind == WinKind::Dialog && (parent->frameFlags & FCF_TITLEBAR) && !parent->fidTitleBar)
+    parent->fidTitleBar = frameControlCreate(parent, FID_TITLEBAR, WC_TITLEBAR);
   for (HWND child : parent->children)
     if (WindowRec *rec = winFind(child); rec && rec->id == id) return child;
   for (HWND control : {parent->fidTitleBar, parent->fidSysMenu, parent->fidMinMax, parent->fidMenu})
