@@ -6,10 +6,13 @@
 #include "common/phone_hookup.h"
 #include "dos_module.h"
 #include "events/event_files_fixture.h"
+#include "events/new_event_dialogs.h"
 #include "events/reminder_dialog.h"
+#include "events/reminder_text_ids.h"
 #include "main/commands.h"
 #include "main/progress_dialog.h"
 #include "phone/phone_book_ids.h"
+#include "phone/phone_list_ids.h"
 #include "phone/phone_store.h"
 #include "res/command_ids.h"
 
@@ -82,6 +85,34 @@ TEST_F(PhoneLinkTest, TheReminderShowsTheLinkedEntryOfItsOwnBook) {
   EXPECT_EQ(shown, "Baker");
   EXPECT_EQ(PhoneBookFile, current);
   EXPECT_TRUE(posted(UM_DBERROR).empty());
+}
+
+// The reminder text dialog's phone button links the entry picked from the current phone book;
+// the dialog stays open for the text.
+TEST_F(PhoneLinkTest, TheReminderTextDialogLinksThePickedEntry) {
+  makeBook(PhoneBookFile, {"Adams", "Baker"});
+  EVENTREC event = MakeEvent(2026, 12, 10, 11, 0);
+  bool phoneShown = false, stayed = false;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    PmTestPumpEvents();
+    if (id == PHONE_LIST_DIALOG_ID) {
+      WinSendDlgItemMsg(dlg, PHONE_LIST_NAMES_ID, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(PHONE_LIST_CHOOSE_ID), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+    } else if (id == REMINDER_TEXT_DIALOG_ID) {
+      phoneShown = WinIsWindowVisible(WinWindowFromID(dlg, REMINDER_TEXT_PHONE_ID));
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(REMINDER_TEXT_PHONE_ID), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+      stayed = WinIsWindowVisible(dlg);
+      WinSetDlgItemText(dlg, REMINDER_TEXT_FIELD_ID, "Call Baker");
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+    }
+  });
+  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, client, ReminderTextDlgProc, HmodResources, REMINDER_TEXT_DIALOG_ID, &event),
+            (ULONG)REMINDER_TEXT_GIVEN);
+  EXPECT_TRUE(phoneShown);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(event.custrec, 1);
+  EXPECT_STREQ(event.text3, PhoneBookFile);
+  EXPECT_STREQ(event.text1, "Call Baker");
 }
 
 TEST_F(PhoneLinkTest, ThePackCommandPacksTheCurrentPhoneBookInTheBackground) {

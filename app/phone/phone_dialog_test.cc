@@ -133,30 +133,33 @@ TEST_F(PhoneDialogTest, AFailedSaveKeepsTheEntryNewSoTheNextSaveAppends) {
   EXPECT_EQ(keys(PhoneBookIndex), (Keys{{"Jones", 1}, {"Smith", 0}}));
 }
 
-// Limits count the bytes a field holds, and a text that does not fit is refused, not cut.
-TEST_F(PhoneDialogTest, TextsLongerThanTheirFieldsAreRefusedWithAMessage) {
-  struct Case {
-    ULONG control;
-    std::string text;
-    USHORT message;
-  } cases[] = {
-      {PHONE_NAME_ID, std::string(15, 'a') + "éééééééé", STR_TEXT_TOO_LONG},  // 23 characters, 31 bytes
-      {PHONE_NOTE_ID, std::string(NOTE_TEXT_MAX + 1, 'x'), STR_NOTE_TOO_LONG},
-  };
-  for (const Case &c : cases) {
-    boxes.clear();
-    runBook([&](HWND dlg) {
-      typeEntry(dlg, "Smith", "555-0101");
-      type(dlg, c.control, c.text);
-      press(dlg, PHONE_SAVE_ID);
-      EXPECT_EQ(textOf(dlg, c.control), c.text) << "nothing was cut";
-      EXPECT_TRUE(NewEntry);
-    });
-    // The refused entry still counts as changed: closing offers to save it.
-    EXPECT_EQ(boxes, (std::vector<std::string>{text(c.message), "Save Changes First"}));
-    EXPECT_EQ(recordCount(PhoneBookFile), 0);
-    EXPECT_TRUE(noteFiles().empty());
-  }
+// A field takes as many bytes as its record field holds, in whole characters.
+TEST_F(PhoneDialogTest, FieldLimitsCountBytes) {
+  std::string accents;
+  for (int i = 0; i < 20; ++i) accents += "é";  // 20 characters, 40 bytes
+  runBook([&](HWND dlg) {
+    type(dlg, PHONE_NAME_ID, accents);
+    type(dlg, PHONE_STATE_ID, "ILL");
+    EXPECT_EQ(textOf(dlg, PHONE_NAME_ID), accents.substr(0, 30));
+    press(dlg, PHONE_SAVE_ID);
+  });
+  EXPECT_STREQ(readBack(PhoneBookFile, 0).name, accents.substr(0, 30).c_str());
+  EXPECT_STREQ(readBack(PhoneBookFile, 0).state, "IL");
+  EXPECT_EQ(keys(PhoneBookIndex), (Keys{{accents.substr(0, 30), 0}}));
+}
+
+TEST_F(PhoneDialogTest, ANoteLongerThanANoteFileHoldsIsRefusedNotCut) {
+  const std::string note(NOTE_TEXT_MAX + 1, 'x');
+  runBook([&](HWND dlg) {
+    typeEntry(dlg, "Smith", "555-0101", note);
+    press(dlg, PHONE_SAVE_ID);
+    EXPECT_EQ(textOf(dlg, PHONE_NOTE_ID), note) << "nothing was cut";
+    EXPECT_TRUE(NewEntry);
+  });
+  // The refused entry still counts as changed: closing offers to save it.
+  EXPECT_EQ(boxes, (std::vector<std::string>{text(STR_NOTE_TOO_LONG), "Save Changes First"}));
+  EXPECT_EQ(recordCount(PhoneBookFile), 0);
+  EXPECT_TRUE(noteFiles().empty());
 }
 
 TEST_F(PhoneDialogTest, DeletingTheEntryShownEmptiesTheDialogAndDeletingAnotherDoesNot) {
