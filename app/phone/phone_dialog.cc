@@ -27,7 +27,7 @@ static void startUp(HWND hwnd) {
 // When the entry was changed, asks whether to save it first, and saves it on yes. FALSE when the
 // save failed: the action that asked stops, so the typed entry is not lost.
 static BOOL32 offerSave(HWND hwnd) {
-  if (!EntryChanged(hwnd) || PhoneBookQuestion("Save Changes First") != MBID_YES) return TRUE;
+  if (!EntryChanged(hwnd) || PhoneBookQuestion(hwnd, "Save Changes First") != MBID_YES) return TRUE;
   if (!SaveEntry(hwnd)) return FALSE;
   NewEntry = FALSE;
   return TRUE;

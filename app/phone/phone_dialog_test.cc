@@ -191,6 +191,9 @@ TEST_F(PhoneDialogTest, ChooseAndDeleteWithoutASelectionOnlyBeep) {
   addEntries({MakeEntry("Adams")});
   bool stayed = false;
   scripts[PHONE_LIST_DIALOG_ID] = [&](HWND list) {
+    EXPECT_NE(SHORT1FROMMP(WinSendDlgItemMsg(list, PHONE_LIST_NAMES_ID, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)),
+              (USHORT)LIT_NONE) << "the first name starts selected";
+    WinSendDlgItemMsg(list, PHONE_LIST_NAMES_ID, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), 0);
     TkToneRecordStart();
     press(list, PHONE_LIST_CHOOSE_ID);
     press(list, PHONE_LIST_DELETE_ID);

@@ -108,7 +108,7 @@ void FocusName(HWND hwnd) {
   WinSendMsg(name, EM_SETSEL, MPFROM2SHORT(0x7FFF, 0x7FFF), 0);  // positions past the end mean the end
 }
 
-ULONG PhoneBookQuestion(PCSZ text) {
+ULONG PhoneBookQuestion(HWND hwndOwner, PCSZ text) {
   DosBeep(600, 175);
-  return WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, "Phone Book", 0, MB_YESNO | MB_ICONQUESTION | MB_MOVEABLE);
+  return WinMessageBox(HWND_DESKTOP, hwndOwner, text, "Phone Book", 0, MB_YESNO | MB_ICONQUESTION | MB_MOVEABLE);
 }

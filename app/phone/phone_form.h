@@ -34,6 +34,7 @@ ULONG NoteLength(HWND hwnd);
 // Puts the focus into field 1001, at the end of its text.
 void FocusName(HWND hwnd);
 
-// The phone book's questions: one beep of 600 Hz for 175 ms, then a Yes/No box titled "Phone Book".
-// Answers MBID_YES or MBID_NO.
-ULONG PhoneBookQuestion(PCSZ text);
+// The phone book's questions: one beep of 600 Hz for 175 ms, then a Yes/No box titled "Phone Book",
+// modal to the dialog hwndOwner that asks, so nothing else is pressed there meanwhile. Answers
+// MBID_YES or MBID_NO.
+ULONG PhoneBookQuestion(HWND hwndOwner, PCSZ text);

@@ -11,7 +11,7 @@
 static void deleteSelected(HWND hwnd) {
   SHORT item;
   LONG record = SelectedRecord(hwnd, &item);
-  if (record < 0 || PhoneBookQuestion("Delete Selected Record") != MBID_YES) return;
+  if (record < 0 || PhoneBookQuestion(hwnd, "Delete Selected Record") != MBID_YES) return;
   if (DeleteEntry(record)) RemoveListItem(hwnd, item);
 }
 

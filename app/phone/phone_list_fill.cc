@@ -40,6 +40,9 @@ BOOL32 FillPhoneList(HWND hwnd, SHORT ndx, PCSZ indexFile) {
     list->records[list->count++] = record;
     WinSendDlgItemMsg(hwnd, PHONE_LIST_NAMES_ID, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(key));
   }
+  // The first name starts selected, with the focus in the list: Enter chooses it, the arrows move on.
+  WinSendDlgItemMsg(hwnd, PHONE_LIST_NAMES_ID, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, PHONE_LIST_NAMES_ID));
   return TRUE;
 }
 

@@ -11,7 +11,8 @@ typedef struct _PHONELIST {
 
 PHONELIST *QueryPhoneList(HWND hwnd);
 
-// Fills list box 1201 with the names of open index ndx in key order, without their padding. FALSE
+// Fills list box 1201 with the names of open index ndx in key order, without their padding, selects
+// the first and gives the list the focus. FALSE
 // when there is nothing to choose from: the index cannot be described (reported with indexFile),
 // it holds no key (warning 5024) or there is no memory (5004).
 BOOL32 FillPhoneList(HWND hwnd, SHORT ndx, PCSZ indexFile);
