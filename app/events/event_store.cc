@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "common/event_date.h"
+#include "common/file_exists.h"
 #include "common/messages.h"
 #include "dos_file.h"
 #include "events/event_files.h"
@@ -34,17 +35,6 @@ SHORT putNumber(SHORT db, LONG recnum, LONG value, SHORT field) {
   return PUTFIELD(db, recnum, number, field);
 }
 
-// TRUE when a file of that name exists (whatever keeps it from being opened).
-BOOL32 fileExists(const CHAR *name) {
-  HDIR dir = HDIR_CREATE;
-  FILEFINDBUF3 found;
-  ULONG count = 1;
-  if (DosFindFirst(name, &dir, FILE_NORMAL | FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED, &found,
-                   sizeof found, &count, FIL_STANDARD) != NO_ERROR)
-    return FALSE;
-  DosFindClose(dir);
-  return TRUE;
-}
 
 // Readers of an event pair take its fields and keys into buffers of the event layout's sizes, so
 // a pair of another layout (a phone book chosen as a search file, say) is refused: -108 for the
@@ -81,7 +71,7 @@ SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
 SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
                     SHORT *db, SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
-  if (*db == -100 && createMissing && !fileExists(recordFile)) {
+  if (*db == -100 && createMissing && !FileExists(recordFile)) {
     SHORT rc = CreateEventFiles(recordFile, indexFile);
     if (rc < 0) return rc;
     *db = DBOPEN(recordFile, readWrite);

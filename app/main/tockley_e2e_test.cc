@@ -379,7 +379,9 @@ TEST_F(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
   start();
   std::string main;
   ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, 20)) << "no main window";
-  dismissMessageBoxes();
+  // Start-up reports the missing print module in a box of its own a moment later; it would take
+  // the keys typed into the phone book.
+  if (waitFor([&] { return !window("^Tockley$").empty(); }, 15)) dismissMessageBoxes();
   auto keys = [&](const std::string &id, const std::string &what) {
     run("xdotool windowfocus --sync " + id + " " + what);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "common/current_files.h"
+#include "common/file_exists.h"
 #include "common/messages.h"
 #include "phone/phone_store.h"
 #include "tkstore.h"
@@ -53,7 +54,7 @@ LONG RemappedLink(const PHONEMAP *renumbering, LONG link) {
 }
 
 LONG RemapLinksInFile(PCSZ file, PCSZ linkField, PCSZ bookField, PCSZ bookFile, const PHONEMAP *renumbering) {
-  if (file[0] == '\0' || !PhoneFileExists(file)) return 0;
+  if (file[0] == '\0' || !FileExists(file)) return 0;
   SHORT db = DBOPEN(file, 1);
   if (db < 0) {
     ReportDbError(db, file);

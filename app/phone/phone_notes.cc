@@ -7,9 +7,9 @@
 #include <string.h>
 #include <strings.h>
 
+#include "common/file_exists.h"
 #include "dos_file.h"
 #include "dos_time.h"
-#include "phone/phone_store.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -39,7 +39,7 @@ BOOL32 NewNoteName(PCSZ bookFile, CHAR *name) {
     next = next * 1103515245u + 12345u;
     snprintf(name, NOTE_NAME_SIZE, "%lx%s", (unsigned long)(next / 65536 % 32768), kNoteExtension);
     CHAR path[PATH_SIZE];
-    if (NotePath(bookFile, name, path) && !PhoneFileExists(path)) return TRUE;
+    if (NotePath(bookFile, name, path) && !FileExists(path)) return TRUE;
   }
   name[0] = '\0';
   return FALSE;

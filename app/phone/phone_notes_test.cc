@@ -1,17 +1,15 @@
 // Tests of the note files: the name rule, paths, new names, and reading and writing whole notes.
 #include "phone/phone_notes.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "clock_hook.h"
+#include "phone/phone_test_fixture.h"
 #include "res/string_ids.h"
 #include "test_temp_dir.h"
 
@@ -75,20 +73,12 @@ TEST(NoteName, NewNamesAreFreeInTheBooksFolder) {
 class NoteFileTest : public testing::Test {
  protected:
   void TearDown() override {
-    if (!immutable.empty()) setImmutable(immutable, false);
+    if (!immutable.empty()) SetImmutable(immutable, false);
   }
   // Makes a file read-only even for root: the immutable flag where it may be set, else mode 0444.
   void makeReadOnly(const std::string &file) {
     chmod(file.c_str(), 0444);
-    if (setImmutable(file, true)) immutable = file;
-  }
-  static bool setImmutable(const std::string &file, bool on) {
-    int fd = open(file.c_str(), O_RDONLY);
-    int flags = 0;
-    bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (fd >= 0) close(fd);
-    return done;
+    if (SetImmutable(file, true)) immutable = file;
   }
   std::string read(const std::string &file, ULONG *length = nullptr) {
     CHAR *text = nullptr;

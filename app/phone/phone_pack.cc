@@ -8,6 +8,7 @@
 #include "common/current_files.h"
 #include "common/job_record.h"
 #include "common/messages.h"
+#include "common/file_exists.h"
 #include "dos_file.h"
 #include "phone/phone_links.h"
 #include "phone/phone_state.h"
@@ -86,7 +87,7 @@ BOOL32 replaceBook(const PHONEBOOK *temp, PCSZ file, PCSZ index) {
   CHAR aside[PATH_SIZE + 4];
   snprintf(aside, sizeof aside, "%s.old", index);
   DosDelete(aside);
-  if (DosMove(index, aside) != NO_ERROR && PhoneFileExists(index)) {
+  if (DosMove(index, aside) != NO_ERROR && FileExists(index)) {
     PostErrorBox(STR_PACK_INDEX_FAILED);
     return FALSE;
   }

@@ -1,10 +1,7 @@
 // Tests of the phone book pack: the packed pair, its failures, the job, and the links kept in step.
 #include "phone/phone_pack.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +24,7 @@ class PhonePackTest : public PhoneBookTest {
     for (int slot = 0; slot < SEARCH_SLOTS; ++slot) SearchFile[slot][0] = '\0';
   }
   void TearDown() override {
-    if (!immutable.empty()) setImmutable(immutable, false);
+    if (!immutable.empty()) SetImmutable(immutable, false);
     PhoneBookTest::TearDown();
   }
 
@@ -47,14 +44,6 @@ class PhonePackTest : public PhoneBookTest {
 
   bool leftBehind(const char *name) { return access(path(name).c_str(), F_OK) == 0; }
 
-  static bool setImmutable(const std::string &file, bool on) {
-    int fd = open(file.c_str(), O_RDONLY);
-    int flags = 0;
-    bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (fd >= 0) close(fd);
-    return done;
-  }
   std::string immutable;
 };
 
@@ -87,7 +76,7 @@ TEST_F(PhonePackTest, AFailedCopyLeavesTheBookAsItWas) {
 TEST_F(PhonePackTest, ARecordFileThatCannotBeReplacedKeepsItsOwnIndex) {
   fiveWithTwoDeleted();
   const std::string book = dir.read("PHONBOOK.PBD"), index = dir.read("PHONBOOK.PBT");
-  if (!setImmutable(PhoneBookFile, true)) GTEST_SKIP() << "the file system cannot make a file immutable";
+  if (!SetImmutable(PhoneBookFile, true)) GTEST_SKIP() << "the file system cannot make a file immutable";
   immutable = PhoneBookFile;
   EXPECT_FALSE(PackPhoneBookFiles(PhoneBookFile, PhoneBookIndex));
   EXPECT_EQ(dir.read("PHONBOOK.PBD"), book);

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "common/file_exists.h"
 #include "common/messages.h"
 #include "dos_file.h"
 #include "res/string_ids.h"
@@ -51,7 +52,7 @@ SHORT buildIndex(SHORT db, PCSZ index) {
 // Opens the index, making it again from the record file when it does not exist.
 SHORT openIndex(PHONEBOOK *book, SHORT readWrite) {
   book->ndx = BTREEOPEN(book->index, readWrite ? 1 : 0);
-  if (book->ndx == -5 && !PhoneFileExists(book->index)) {
+  if (book->ndx == -5 && !FileExists(book->index)) {
     SHORT rc = buildIndex(book->db, book->index);
     if (rc < 0) return rc;
     book->ndx = BTREEOPEN(book->index, readWrite ? 1 : 0);
@@ -61,16 +62,6 @@ SHORT openIndex(PHONEBOOK *book, SHORT readWrite) {
 
 }  // namespace
 
-BOOL32 PhoneFileExists(PCSZ name) {
-  HDIR dir = HDIR_CREATE;
-  FILEFINDBUF3 found;
-  ULONG count = 1;
-  if (DosFindFirst(name, &dir, FILE_NORMAL | FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED, &found,
-                   sizeof found, &count, FIL_STANDARD) != NO_ERROR)
-    return FALSE;
-  DosFindClose(dir);
-  return TRUE;
-}
 
 CHAR *PhoneEntryField(PHONEENTRY *entry, int field) { return (CHAR *)entry + kMemberOffset[field]; }
 
@@ -124,7 +115,7 @@ SHORT CheckPhoneRecordLayout(SHORT db) {
 SHORT OpenPhoneBookFiles(PHONEBOOK *book, SHORT readWrite, BOOL32 createMissing) {
   book->db = book->ndx = -1;
   SHORT db = DBOPEN(book->file, readWrite);
-  if (db == -100 && createMissing && !PhoneFileExists(book->file)) {
+  if (db == -100 && createMissing && !FileExists(book->file)) {
     SHORT rc = CreatePhoneRecordFile(book->file);
     if (rc < 0) return report(rc, book->file);
     DosDelete(book->index);  // an index left without its record file keys nothing of the new one

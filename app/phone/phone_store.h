@@ -44,9 +44,6 @@ typedef struct _PHONEBOOK {
   CHAR index[PATH_SIZE];   // index file (.PBT)
 } PHONEBOOK;
 
-// TRUE when a file of that name exists (whatever may keep it from being opened).
-BOOL32 PhoneFileExists(PCSZ name);
-
 // Field `field`'s text in entry: a buffer of PhoneFieldLength(field) + 1 bytes.
 CHAR *PhoneEntryField(PHONEENTRY *entry, int field);
 USHORT PhoneFieldLength(int field);

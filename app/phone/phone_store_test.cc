@@ -104,7 +104,7 @@ TEST_F(PhoneStoreTest, APairOfAnotherLayoutIsRefusedWithAMessage) {
       ASSERT_EQ(DBCREATE(PhoneBookFile, (SHORT)c.fields.size(), c.fields.data()), 0);
       ASSERT_EQ(BTREECREATE(PhoneBookIndex, (SHORT)c.keyLength, 'C', 0), 0);
     }
-    PhonePostedMessages().clear();
+    env.client.received.clear();
     PHONEBOOK book = open();
     EXPECT_LT(lastOpen, 0) << c.what;
     EXPECT_EQ(book.db, -1);

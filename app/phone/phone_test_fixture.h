@@ -1,7 +1,11 @@
 // Test fixture of the phone book tests: a private data folder holding the current phone book, the
 // real resource module, a client window that records what is posted to it, and answered boxes.
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -13,6 +17,7 @@
 #include "common/current_files.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/messages_test_util.h"
 #include "dos_module.h"
 #include "phone/phone_state.h"
 #include "phone/phone_store.h"
@@ -21,25 +26,6 @@
 #include "test_temp_dir.h"
 #include "tkstore.h"
 #include "tone_hook.h"
-
-// One user message the recording client received.
-struct PhonePosted {
-  ULONG msg;
-  ULONG mp1;
-};
-
-inline std::vector<PhonePosted> &PhonePostedMessages() {
-  static std::vector<PhonePosted> messages;
-  return messages;
-}
-
-inline MRESULT PhoneRecordingClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg >= WM_USER) {
-    PhonePostedMessages().push_back({msg, LONGFROMMP(mp1)});
-    return 0;
-  }
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
 
 // A stored entry for the tests: the texts of its fields in record order.
 inline PHONEENTRY MakeEntry(const char *name, const char *phone = "555-0100", const char *note = "") {
@@ -51,27 +37,27 @@ inline PHONEENTRY MakeEntry(const char *name, const char *phone = "555-0100", co
   return entry;
 }
 
+// Sets or clears the immutable flag of a file, which keeps even root from changing or replacing
+// it; FALSE where the file system or the process cannot.
+inline bool SetImmutable(const std::string &file, bool on) {
+  int fd = open(file.c_str(), O_RDONLY);
+  int flags = 0;
+  bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (fd >= 0) close(fd);
+  return done;
+}
+
 class PhoneBookTest : public testing::Test {
  protected:
   void SetUp() override {
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-    static HAB hab = WinInitialize(0);
-    static HMQ hmq = WinCreateMsgQueue(hab, 0);
-    static BOOL registered = WinRegisterClass(hab, "PhoneTestClient", PhoneRecordingClientProc, 0, 0);
-    (void)registered;
-    Hab = hab;
-    Hmq = hmq;
-    if (!HmodResources) {
-      CHAR failed[40] = "";
-      ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;
-    }
-    WinLoadString(Hab, HmodResources, 5027, sizeof Caption, Caption);
-    client = WinCreateWindow(HWND_OBJECT, "PhoneTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr,
-                             nullptr);
-    SetClientWindow(client);
+    ASSERT_TRUE(env.start()) << env.failure;
+    client = env.hwndClient;
     PmTestPumpEvents();
-    PhonePostedMessages().clear();
+    env.client.received.clear();
     useBook("PHONBOOK");
     TkToneRecordStart();  // the boxes' beeps are recorded, not sounded
     PmTestSetMessageBoxResponder([this](const PmMessageBox &box) {
@@ -81,14 +67,11 @@ class PhoneBookTest : public testing::Test {
   }
 
   void TearDown() override {
-    PmTestSetMessageBoxResponder(nullptr);
     PmTestSetDialogResponder(nullptr);
     PmTestSetFileDialogResponder(nullptr);
     TkToneRecordStop();
     ClosePhoneBookFiles(&PhoneBook);
     HwndPhoneBook = 0;
-    SetClientWindow(NULLHANDLE);
-    WinDestroyWindow(client);
   }
 
   std::string path(const std::string &name) const { return dir.file(name); }
@@ -154,8 +137,8 @@ class PhoneBookTest : public testing::Test {
   std::vector<ULONG> posted(ULONG msg) {
     PmTestPumpEvents();
     std::vector<ULONG> found;
-    for (const PhonePosted &m : PhonePostedMessages())
-      if (m.msg == msg) found.push_back(m.mp1);
+    for (const ReceivedMessage &m : env.client.received)
+      if (m.msg == msg) found.push_back(LONGFROMMP(m.mp1));
     return found;
   }
 
@@ -167,6 +150,7 @@ class PhoneBookTest : public testing::Test {
   }
 
   TempDir dir;
+  MessagesTestEnvironment env;  // the resource module and a client window that records posts
   HWND client = NULLHANDLE;
   std::vector<std::string> boxes;  // texts of the message boxes shown, in order
   ULONG answer = MBID_YES;         // what every message box answers

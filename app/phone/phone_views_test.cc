@@ -89,7 +89,7 @@ TEST_F(PhoneViewsTest, AnEntryViewThatCannotReadItsEntryEndsWithAMessage) {
     ULONG posted;
   } cases[] = {{PhoneBookFile, 7, UM_DBERROR}, {path("MISSING.PBD"), 0, UM_DBERROR}, {path("EVENT.EVD"), 0, UM_ERRORBOX}};
   for (const Case &c : cases) {
-    PhonePostedMessages().clear();
+    env.client.received.clear();
     opened.clear();
     ShowPhoneEntry(client, c.book.c_str(), c.record);
     EXPECT_EQ(posted(c.posted).size(), 1u) << c.book;
