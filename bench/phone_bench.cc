@@ -2,8 +2,8 @@
 // the phone book list filled with 10,000 names, the listing of 10,000 entries, and the pack of
 // 10,000 entries (a tenth of them deleted) against DELETE and VACUUM.
 //
-//   phone_bench [--data=DIR] [benchmark options]    (DIR defaults to ./bench-data; the book and
-//                                                    the SQLite files live there, on disk)
+//   phone_bench [--data=DIR] [benchmark options]    (DIR defaults to bench-data of the build tree;
+//                                                    the book and the SQLite files live there, on disk)
 // The pack writes its temporary pair to $XDG_RUNTIME_DIR as in a desktop session; without one
 // the bench makes a folder in /dev/shm for it.
 #include <benchmark/benchmark.h>
@@ -38,7 +38,7 @@ namespace {
 constexpr int kEntries = 10000;    // entries of the listed and packed books
 constexpr int kSaves = 200;        // durable saves timed
 constexpr uint32_t kSeed = 20261213;
-std::string dataDir = "bench-data";
+std::string dataDir;
 std::string scratchDir;  // where the base book is made: memory when there is a runtime folder
 
 using Clock = std::chrono::steady_clock;
@@ -296,6 +296,8 @@ BENCHMARK(BM_Pack)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
+  std::error_code ignored;
+  dataDir = (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "bench-data").string();
   std::vector<char *> rest = {argv[0]};
   for (int i = 1; i < argc; ++i) {
     if (strncmp(argv[i], "--data=", 7) == 0) dataDir = argv[i] + 7;
@@ -316,7 +318,6 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&restCount, rest.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::error_code ignored;
   for (const char *ext : {".PBD", ".PBT", ".sqlite"}) std::filesystem::remove(basePath(ext), ignored);
   std::filesystem::remove_all(runtime, ignored);
   return 0;
