@@ -27,10 +27,12 @@ struct NOTESAVE {
 };
 
 // Writes the note control's text as edited's note file, or notes that a cleared note's file is to
-// go; sets edited->note to the name the record is to hold. FALSE after a message when the note
-// could not be written (edited->note then keeps its old name).
+// go; sets edited->note to the name the record is to hold. A note left as it was is not written
+// again, and one that could not be loaded is not taken for cleared. FALSE after a message when
+// the note could not be written (edited->note then keeps its old name).
 BOOL32 saveNote(HWND hwnd, PHONEENTRY *edited, NOTESAVE *done) {
   memset(done, 0, sizeof *done);
+  if (!NoteChanged(hwnd)) return TRUE;
   const BOOL32 named = IsNoteName(edited->note);
   if (NoteLength(hwnd) == 0) {
     done->cleared = named && NotePath(PhoneBook.file, edited->note, done->path);
@@ -114,7 +116,7 @@ BOOL32 SaveEntry(HWND hwnd) {
   if (rc < 0) return FALSE;
   PhoneEntry = edited;
   MarkUnchanged(hwnd);
-  EntryEdited = !noteSaved;
+  if (!noteSaved) WinSendDlgItemMsg(hwnd, PHONE_NOTE_ID, MLM_SETCHANGED, MPFROMSHORT(TRUE), 0);  // still to write
   return TRUE;
 }
 

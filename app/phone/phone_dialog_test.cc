@@ -89,6 +89,23 @@ TEST_F(PhoneDialogTest, NotesAreMadeOnlyForTextAndClearedNotesStayCleared) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The fault guarded: a note that could not be loaded left the note control empty, and saving
+// the entry's other fields took that for a cleared note and deleted it.
+TEST_F(PhoneDialogTest, ANoteThatCouldNotBeLoadedSurvivesASaveOfTheOtherFields) {
+  addEntries({MakeEntry("Adams", "555-0101", "7c.NTE")});
+  ASSERT_EQ(mkdir(path("7c.NTE").c_str(), 0700), 0);  // stands where the note file should: it cannot be read
+  scripts[PHONE_LIST_DIALOG_ID] = [&](HWND list) { pick(list, "Adams"); };
+  runBook([&](HWND dlg) {
+    press(dlg, PHONE_FIND_ID);
+    type(dlg, PHONE_PHN1_ID, "555-0199");
+    press(dlg, PHONE_SAVE_ID);
+  });
+  EXPECT_TRUE(shown(STR_NOTE_OPEN_FAILED));
+  EXPECT_STREQ(readBack(PhoneBookFile, 0).phn1, "555-0199");
+  EXPECT_STREQ(readBack(PhoneBookFile, 0).note, "7c.NTE");
+  EXPECT_EQ(access(path("7c.NTE").c_str(), F_OK), 0);
+}
+
 TEST_F(PhoneDialogTest, FindShowsTheChosenEntryWithItsNoteAndRenamingMovesItsKey) {
   scripts[PHONE_LIST_DIALOG_ID] = [&](HWND list) {
     EXPECT_EQ(listNames(list), (std::vector<std::string>{"Adams", "Smith"}));

@@ -57,7 +57,7 @@ BOOL32 EntryChanged(HWND hwnd) {
   BOOL32 changed = hwnd == HwndPhoneBook && EntryEdited;
   for (int f = 0; f < kShownFields; ++f)
     if (WinSendDlgItemMsg(hwnd, kFirstField + f, EM_QUERYCHANGED, 0, 0)) changed = TRUE;
-  if (WinSendDlgItemMsg(hwnd, PHONE_NOTE_ID, MLM_QUERYCHANGED, 0, 0)) changed = TRUE;
+  if (NoteChanged(hwnd)) changed = TRUE;
   if (hwnd == HwndPhoneBook) EntryEdited = changed;
   return changed;
 }
@@ -86,6 +86,8 @@ ULONG ReadEntryFields(HWND hwnd, PHONEENTRY *entry) {
   }
   return 0;
 }
+
+BOOL32 NoteChanged(HWND hwnd) { return WinSendDlgItemMsg(hwnd, PHONE_NOTE_ID, MLM_QUERYCHANGED, 0, 0) != 0; }
 
 ULONG NoteLength(HWND hwnd) { return LONGFROMMP(WinSendDlgItemMsg(hwnd, PHONE_NOTE_ID, MLM_QUERYTEXTLENGTH, 0, 0)); }
 

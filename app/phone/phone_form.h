@@ -30,6 +30,8 @@ ULONG ReadEntryFields(HWND hwnd, PHONEENTRY *entry);
 CHAR *ExportNote(HWND hwnd, ULONG *length);
 // Bytes of the note as exported.
 ULONG NoteLength(HWND hwnd);
+// TRUE when the note was changed since the entry was last marked unchanged.
+BOOL32 NoteChanged(HWND hwnd);
 
 // Puts the focus into field 1001, at the end of its text.
 void FocusName(HWND hwnd);
