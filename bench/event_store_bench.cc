@@ -228,8 +228,8 @@ void BM_DurableAppend(benchmark::State &state) {
   state.counters["ADDKEY_us"] = micros(addkeyTime) / (double)state.iterations();
 }
 
-// The way the event dialog adds an event: a locked blank record, eleven PUTFIELDs, UNLOCKREC,
-// ADDKEY; against the same INSERT.
+// An event added field by field: a locked blank record, eleven PUTFIELDs, UNLOCKREC, ADDKEY (each
+// field write is made durable on its own); against the same INSERT.
 void BM_DurableAppendFieldByField(benchmark::State &state) {
   removeStore("fields");
   TkStore tk;

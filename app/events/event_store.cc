@@ -53,6 +53,31 @@ SHORT checkEventLayout(SHORT db, SHORT ndx) {
   return 0;
 }
 
+// A new event record as the engine stores it: the live status byte, then each field in schema order,
+// 'C' texts blank-padded, 'N' numbers right-aligned. A text too long for its field leaves the field
+// blank, as a refused PUTFIELD leaves a blank record's field.
+void encodeEvent(const EVENTREC &event, const CHAR *date, CHAR record[EVENT_RECORD_LENGTH]) {
+  CHAR numbers[EVENT_FIELDS][12] = {};
+  const LONG values[] = {event.hour, event.minute, 0, event.type, event.keep, event.dow, 0, 0, 0, 0, event.custrec};
+  const CHAR *texts[EVENT_FIELDS] = {};
+  for (int f = 0; f < EVENT_FIELDS; ++f) {
+    snprintf(numbers[f], sizeof numbers[f], "%ld", (long)values[f]);
+    texts[f] = numbers[f];
+  }
+  texts[EVF_DATE] = date;
+  texts[EVF_TEXT1] = event.text1;
+  texts[EVF_TEXT2] = event.text2;
+  texts[EVF_TEXT3] = event.text3;
+  texts[EVF_SYSNAME] = event.sysname;
+  memset(record, ' ', EVENT_RECORD_LENGTH);
+  CHAR *field = record + 1;
+  for (int f = 0; f < EVENT_FIELDS; ++f) {
+    const size_t length = kEventSchema[f].length, textLength = strnlen(texts[f], length + 1);
+    if (textLength <= length) memcpy(kEventSchema[f].type == 'N' ? field + length - textLength : field, texts[f], textLength);
+    field += length;
+  }
+}
+
 }  // namespace
 
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
@@ -162,32 +187,27 @@ LONG AddEvent(EVENTREC event, LONG *dateNumber) {
     ReportDbError(db, EventFile);
     return -1;
   }
+  // The record is built whole and appended in one write, so no other process ever reads it half
+  // filled and it reaches the disk at once, not field by field. Its fields are placed by the event
+  // layout, so a file of another layout is refused before anything is written to it.
+  SHORT rc = checkEventLayout(db, ndx);
+  if (rc != 0) {
+    CloseEventPair(db, ndx);
+    ReportDbError(rc, rc == -21 ? EventIndex : EventFile);
+    return -1;
+  }
+  CHAR date[9], record[EVENT_RECORD_LENGTH];
+  *dateNumber = FormatEventDate(event.month, event.day, event.year, date);
+  upperCase(event.sysname);
+  encodeEvent(event, date, record);
   LONG recnum = -1;
-  SHORT rc = ADDREC(db, nullptr, &recnum, 1);
+  rc = ADDREC(db, record, &recnum, 0);
   if (rc < 0) {
-    if (recnum >= 0) UNLOCKREC(db, recnum);
     CloseEventPair(db, ndx);
     ReportDbError(rc, EventFile);
     return -1;
   }
-  // The new record stays locked while it is filled field by field, so no other process reads it
-  // half written. Field results are not checked: the key below is built from what was stored.
-  CHAR date[9];
-  putNumber(db, recnum, event.hour, EVF_HOUR);
-  putNumber(db, recnum, event.minute, EVF_MINUTE);
-  *dateNumber = FormatEventDate(event.month, event.day, event.year, date);
-  PUTFIELD(db, recnum, date, EVF_DATE);
-  putNumber(db, recnum, event.type, EVF_TYPE);
-  putNumber(db, recnum, event.keep, EVF_KEEP);
-  putNumber(db, recnum, event.dow, EVF_DOW);
-  PUTFIELD(db, recnum, event.text1, EVF_TEXT1);
-  PUTFIELD(db, recnum, event.text2, EVF_TEXT2);
-  PUTFIELD(db, recnum, event.text3, EVF_TEXT3);
-  upperCase(event.sysname);
-  PUTFIELD(db, recnum, event.sysname, EVF_SYSNAME);
-  putNumber(db, recnum, event.custrec, EVF_CUSTREC);
   rc = ADDKEY(db, ndx, recnum, EVF_DATE);
-  UNLOCKREC(db, recnum);
   CloseEventPair(db, ndx);
   if (rc < 0) {
     ReportDbError(rc, EventIndex);

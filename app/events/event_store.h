@@ -30,6 +30,8 @@ enum {
 #define EVENT_KEY_LENGTH 8
 // Length of the event texts (TEXT1-TEXT3) without the NUL.
 #define EVENT_TEXT_LENGTH 256
+// Bytes of an event record in its file: the status byte and the fields.
+#define EVENT_RECORD_LENGTH 830
 
 // The decoded event record.
 typedef struct _EVENTREC {
@@ -68,8 +70,9 @@ SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event);
 SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum);
 
 // Adds event to the current event file and indexes it. Monthly and weekly events are first moved to
-// their next occurrence (NextOccurrence). Stores the date number written in *dateNumber. Returns the
-// new record number, or -1 after reporting a failure.
+// their next occurrence (NextOccurrence). The record is appended whole in one write (its bytes are
+// those field-by-field writes would leave); a file of another layout is refused (-108). Stores the
+// date number written in *dateNumber. Returns the new record number, or -1 after reporting a failure.
 LONG AddEvent(EVENTREC event, LONG *dateNumber);
 
 // TRUE when the event is for this system: its SYSNAME in upper case is "ALL" or this system's name

@@ -138,4 +138,63 @@ TEST_F(EventStoreTest, OpeningForAScanCreatesOnlyMissingFiles) {
   EXPECT_NE(access(other.c_str(), F_OK), 0) << "no file is created without createMissing";
 }
 
+// An event is appended as one whole record. Its bytes must be those the field-by-field writes leave
+// in a blank record (other readers, and files written before, know no other form): a text that
+// does not fit its field leaves it blank, numbers are right-aligned, the system name upper case.
+TEST_F(EventStoreTest, AddedRecordHoldsTheBytesFieldByFieldWritesLeave) {
+  EVENTREC plain = MakeEvent(2026, 12, 10, 7, 5);
+  EVENTREC full = MakeEvent(2027, 1, 31, 23, 59, KEEP_WEEKLY, 127, EVENT_PROGRAM, "");
+  memset(full.text1, 'x', EVENT_TEXT_LENGTH);
+  strcpy(full.text2, "--quiet \"Grüße\"");
+  strcpy(full.text3, "/srv/backups");
+  strcpy(full.sysname, "desk1");
+  full.custrec = 1234567;
+  EVENTREC overlong = MakeEvent(2026, 2, 28, 0, 0, KEEP_YEARLY);
+  strcpy(overlong.sysname, "a-name-too-long");  // 13 characters in a 12-character field
+  ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+  const std::string fields = path("FIELDS.EVD");
+  ASSERT_EQ(CreateEventFiles(fields.c_str(), path("FIELDS.EVT").c_str()), 0);
+  for (EVENTREC event : {plain, full, overlong}) {
+    SCOPED_TRACE(event.text1);
+    LONG date = 0, recnum = AddEvent(event, &date);
+    ASSERT_GE(recnum, 0);
+    CHAR whole[EVENT_RECORD_LENGTH], byField[EVENT_RECORD_LENGTH];
+    SHORT db = DBOPEN(EventFile, 0);
+    ASSERT_EQ(GETREC(db, whole, recnum), 0);
+    DBCLOSE(db);
+
+    db = DBOPEN(fields.c_str(), 1);
+    LONG blank = -1;
+    ASSERT_EQ(ADDREC(db, nullptr, &blank, 0), 0);
+    for (char &c : event.sysname) c = (char)toupper((unsigned char)c);
+    const std::string numbers[] = {std::to_string(event.hour), std::to_string(event.minute), std::to_string(date),
+                                   std::to_string(event.type), std::to_string(event.keep), std::to_string(event.dow)};
+    for (SHORT f = 0; f < 6; ++f) PUTFIELD(db, blank, numbers[f].c_str(), f);
+    PUTFIELD(db, blank, event.text1, EVF_TEXT1);
+    PUTFIELD(db, blank, event.text2, EVF_TEXT2);
+    PUTFIELD(db, blank, event.text3, EVF_TEXT3);
+    PUTFIELD(db, blank, event.sysname, EVF_SYSNAME);
+    PUTFIELD(db, blank, std::to_string(event.custrec).c_str(), EVF_CUSTREC);
+    ASSERT_EQ(GETREC(db, byField, blank), 0);
+    DBCLOSE(db);
+    EXPECT_EQ(std::string(whole, sizeof whole), std::string(byField, sizeof byField));
+  }
+  EXPECT_EQ(keys(EventIndex).size(), 3u);
+}
+
+// A current event file of another layout (a phone book chosen by mistake) is not written into.
+TEST_F(EventStoreTest, AddEventRefusesAFileOfAnotherLayout) {
+  FLDDATA other[2] = {{"NAME", 'C', 0, 40, 0}, {"PHONE", 'C', 0, 20, 0}};
+  ASSERT_EQ(DBCREATE(EventFile, 2, other), 0);
+  ASSERT_EQ(BTREECREATE(EventIndex, 40, 'C', 0), 0);
+  LONG date = 0;
+  EXPECT_EQ(AddEvent(MakeEvent(2026, 12, 10, 7, 5), &date), -1);
+  EXPECT_EQ(posted(UM_DBERROR).size(), 1u);
+  SHORT db = DBOPEN(EventFile, 0);
+  DBREPORT report = {};
+  DBINFO(db, &report);
+  DBCLOSE(db);
+  EXPECT_EQ(report.maxrec, 0);
+}
+
 }  // namespace

@@ -23,8 +23,7 @@ MRESULT MonthDayDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   UCHAR *value = (UCHAR *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
     case WM_INITDLG:
-      WinSetWindowPtr(hwnd, QWL_USER, PVOIDFROMMP(mp2));
-      CentreDialog(hwnd);
+      StartFollowUp(hwnd, PVOIDFROMMP(mp2));
       WinSendDlgItemMsg(hwnd, MONTH_DAY_FIELD_ID, EM_SETTEXTLIMIT, MPFROMSHORT(2), MPVOID);
       return 0;
     case WM_COMMAND:

@@ -26,6 +26,11 @@ static HWND hwndOpen;
 
 HWND NewEventDialogWindow(void) { return hwndOpen; }
 
+void StartFollowUp(HWND hwnd, PVOID filled) {
+  WinSetWindowPtr(hwnd, QWL_USER, filled);
+  CentreDialog(hwnd);
+}
+
 // Checks one radio button of a pair and clears the other.
 static void choose(HWND hwnd, ULONG on, ULONG off) {
   WinSendDlgItemMsg(hwnd, on, BM_SETCHECK, MPFROMSHORT(1), MPVOID);

@@ -34,6 +34,9 @@ MRESULT MonthDayDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // 400: the sum of the checked weekdays' bits into the value; ends with 1, or 0 (cancelled).
 MRESULT WeekdayDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
+// A follow-up dialog's start: keeps what it fills (its creation parameter) in QWL_USER, centres it.
+void StartFollowUp(HWND hwnd, PVOID filled);
+
 // Saves the event of the new-event dialog hwnd as kind `type` (EVENT_REMINDER, EVENT_PROGRAM):
 // system, time and repetition from the form, checked in that order (a repeating event asks dialog
 // 600), then AddEvent, and an event for today goes into the day's alarm queue. Every failure has

@@ -1,6 +1,7 @@
 // Tests of the new-event dialog's keys, its one-at-a-time opening and today's alarm queue.
 #include <gtest/gtest.h>
 
+#include "common/month_calendar.h"
 #include "events/alarm_queue.h"
 #include "events/new_event_fixture.h"
 #include "events/reminder_text_ids.h"
@@ -134,6 +135,28 @@ TEST_F(NewEventFlow, OneDialogAtATimeEachWithItsOwnRecord) {
   press(NewEventDialogWindow(), DID_OK);
   EXPECT_EQ(offered.back(), "") << "the next dialog's record starts empty";
   press(NewEventDialogWindow(), DID_CANCEL);
+}
+
+// The event calendar's new-event dialog belongs to the calendar: a second day picked goes to the
+// same dialog, and closing the calendar takes the dialog with it.
+TEST_F(NewEventFlow, TheCalendarsNewEventDialogGoesWithTheCalendar) {
+  const CALENDARACTION newEvent = {NewEventForDay};
+  HWND opened = NULLHANDLE;
+  std::string day;
+  answer({{500, [&](HWND calendar) {
+             PmTestPumpEvents();
+             press(calendar, 523);  // 20 April 2026
+             opened = NewEventDialogWindow();
+             press(calendar, 524);
+             EXPECT_EQ(NewEventDialogWindow(), opened);
+             day = text(opened, EVENT_MONTH_ID) + "/" + text(opened, EVENT_DAY_ID) + "/" + text(opened, EVENT_YEAR_ID);
+             EXPECT_EQ(WinQueryWindow(opened, QW_OWNER), calendar);
+           }}});
+  MonthCalendar(client, &newEvent);
+  EXPECT_EQ(day, "4/21/2026");
+  ASSERT_NE(opened, NULLHANDLE);
+  EXPECT_FALSE(WinIsWindow(0, opened));
+  EXPECT_EQ(NewEventDialogWindow(), NULLHANDLE);
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ static const struct {
 static CHAR *text(EVENTREC *event, size_t offset) { return (CHAR *)event + offset; }
 
 static void initialise(HWND hwnd, EVENTREC *event) {
-  WinSetWindowPtr(hwnd, QWL_USER, event);
-  CentreDialog(hwnd);
+  StartFollowUp(hwnd, event);
   for (const auto &t : kTexts) {
     WinSendDlgItemMsg(hwnd, t.id, EM_SETTEXTLIMIT, MPFROMSHORT(EVENT_TEXT_LENGTH), MPVOID);
     WinSetDlgItemText(hwnd, t.id, text(event, t.offset));

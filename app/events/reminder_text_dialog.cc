@@ -10,8 +10,7 @@
 #include "res/string_ids.h"
 
 static void initialise(HWND hwnd, EVENTREC *event) {
-  WinSetWindowPtr(hwnd, QWL_USER, event);
-  CentreDialog(hwnd);
+  StartFollowUp(hwnd, event);
   // What the record holds, counted in bytes, so no text is cut when it is stored.
   WinSendDlgItemMsg(hwnd, REMINDER_TEXT_FIELD_ID, EM_SETTEXTLIMIT, MPFROMSHORT(EVENT_TEXT_LENGTH), MPVOID);
   WinSetDlgItemText(hwnd, REMINDER_TEXT_FIELD_ID, event->text1);

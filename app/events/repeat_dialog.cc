@@ -1,6 +1,5 @@
 // The repetition dialog (600) of a new event: every year, every month on a day, or on weekdays.
 #include "common/main_state.h"
-#include "common/messages.h"
 #include "events/month_day_ids.h"
 #include "events/new_event_dialogs.h"
 #include "events/repeat_ids.h"
@@ -17,8 +16,7 @@ MRESULT RepeatDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   UCHAR *value = (UCHAR *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
     case WM_INITDLG:
-      WinSetWindowPtr(hwnd, QWL_USER, PVOIDFROMMP(mp2));
-      CentreDialog(hwnd);
+      StartFollowUp(hwnd, PVOIDFROMMP(mp2));
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {

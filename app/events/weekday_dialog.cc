@@ -1,5 +1,4 @@
 // The weekday dialog (400) of a weekly event: the days it comes on, as DOW bits.
-#include "common/messages.h"
 #include "events/new_event_dialogs.h"
 #include "events/weekday_ids.h"
 #include "pm_win.h"
@@ -16,8 +15,7 @@ MRESULT WeekdayDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   UCHAR *value = (UCHAR *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
     case WM_INITDLG:
-      WinSetWindowPtr(hwnd, QWL_USER, PVOIDFROMMP(mp2));
-      CentreDialog(hwnd);
+      StartFollowUp(hwnd, PVOIDFROMMP(mp2));
       return 0;
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == DID_OK) {

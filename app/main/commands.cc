@@ -4,11 +4,13 @@
 #include "common/lock_hookup.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/month_calendar.h"
 #include "common/phone_hookup.h"
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
 #include "events/missed_events.h"
+#include "events/new_event_dialogs.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
 #include "main/profile_settings.h"
@@ -71,6 +73,9 @@ static void lockNow(HWND hwndClient) {
   LockNow();
 }
 
+// The event calendar: a day picked opens a new event for it.
+static const CALENDARACTION kEventCalendar = {NewEventForDay};
+
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
   (void)mp2;
   HWND hwndFrame = WinQueryWindow(hwndClient, QW_PARENT);
@@ -78,8 +83,14 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 102:
       SaveSettings(hwndFrame);
       break;
+    case CMD_NEW_EVENT:
+      NewEventDialog(hwndClient);
+      break;
     case 106:
       help(HM_DISPLAY_HELP, MPFROMSHORT(GENERAL_HELP_PANEL));
+      break;
+    case CMD_EVENT_CALENDAR:
+      MonthCalendar(hwndClient, &kEventCalendar);
       break;
     case 108:
     case 9600:
@@ -138,8 +149,8 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 9400:
       help(HM_HELP_INDEX, MPVOID);
       break;
-    // The event, to-do, settings and date and time dialogs (103, 104, 107, 114, 116 when
-    // closed, 117-119, 126, 140) are opened here by the issues that add them.
+    // The event list, to-do, settings and date and time dialogs (104, 114, 116 when closed,
+    // 117-119, 126, 140) are opened here by the issues that add them.
     default:
       break;
   }

@@ -24,6 +24,7 @@
 #include "common/preferences.h"
 #include "events/event_files_fixture.h"
 #include "events/event_store.h"
+#include "main/session_bus_test_util.h"
 #include "main/xvfb_test_util.h"
 #include "phone/phone_store.h"
 #include "pm_prf.h"
@@ -365,6 +366,79 @@ TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) >= 2 * firstTones - 20; }, 10));
   clickAt(reminder, 40.0 / 240, 1 - 15.0 / 100);  // Close
   EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10));
+}
+
+// A person's new reminder, from Ctrl+N to its window: the program's clock starts at 10:58:20; the
+// time is typed into the dialog, the rest of the form is found by name in the accessibility tree
+// and filled as a screen reader user would, the text is typed, and at 10:59 the reminder comes.
+TEST_F(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
+  if (run("command -v dbus-daemon").empty() || !AccessibilityBusInstalled() ||
+      system("/usr/bin/python3 -c 'import dbus' 2>/dev/null") != 0)
+    GTEST_SKIP() << "needs dbus-daemon, at-spi2-core and python3-dbus";
+  PrivateSessionBus bus;
+  ASSERT_TRUE(bus.start()) << "no session bus";
+  setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 10:58:20", 1);
+  start();
+  unsetenv("TOCKLEY_FAKE_CLOCK");
+  std::string main;
+  ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, 20)) << "no main window";
+  dismissMessageBoxes();
+  const std::string driver = std::string("/usr/bin/python3 ") + ATSPI_DRIVER + " ";
+  auto accessible = [&](const std::string &args) { return run(driver + args + " 2>&1"); };
+
+  run("xdotool windowfocus --sync " + main + " key ctrl+n");
+  std::string dialog;
+  ASSERT_TRUE(waitFor([&] { return !(dialog = window("^New Event$")).empty(); }, 10)) << "Ctrl+N opened nothing";
+  run("xdotool windowfocus --sync " + dialog + " type --delay 40 '10'");
+  run("xdotool windowfocus --sync " + dialog + " key Tab type --delay 40 '59'");
+
+  std::string controls;
+  ASSERT_TRUE(waitFor([&] { return (controls = accessible("controls 'New Event'")).find("OK") != std::string::npos; }, 10))
+      << controls;
+  for (size_t at = 0; at < controls.size();) {
+    size_t end = controls.find('\n', at);
+    std::string line = controls.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    EXPECT_GT(line.size(), line.find('\t') + 1) << "a control without a name: " << line;
+    at = end == std::string::npos ? controls.size() : end + 1;
+  }
+  for (const char *name : {"text\tHour:", "text\tMinute:", "radio button\tA.M.", "radio button\tReminder", "push button\tOK"})
+    EXPECT_NE(controls.find(name), std::string::npos) << name << " in\n" << controls;
+  for (auto [field, value] : {std::pair{"Month:", "12"}, {"Day:", "10"}, {"Year:", "2026"}})
+    EXPECT_EQ(accessible(std::string("set 'New Event' '") + field + "' " + value), "") << field;
+  EXPECT_EQ(accessible("press 'New Event' Reminder"), "");
+  EXPECT_EQ(accessible("press 'New Event' OK"), "");
+
+  std::string text;
+  ASSERT_TRUE(waitFor([&] { return !(text = window("^Reminder Text$")).empty(); }, 10)) << "no reminder text dialog";
+  run("xdotool windowfocus --sync " + text + " type --delay 40 'Water the plants'");
+  run("xdotool windowfocus --sync " + text + " key Return");
+
+  snprintf(EventFile, sizeof EventFile, "%s/tockley/EVENT.EVD", dir.file("data").c_str());
+  EVENTREC saved = {};
+  auto savedOne = [&] {
+    SHORT db = DBOPEN(EventFile, 0);
+    DBREPORT report = {};
+    bool one = db >= 0 && DBINFO(db, &report) == 0 && report.maxrec == 1 && ReadEvent(db, 0, &saved) == 0;
+    if (db >= 0) DBCLOSE(db);
+    return one;
+  };
+  ASSERT_TRUE(waitFor(savedOne, 10)) << "no event saved in " << EventFile;
+  EXPECT_EQ(saved.hour, 10);
+  EXPECT_EQ(saved.minute, 59);
+  EXPECT_STREQ(saved.date, "20261210");
+  EXPECT_EQ(saved.type, EVENT_REMINDER);
+  EXPECT_EQ(saved.keep, KEEP_ONCE);
+  EXPECT_EQ(saved.dow, 0);
+  EXPECT_STREQ(saved.text1, "Water the plants");
+  EXPECT_STREQ(saved.text2, "");
+  EXPECT_STREQ(saved.text3, "");
+  EXPECT_STREQ(saved.sysname, "ALL");
+  EXPECT_EQ(saved.custrec, -1);
+
+  std::string reminder;
+  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 60)) << "the reminder never came";
+  EXPECT_EQ(accessible("controls 'Tockley Reminder'").find("push button\tSnooze") != std::string::npos, true);
 }
 
 // A person adds an entry with a note, finds it again, lists the book, and sees the entry from the

@@ -1,4 +1,4 @@
-// Names of the string-table ids the program loads (texts in strings.cc), in numeric order.
+// Names of the string-table ids the program loads, in numeric order; texts in app/res/strings.cc.
 #pragma once
 
 #define STR_NO_PROGRAM 5002           // program dialog accepted without a program

@@ -22,5 +22,7 @@ inline void TkFakeClockSetTo(USHORT year, UCHAR month, UCHAR day, UCHAR hours, U
 }
 // Moves the fake clock forward by `ms`; no effect while no fake clock is set.
 void TkFakeClockAdvance(ULONG ms);
+// A process started with $TOCKLEY_FAKE_CLOCK "YYYY-MM-DD HH:MM:SS" begins with a fake clock set
+// to that local time that runs on in real time (until one of the calls here sets it still).
 // Returns to the machine's clock.
 void TkFakeClockClear(void);

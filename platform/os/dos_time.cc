@@ -3,6 +3,8 @@
 
 #include <errno.h>
 #include <sched.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <time.h>
 
 #include <mutex>
@@ -12,13 +14,44 @@
 namespace {
 
 std::mutex fakeMutex;
-bool fakeActive = false;  // guarded by fakeMutex
-int64_t fakeNowMs = 0;    // guarded by fakeMutex; milliseconds since 1970 UTC
+bool fakeActive = false;     // guarded by fakeMutex
+int64_t fakeNowMs = 0;       // guarded by fakeMutex; milliseconds since 1970 UTC
+int64_t fakeRunsFromMs = -1; // guarded by fakeMutex; monotonic ms at which a running fake clock read fakeNowMs
+
+int64_t monotonicMs() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+bool validDateTime(const DATETIME *dt);
+int64_t localToMs(const DATETIME *dt);
+
+// $TOCKLEY_FAKE_CLOCK "YYYY-MM-DD HH:MM:SS" starts the process's clock at that local time, running
+// on in real time from there: end-to-end tests put the program at a minute of their choosing.
+void startFakeClockFromEnvironment() {
+  const char *start = getenv("TOCKLEY_FAKE_CLOCK");
+  DATETIME dt = {};
+  unsigned year, month, day, hours, minutes, seconds;
+  if (!start || sscanf(start, "%u-%u-%u %u:%u:%u", &year, &month, &day, &hours, &minutes, &seconds) != 6) return;
+  dt.year = USHORT(year);
+  dt.month = UCHAR(month);
+  dt.day = UCHAR(day);
+  dt.hours = UCHAR(hours);
+  dt.minutes = UCHAR(minutes);
+  dt.seconds = UCHAR(seconds);
+  if (!validDateTime(&dt)) return;
+  fakeActive = true;
+  fakeNowMs = localToMs(&dt);
+  fakeRunsFromMs = monotonicMs();
+}
 
 int64_t nowMs() {
   {
     std::lock_guard<std::mutex> lock(fakeMutex);
-    if (fakeActive) return fakeNowMs;
+    static std::once_flag environment;
+    std::call_once(environment, startFakeClockFromEnvironment);
+    if (fakeActive) return fakeNowMs + (fakeRunsFromMs >= 0 ? monotonicMs() - fakeRunsFromMs : 0);
   }
   struct timespec ts;
   clock_gettime(CLOCK_REALTIME, &ts);
@@ -75,6 +108,7 @@ APIRET DosSetDateTime(PDATETIME pdt) {
     std::lock_guard<std::mutex> lock(fakeMutex);
     if (fakeActive) {
       fakeNowMs = ms;
+      if (fakeRunsFromMs >= 0) fakeRunsFromMs = monotonicMs();
       return NO_ERROR;
     }
   }
@@ -105,6 +139,7 @@ void TkFakeClockSet(const DATETIME *dt) {
   std::lock_guard<std::mutex> lock(fakeMutex);
   fakeActive = true;
   fakeNowMs = ms;
+  fakeRunsFromMs = -1;
 }
 
 void TkFakeClockAdvance(ULONG ms) {
@@ -115,4 +150,5 @@ void TkFakeClockAdvance(ULONG ms) {
 void TkFakeClockClear(void) {
   std::lock_guard<std::mutex> lock(fakeMutex);
   fakeActive = false;
+  fakeRunsFromMs = -1;
 }

@@ -1,7 +1,9 @@
 // Names of controls for assistive technology: the label before a field, a group box, or a short description.
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 
 #include "win_internal.h"
 
@@ -10,13 +12,20 @@ namespace {
 // What a control without a label is called, by class.
 const char *description(CtlClass ctl) {
   switch (ctl) {
-    case CtlClass::EntryField: return "text field";
-    case CtlClass::Mle: return "text area";
-    case CtlClass::ListBox: return "list";
-    case CtlClass::ComboBox: return "combination box";
-    case CtlClass::ScrollBar: return "scroll bar";
-    case CtlClass::Button: return "button";
-    default: return "";
+    case CtlClass::EntryField:
+      return "text field";
+    case CtlClass::Mle:
+      return "text area";
+    case CtlClass::ListBox:
+      return "list";
+    case CtlClass::ComboBox:
+      return "combination box";
+    case CtlClass::ScrollBar:
+      return "scroll bar";
+    case CtlClass::Button:
+      return "button";
+    default:
+      return "";
   }
 }
 
@@ -30,12 +39,48 @@ QGroupBox *enclosingGroupBox(const WindowRec *parent, QWidget *w) {
   return nullptr;
 }
 
+// A radio button for assistive technology. The layer keeps radio groups itself (by WS_GROUP, not
+// by parent widget), so Qt's own interface, seeing no automatic exclusivity, would call every
+// radio button a check box.
+class AccessibleRadio : public QAccessibleWidget {
+ public:
+  explicit AccessibleRadio(QWidget *w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = radio()->isChecked();
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    return widget()->accessibleName().isEmpty() ? radio()->text().remove('&') : widget()->accessibleName();
+  }
+  QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
+  void doAction(const QString &action) override {
+    if (action == pressAction())
+      radio()->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QRadioButton *radio() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+QAccessibleInterface *radioFactory(const QString &className, QObject *object) {
+  if (className == QLatin1String("QRadioButton") && object && object->isWidgetType())
+    return new AccessibleRadio(static_cast<QWidget *>(object));
+  return nullptr;
+}
+
 }  // namespace
 
 // Buttons speak their text; other controls the static text placed just before them (made their
 // buddy, so a later change of the label is what is spoken), else the group box around them, else
 // what they are.
 void ctlNameForAccessibility(HWND hwnd) {
+  static const bool radios = (QAccessible::installFactory(radioFactory), true);
+  (void)radios;
   WindowRec *rec = winFind(hwnd);
   WindowRec *parent = rec ? winFind(rec->parent) : nullptr;
   QWidget *w = rec ? rec->widget.data() : nullptr;

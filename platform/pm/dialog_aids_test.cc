@@ -21,10 +21,12 @@ const TkDlgItem kItems[] = {
     {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_MARGIN, 102, 8, 44, 80, 10},
     {WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP | WS_GROUP, 103, 160, 40, 30, 40},
     {WC_BUTTON, "", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 104, 8, 8, 30, 14},
+    {WC_BUTTON, "~Early", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 105, 100, 8, 40, 10},
+    {WC_BUTTON, "Late", WS_VISIBLE | BS_AUTORADIOBUTTON, 106, 140, 8, 40, 10},
     {WC_BUTTON, "~OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, DID_OK, 50, 8, 30, 14},
 };
-const TkDlgTemplate kTemplate = {"Aids", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE, 20, 20, 200, 100,
-                                 nullptr, sizeof kItems / sizeof kItems[0], kItems};
+const TkDlgTemplate kTemplate = {"Aids",  FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE, 20, 20, 200, 100,
+                                 nullptr, sizeof kItems / sizeof kItems[0],           kItems};
 const PmTestResource kResources[] = {{"TkDialog4200", &kTemplate}, {nullptr, nullptr}};
 
 std::vector<std::pair<USHORT, USHORT>> charsSeen;  // (flags, character) of WM_CHAR at the dialog
@@ -84,6 +86,17 @@ TEST_F(DialogAidsTest, EveryControlHasAnAccessibleName) {
   EXPECT_EQ(name(DID_OK), "OK");
   WinSetDlgItemText(dlg_, 104, "17");
   EXPECT_EQ(name(104), "17") << "a button speaks its text once it has one";
+}
+
+// Radio buttons are radio buttons to a screen reader, with their state, and press like a click.
+TEST_F(DialogAidsTest, RadioButtonsAreRadioButtons) {
+  QAccessibleInterface *late = QAccessible::queryAccessibleInterface(widget(106));
+  EXPECT_EQ(late->role(), QAccessible::RadioButton);
+  EXPECT_EQ(name(105), "Early");
+  EXPECT_FALSE(late->state().checked);
+  late->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(late->state().checked);
+  EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(dlg_, 105, BM_QUERYCHECKINDEX, 0, 0)), 1);
 }
 
 TEST_F(DialogAidsTest, TitleBarSetsTheDialogTitle) {
