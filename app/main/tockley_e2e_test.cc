@@ -257,30 +257,6 @@ class TockleyE2eTest : public testing::Test {
     return data;
   }
 
-  // Adds `event` to the event file of folder data, due `minutes` whole minutes from the next one
-  // that leaves the program time to start; answers its record number.
-  LONG addReminder(const std::string &data, EVENTREC event, int minutes) {
-    time_t now = time(nullptr);
-    struct tm local;
-    localtime_r(&now, &local);
-    if (local.tm_sec > 40) {
-      std::this_thread::sleep_for(std::chrono::seconds(61 - local.tm_sec));
-      now = time(nullptr);
-    }
-    time_t due = now + 60 * minutes;
-    localtime_r(&due, &local);
-    event.year = (USHORT)(local.tm_year + 1900);
-    event.month = (UCHAR)(local.tm_mon + 1);
-    event.day = (UCHAR)local.tm_mday;
-    event.hour = (UCHAR)local.tm_hour;
-    event.minute = (UCHAR)local.tm_min;
-    snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
-    snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
-    if (access(EventFile, F_OK) != 0 && CreateEventFiles(EventFile, EventIndex) != 0) return -1;
-    LONG date = 0;
-    return AddEvent(event, &date);
-  }
-
   std::string program, display;
   TempDir dir;
   pid_t xvfb = -1;
@@ -341,7 +317,22 @@ TEST_F(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   // Snooze for one minute, so the reminder comes back within the test.
   const std::string data = writePreferences(1);
   // A one-time reminder at the next minute that leaves the program time to start.
-  LONG recnum = addReminder(data, MakeEvent(0, 0, 0, 0, 0, 0, 0, 0, "Water the plants"), 1);
+  time_t now = time(nullptr);
+  struct tm local;
+  localtime_r(&now, &local);
+  if (local.tm_sec > 40) {
+    std::this_thread::sleep_for(std::chrono::seconds(61 - local.tm_sec));
+    now = time(nullptr);
+  }
+  time_t due = now + 60;
+  localtime_r(&due, &local);
+  snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+  snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
+  ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+  LONG date = 0;
+  LONG recnum = AddEvent(MakeEvent(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                   0, 0, 0, "Water the plants"),
+                         &date);
   ASSERT_GE(recnum, 0);
 
   start();
@@ -446,11 +437,18 @@ TEST_F(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
 TEST_F(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder) {
   const std::string data = writePreferences(5);
   const std::string book = data + "/PHONBOOK.PBD";
-  EVENTREC event = MakeEvent(0, 0, 0, 0, 0, 0, 0, 0, "Call Smithers");
+  // The program's clock starts at 10:57:30; the reminder comes at 10:59, after the phone book work.
+  EVENTREC event = MakeEvent(2026, 12, 10, 10, 59, 0, 0, 0, "Call Smithers");
   snprintf(event.text3, sizeof event.text3, "%s", book.c_str());
   event.custrec = 0;  // the first entry the person adds
-  ASSERT_GE(addReminder(data, event, 2), 0);
+  snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+  snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
+  ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+  LONG date = 0;
+  ASSERT_GE(AddEvent(event, &date), 0);
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 10:57:30", 1);
   start();
+  unsetenv("TOCKLEY_FAKE_CLOCK");
   std::string main;
   ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, 20)) << "no main window";
   // Start-up reports the missing print module in a box of its own a moment later; it would take
@@ -512,7 +510,7 @@ TEST_F(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
   }
 
   std::string reminder;
-  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 200)) << "no reminder";
+  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 120)) << "no reminder";
   clickAt(reminder, 200.0 / 240, 1 - 15.0 / 100);  // the phone book button
   std::string view;
   EXPECT_TRUE(waitFor([&] { return !(view = window("^Phone Book Entry$")).empty(); }, 10)) << "no entry view";
