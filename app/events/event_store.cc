@@ -35,7 +35,6 @@ SHORT putNumber(SHORT db, LONG recnum, LONG value, SHORT field) {
   return PUTFIELD(db, recnum, number, field);
 }
 
-
 // Readers of an event pair take its fields and keys into buffers of the event layout's sizes, so
 // a pair of another layout (a phone book chosen as a search file, say) is refused: -108 for the
 // record file, -21 for the index.
