@@ -16,6 +16,9 @@
 #define UM_JOBDONE 0x100E     // progress dialog: the job has ended
 #define UM_JOBTEXT 0x100F     // progress dialog: the archive job goes on to pack
 #define UM_LISTFAILED 0x1028  // phone book listing dialog: the listing thread failed
+#define UM_LISTBEGIN 0x1029   // phone book listing dialog: the listing starts (sent)
+#define UM_LISTTEXT 0x102A    // phone book listing dialog: mp1 text to append (sent); answers TRUE
+#define UM_LISTEND 0x102B     // phone book listing dialog: the listing is complete
 
 // Sizes of the texts the helpers load and of the shared file-name buffer (terminator included).
 #define MESSAGE_TEXT_SIZE 181

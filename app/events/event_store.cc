@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "common/event_date.h"
+#include "common/file_exists.h"
 #include "common/messages.h"
 #include "dos_file.h"
 #include "events/event_files.h"

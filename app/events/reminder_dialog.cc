@@ -9,6 +9,7 @@
 #include "common/clock_state.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/phone_hookup.h"
 #include "common/preferences.h"
 #include "events/alarm_queue.h"
 #include "events/event_store.h"
@@ -65,6 +66,7 @@ static void initialise(HWND hwnd, USHORT position) {
   CascadeDialog(hwnd, OpenReminders++);
   state->position = position < ALARM_QUEUE_SIZE ? position : 0;
   state->record = AlarmQueue[state->position].record;
+  state->custrec = -1;  // no link until the record says so
   strcpy(state->file, AlarmQueue[state->position].file);
   CHAR title[40];
   WinLoadString(Hab, HmodResources, 5028, sizeof title, title);
@@ -91,6 +93,21 @@ static void playReminderTune(void) {
   TkPlayTune(tune, 20);
 }
 
+// Shows the linked phone book entry: record CUSTREC of the phone book the event names in TEXT3
+// (the current phone book when it names none). The reminder stays open.
+static void showLinkedEntry(HWND hwnd, const REMINDERSTATE *state) {
+  SHORT db = DBOPEN(state->file, 0);
+  if (db < 0) {
+    ReportDbError(db, state->file);
+    return;
+  }
+  CHAR book[EVENT_TEXT_LENGTH + 1];
+  SHORT rc = GETFIELD(db, state->record, book, EVF_TEXT3);
+  DBCLOSE(db);
+  if (rc < 0) ReportDbError(rc, state->file);
+  else if (PhoneHookup.showEntry) PhoneHookup.showEntry(hwnd, book, state->custrec);
+}
+
 MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   REMINDERSTATE *state = (REMINDERSTATE *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
@@ -109,7 +126,9 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
           snooze(state);
           WinDismissDlg(hwnd, REMINDER_SNOOZE_ID);
           break;
-        // REMINDER_PHONE_ID shows the linked phone book entry once the phone book dialogs exist.
+        case REMINDER_PHONE_ID:
+          if (state && state->custrec >= 0) showLinkedEntry(hwnd, state);
+          break;
       }
       return 0;
     case WM_DESTROY:

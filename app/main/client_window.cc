@@ -40,6 +40,7 @@ static void addSystemMenuItems(HWND hwndFrame) {
 }
 
 static void onCreate(HWND hwnd) {
+  ConnectSubsystems();
   DATETIME now;
   DosGetDateTime(&now);
   SetClockState(&now);

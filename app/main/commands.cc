@@ -5,6 +5,7 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/month_calendar.h"
+#include "common/phone_hookup.h"
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
@@ -19,6 +20,8 @@
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
 #include "main/startup.h"
+#include "phone/phone_dialogs.h"
+#include "phone/phone_pack.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -44,6 +47,12 @@ void StartProgressJob(HWND hwndOwner, SHORT jobType) {
   static SHORT job;  // the dialog reads its creation parameter during WM_INITDLG only
   job = jobType;
   WinLoadDlg(HWND_DESKTOP, hwndOwner, ProgressDialog, HmodResources, PROGRESS_DIALOG_ID, &job);
+}
+
+void ConnectSubsystems(void) {
+  ProgressJobs[1] = PackPhoneBook;
+  PhoneHookup.showEntry = ShowPhoneEntry;
+  PhoneHookup.pickEntry = PickPhoneEntry;
 }
 
 // Help commands; a help manager failure is reported.
@@ -123,7 +132,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 124:
       StartProgressJob(hwndClient, QuestionBox(5634) == MBID_YES ? 4 : 3);
       break;
-    case 125:
+    case CMD_PACK_PHONE_BOOK:
       StartProgressJob(hwndClient, 1);
       break;
     case CMD_EVENT_FILES:
@@ -131,6 +140,12 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       break;
     case 127:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
+      break;
+    case CMD_PHONE_BOOK:
+      RunPhoneBook(hwndClient);
+      break;
+    case CMD_PHONE_LISTING:
+      RunPhoneListing(hwndClient);
       break;
     case 134:
       missedEvents();
@@ -158,8 +173,8 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 9400:
       help(HM_HELP_INDEX, MPVOID);
       break;
-    // The to-do, phone book, settings and date and time dialogs (114, 116 when closed, 117-119,
-    // 128, 129, 140) are opened here by the issues that add them.
+    // The to-do, settings and date and time dialogs (114, 116 when closed, 117-119, 140) are
+    // opened here by the issues that add them.
     default:
       break;
   }

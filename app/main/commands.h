@@ -12,5 +12,10 @@
 // Main thread only.
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2);
 
+// Connects the subsystems to the parts below them that reach them through hookups and job
+// tables: the phone book's pack job and its dialogs for the event and to-do dialogs. Start-up,
+// before the first window of the program opens.
+void ConnectSubsystems(void);
+
 // Opens the progress dialog that runs background job `jobType` (1-5), owned by hwndOwner.
 void StartProgressJob(HWND hwndOwner, SHORT jobType);

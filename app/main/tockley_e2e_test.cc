@@ -26,6 +26,7 @@
 #include "events/event_store.h"
 #include "main/session_bus_test_util.h"
 #include "main/xvfb_test_util.h"
+#include "phone/phone_store.h"
 #include "pm_prf.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
@@ -326,6 +327,22 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
 
   bool managed() const { return GetParam(); }
 
+  // The Preferences of a first start with the data folder data/tockley (answered), the window at a
+  // known place and the snooze length given.
+  std::string writePreferences(UCHAR snoozeMinutes) {
+    const std::string data = dir.file("data/tockley");
+    run("mkdir -p " + data);
+    PREFERENCES prefs;
+    const LONG colours[5] = {0x008080, 0x008080, 0x0000FF, 0xFF0000, 0xCCCCCC};
+    DefaultPreferences(&prefs, colours, data.c_str());
+    prefs.position = {0, 300, 300, 300, 100, 0, 0, 0, 0};
+    prefs.snoozeMinutes = snoozeMinutes;
+    BYTE record[PREFERENCES_SIZE];
+    EncodePreferences(&prefs, record);
+    EXPECT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "Preferences", record, sizeof record));
+    return data;
+  }
+
   std::string program, display;
   TempDir dir;
   pid_t xvfb = -1, windowManager = -1;
@@ -485,17 +502,7 @@ TEST_P(TockleyE2eTest, IconicStartsMinimized) {
 
 TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   // Snooze for one minute, so the reminder comes back within the test.
-  const std::string data = dir.file("data/tockley");
-  run("mkdir -p " + data);
-  PREFERENCES prefs;
-  const LONG colours[5] = {0x008080, 0x008080, 0x0000FF, 0xFF0000, 0xCCCCCC};
-  DefaultPreferences(&prefs, colours, data.c_str());
-  prefs.position = {0, 300, 300, 300, 100, 0, 0, 0, 0};
-  prefs.snoozeMinutes = 1;
-  BYTE record[PREFERENCES_SIZE];
-  EncodePreferences(&prefs, record);
-  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "Preferences", record, sizeof record));
-
+  const std::string data = writePreferences(1);
   // A one-time reminder at the next minute that leaves the program time to start.
   time_t now = time(nullptr);
   struct tm local;
@@ -653,5 +660,91 @@ TEST_P(TockleyE2eTest, ThePackLeavesOnlyTheLiveRecordsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Display, TockleyE2eTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool> &info) { return info.param ? "Openbox" : "Bare"; });
+
+// A person adds an entry with a note, finds it again, lists the book, and sees the entry from the
+// reminder linked to it.
+TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder) {
+  const std::string data = writePreferences(5);
+  const std::string book = data + "/PHONBOOK.PBD";
+  // The program's clock starts at 10:57:30; the reminder comes at 10:59, after the phone book work.
+  EVENTREC event = MakeEvent(2026, 12, 10, 10, 59, 0, 0, 0, "Call Smithers");
+  snprintf(event.text3, sizeof event.text3, "%s", book.c_str());
+  event.custrec = 0;  // the first entry the person adds
+  snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+  snprintf(EventIndex, sizeof EventIndex, "%s/EVENT.EVT", data.c_str());
+  ASSERT_EQ(CreateEventFiles(EventFile, EventIndex), 0);
+  LONG date = 0;
+  ASSERT_GE(AddEvent(event, &date), 0);
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 10:57:30", 1);
+  start();
+  unsetenv("TOCKLEY_FAKE_CLOCK");
+  std::string main;
+  ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, 20)) << "no main window";
+  // A box start-up may show a moment later would take the keys typed into the phone book.
+  if (waitFor([&] { return !window("^Tockley$").empty(); }, 3)) dismissMessageBoxes();
+  auto keys = [&](const std::string &id, const std::string &what) {
+    run("xdotool windowfocus --sync " + id + " " + what);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  };
+  auto entry = [&](PHONEENTRY *out) {
+    SHORT db = DBOPEN(book.c_str(), 0);
+    DBREPORT info = {};
+    bool one = db >= 0 && DBINFO(db, &info) == 0 && info.maxrec == 1;
+    if (one) {
+      BYTE record[PHONE_RECORD_LENGTH];
+      one = GETREC(db, record, 0) == 0;
+      DecodePhoneRecord(record, out);
+    }
+    if (db >= 0) DBCLOSE(db);
+    return one;
+  };
+
+  keys(main, "key ctrl+p");
+  std::string phone;
+  ASSERT_TRUE(waitFor([&] { return !(phone = window("^Phone Book$")).empty(); }, 10)) << "no phone book";
+  keys(phone, "key alt+w");  // New puts the cursor into the name
+  keys(phone, "type Smith");
+  keys(phone, "key Tab Tab Tab Tab Tab Tab Tab type 555-0101");
+  keys(phone, "key Tab Tab type 'Gate code 4711'");
+  keys(phone, "key alt+v");
+  PHONEENTRY saved = {};
+  ASSERT_TRUE(waitFor([&] { return entry(&saved) && saved.note[0]; }, 10))
+      << "the entry was not saved with a note: '" << saved.name << "' '" << saved.phn1 << "'";
+  EXPECT_STREQ(saved.name, "Smith");
+  EXPECT_STREQ(saved.phn1, "555-0101");
+  EXPECT_EQ(dir.read(std::string("data/tockley/") + saved.note), std::string("Gate code 4711\0", 15));
+
+  keys(phone, "key alt+w");  // a new, empty entry, then Find brings Smith back
+  keys(phone, "key alt+f");
+  std::string list;
+  ASSERT_TRUE(waitFor([&] { return !(list = window("^Phone Book List$")).empty(); }, 10)) << "no list";
+  keys(list, "key Down");
+  keys(list, "key alt+c");
+  ASSERT_TRUE(waitFor([&] { return window("^Phone Book List$").empty(); }, 10));
+  keys(phone, "type ers");  // the cursor stands at the end of the name found
+  keys(phone, "key alt+v");
+  EXPECT_TRUE(waitFor([&] { return entry(&saved) && strcmp(saved.name, "Smithers") == 0; }, 10))
+      << "the entry found was not the one saved again: " << saved.name;
+  keys(phone, "key alt+l");
+  ASSERT_TRUE(waitFor([&] { return window("^Phone Book$").empty(); }, 10)) << "Close left the phone book up";
+
+  keys(main, "key alt+p l");
+  std::string listing;
+  EXPECT_TRUE(waitFor([&] { return !(listing = window("^Phone book listing: " + book + "$")).empty(); }, 20))
+      << "no listing of " << book;
+  if (!listing.empty()) {
+    keys(listing, "key Return");
+    EXPECT_TRUE(waitFor([&] { return window("^Phone book listing").empty(); }, 10));
+  }
+
+  std::string reminder;
+  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 120)) << "no reminder";
+  clickAt(reminder, 200.0 / 240, 1 - 15.0 / 100);  // the phone book button
+  std::string view;
+  EXPECT_TRUE(waitFor([&] { return !(view = window("^Phone Book Entry$")).empty(); }, 10)) << "no entry view";
+  EXPECT_TRUE(window("Database").empty()) << "a database error was shown";
+  if (!view.empty()) keys(view, "key Return");
+  EXPECT_TRUE(waitFor([&] { return window("^Phone Book Entry$").empty(); }, 10));
+}
 
 }  // namespace

@@ -16,5 +16,9 @@ extern "C" const TkHelpTableEntry TkHelpTable99[] = {
     {500, 8205},   // calendar
     {700, 8120},   // event list
     {800, 8121},   // event files
+    {1000, 8400},  // phone book
+    {1100, 8401},  // phone book entry
+    {1200, 8402},  // phone book list
+    {1300, 8403},  // phone book listing
     {0, 0},
 };

@@ -9,9 +9,11 @@
 #define STR_BAD_MONTH 5007        // month out of range
 #define STR_BAD_DAY 5008          // day not in the month, or day of the month not 1-31
 #define STR_NAME_TOO_LONG 5013    // a file name too long for its field
+#define STR_TEXT_TOO_LONG 5020        // the text is too long for its field
 #define STR_EMPTY_REMINDER 5021   // reminder saved without a text
 #define STR_EVENT_CANCELLED 5022  // new event cancelled, nothing saved
 #define STR_NO_EVENTS 5024           // the event list opened a file without events
+#define STR_NO_ENTRIES 5024           // the file has no entries yet
 #define STR_LAST_EVENT_DELETED 5025  // the last event of the file was deleted in the event list
 #define STR_SAVE_CHANGES 5031        // question: save the changed event before going on?
 #define STR_DELETE_EVENT 5032        // question: delete the event shown?
@@ -36,5 +38,15 @@
 #define STR_NOT_EVENT_FILE 5258         // a file of another kind stands where an event file or its index should be
 #define STR_INDEX_WITHOUT_RECORDS 5259  // the event record file is missing while its index holds events
 #define STR_EVENT_NOT_UPDATED 5260      // an alarm was given, but its event file could not be updated
+#define STR_NOTHING_TO_SAVE 5400      // phone book: save with nothing changed
+#define STR_NOTHING_TO_UNDO 5401      // phone book: undo with nothing changed
+#define STR_NOTE_OPEN_FAILED 5402     // a note file could not be opened
+#define STR_NOTE_WRITE_FAILED 5403    // a note could not be written
+#define STR_NOT_A_PHONE_BOOK 5404     // the file is of another layout than a phone book
+#define STR_NOTE_TOO_LONG 5405        // the note is longer than a note file holds
+#define STR_NO_PHONE_BOOK 5406        // no phone book is open
+#define STR_PACK_RUNNING 5407         // the phone book is being packed
+#define STR_JOB_NOT_STARTED 5617      // a background job could not be started
 #define STR_QUEUE_FULL 5621       // today's alarm queue is full
+#define STR_LISTING_TITLE 5625        // title of the phone book listing
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened

@@ -191,6 +191,10 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5401, "Nothing has been changed, so there is nothing to undo."},
     {5402, "The note file could not be opened. Check that the data folder exists and may be written."},
     {5403, "The note could not be written to its file. The disk may be full."},
+    {5404, "This file is not a phone book: its fields are not those of a phone book. Choose a phone book file (.PBD)."},
+    {5405, "The note is too long. A note holds at most 65,534 bytes; shorten it and save again."},
+    {5406, "No phone book is open. Choose a phone book file with Open first."},
+    {5407, "The phone book is being packed. Try again when the pack has finished."},
 
     // To-do window.
     {5500, "This to-do item has no linked contact."},
