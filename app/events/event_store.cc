@@ -45,17 +45,6 @@ SHORT createRecordFile(const CHAR *recordFile) {
   return rc;
 }
 
-// TRUE when a file of that name exists (whatever keeps it from being opened).
-BOOL32 fileExists(const CHAR *name) {
-  HDIR dir = HDIR_CREATE;
-  FILEFINDBUF3 found;
-  ULONG count = 1;
-  if (DosFindFirst(name, &dir, FILE_NORMAL | FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED, &found,
-                   sizeof found, &count, FIL_STANDARD) != NO_ERROR)
-    return FALSE;
-  DosFindClose(dir);
-  return TRUE;
-}
 
 // The key shape of an event index: the DATE field's eight characters.
 BOOL32 isEventIndex(const TREEINFO &tree) { return tree.keylength == EVENT_KEY_LENGTH && tree.type == 'C'; }
@@ -121,7 +110,7 @@ SHORT checkLoneIndex(const CHAR *indexFile) {
 // Creates the missing record file of a pair, and its index unless a file stands at that name
 // (checkLoneIndex decides whether it is kept). Nothing is ever replaced.
 SHORT createMissingPair(const CHAR *recordFile, const CHAR *indexFile) {
-  if (!fileExists(indexFile)) return CreateEventFiles(recordFile, indexFile);
+  if (!FileExists(indexFile)) return CreateEventFiles(recordFile, indexFile);
   SHORT rc = checkLoneIndex(indexFile);
   if (rc == 0) rc = createRecordFile(recordFile);
   return rc;
@@ -190,7 +179,7 @@ SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
 SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
                     SHORT *db, SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
-  if (*db == -100 && createMissing && !fileExists(recordFile)) {
+  if (*db == -100 && createMissing && !FileExists(recordFile)) {
     SHORT rc = createMissingPair(recordFile, indexFile);
     if (rc < 0) return rc;
     *db = DBOPEN(recordFile, readWrite);
