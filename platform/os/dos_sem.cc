@@ -6,7 +6,6 @@
 #include <limits.h>
 #include <linux/futex.h>
 #include <pthread.h>
-#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -20,6 +19,7 @@
 #include <string>
 
 #include "named_object.h"
+#include "ofd_lock.h"
 #include "os_error.h"
 
 namespace {
@@ -27,7 +27,7 @@ namespace {
 // The shared page of a semaphore: the whole of a named semaphore's file (4096 bytes), or an
 // anonymous shared mapping.
 //   OFFSET SIZE DESCRIPTION
-//   0      4    magic: kEventMagic or kMutexMagic; 0 while the creator is still setting it up
+//   0      4    magic: kEventMagic or kMutexMagic
 //   4      4    event: bit 31 posted, bits 0-30 posts since the last reset
 //   8      4    event: futex word, incremented by every post that wakes waiters
 //   16     40   mutex: pthread_mutex_t, robust, recursive, process-shared
@@ -48,25 +48,49 @@ static_assert(sizeof(SharedPage) <= kPageSize, "semaphore page");
 
 struct Semaphore {
   uint32_t magic = 0;
-  int fd = -1;              // the name file, flock()ed by the creator; -1 for anonymous semaphores
-  std::string createdPath;  // the name file when this process created it, removed with it
+  int fd = -1;       // the name file, with this open's shared lock on it; -1 for anonymous semaphores
+  std::string path;  // the name file of a named semaphore
   SharedPage *page = nullptr;
   int uses = 1;                 // opens of this handle in the process; guarded by tableMutex
   std::atomic<int> waiters{0};  // event: threads of this process inside DosWaitEventSem
   std::atomic<pid_t> owner{0};  // mutex: the owning thread of this process, 0 if none here
   int depth = 0;                // mutex: requests of the owner here; touched only by the owner
-  ~Semaphore() {
-    if (page) munmap(page, kPageSize);
-    // The creator removes the name file while still holding its flock, so it never removes a
-    // file a later creator owns; processes that opened it keep their mapping.
-    if (!createdPath.empty()) unlink(createdPath.c_str());
-    if (fd >= 0) close(fd);  // also drops the creator's flock, freeing the name
-  }
+  ~Semaphore();
 };
 
 std::mutex tableMutex;
 std::map<ULONG, std::shared_ptr<Semaphore>> table;  // guarded by tableMutex
 ULONG nextHandle = 1;                               // guarded by tableMutex
+
+// A named semaphore is the file at its name. Every open of it, the creator's and each
+// DosOpen*Sem's, holds a shared open-file-description lock on byte 0, so the name lives while any
+// open does, whichever process made it. The file is made whole under a temporary name and linked
+// to its name only when ready, and never truncated or rewritten afterwards: a process that maps
+// it can never meet a page that is being set up or cut short. A file at the name that nobody
+// holds is the leftover of killed processes; a creator takes an exclusive lock on it, which
+// tells that nobody holds it and keeps openers out, removes it and links its own.
+bool holdName(int fd) { return TkOfdLock(fd, F_RDLCK, 0, 1, false); }
+
+// Whether the open `fd` is still of the file at `path`, i.e. it was not removed meanwhile.
+bool stillNamed(int fd, const std::string &path) {
+  struct stat opened, named;
+  return fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+// The last open of a name removes its file; the exclusive lock that tells it is the last also
+// keeps any open that found the file meanwhile from taking it (it then sees it removed).
+Semaphore::~Semaphore() {
+  if (page) munmap(page, kPageSize);
+  if (fd >= 0) {
+    if (!path.empty() && TkOfdLock(fd, F_WRLCK, 0, 1, false) && stillNamed(fd, path)) unlink(path.c_str());
+    close(fd);
+  }
+}
+
+namespace {
 
 std::shared_ptr<Semaphore> lookup(ULONG handle, uint32_t magic) {
   std::lock_guard<std::mutex> lock(tableMutex);
@@ -125,33 +149,58 @@ APIRET namePath(PCSZ name, std::string *path) {
   return rc;
 }
 
-// Makes a new semaphore of the given kind; for a name, takes the name file and its flock first.
-APIRET createSemaphore(PCSZ name, uint32_t magic, std::shared_ptr<Semaphore> *out) {
-  auto sem = std::make_shared<Semaphore>();
-  if (name) {
-    std::string path;
-    APIRET rc = namePath(name, &path);
-    if (rc != NO_ERROR) return rc;
-    sem->fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (sem->fd < 0) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
-    if (flock(sem->fd, LOCK_EX | LOCK_NB) != 0) {
-      return errno == EWOULDBLOCK ? ERROR_DUPLICATE_NAME : ERROR_ACCESS_DENIED;
+// Sets up the page of a new semaphore of the given kind.
+bool initPage(SharedPage *page, uint32_t magic, uint32_t state) {
+  if (magic == kMutexMagic && !initMutex(&page->mutex)) return false;
+  page->state.store(state);
+  page->magic.store(magic);
+  return true;
+}
+
+// Links the ready file `temp` (held by this open) to `path`, clearing a leftover out of its way;
+// ERROR_DUPLICATE_NAME while a live semaphore has the name.
+APIRET linkName(const std::string &temp, const std::string &path) {
+  for (;;) {
+    if (link(temp.c_str(), path.c_str()) == 0) return NO_ERROR;
+    if (errno != EEXIST) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+    int old = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (old < 0) {
+      if (errno == ENOENT) continue;  // its last user removed it meanwhile
+      return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
     }
-    // The file may have been removed by its last creator between our open and flock: then
-    // the name belongs to whoever creates the path anew, so try again from the start.
-    struct stat opened, named;
-    if (fstat(sem->fd, &opened) != 0 || stat(path.c_str(), &named) != 0 || opened.st_ino != named.st_ino) {
-      return createSemaphore(name, magic, out);
-    }
-    sem->createdPath = path;
-    // The name is ours: whatever a former holder left in the file is discarded.
-    if (ftruncate(sem->fd, 0) != 0 || ftruncate(sem->fd, kPageSize) != 0) return ERROR_NOT_ENOUGH_MEMORY;
+    bool leftover = TkOfdLock(old, F_WRLCK, 0, 1, false);
+    if (leftover && stillNamed(old, path)) unlink(path.c_str());
+    close(old);
+    if (!leftover) return ERROR_DUPLICATE_NAME;
   }
-  sem->page = mapPage(sem->fd);
-  if (!sem->page) return ERROR_NOT_ENOUGH_MEMORY;
-  if (magic == kMutexMagic && !initMutex(&sem->page->mutex)) return ERROR_NOT_ENOUGH_MEMORY;
-  sem->page->magic.store(magic);
+}
+
+// Makes a new semaphore of the given kind and first state, named when `name` is given.
+APIRET createSemaphore(PCSZ name, uint32_t magic, uint32_t state, std::shared_ptr<Semaphore> *out) {
+  auto sem = std::make_shared<Semaphore>();
   sem->magic = magic;
+  if (!name) {
+    sem->page = mapPage(-1);
+    if (!sem->page || !initPage(sem->page, magic, state)) return ERROR_NOT_ENOUGH_MEMORY;
+    *out = std::move(sem);
+    return NO_ERROR;
+  }
+  std::string path, dir;
+  APIRET rc = namePath(name, &path);
+  if (rc == NO_ERROR) rc = TkObjectDir(&dir);
+  if (rc != NO_ERROR) return rc;
+  std::string temp = dir + "/.new-XXXXXX";
+  sem->fd = mkostemp(&temp[0], O_CLOEXEC);
+  if (sem->fd < 0) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  if (ftruncate(sem->fd, kPageSize) != 0 || !(sem->page = mapPage(sem->fd)) ||
+      !initPage(sem->page, magic, state) || !holdName(sem->fd)) {
+    rc = ERROR_NOT_ENOUGH_MEMORY;
+  } else {
+    rc = linkName(temp, path);
+  }
+  unlink(temp.c_str());
+  if (rc != NO_ERROR) return rc;
+  sem->path = path;
   *out = std::move(sem);
   return NO_ERROR;
 }
@@ -172,13 +221,15 @@ APIRET openSemaphore(PCSZ name, uint32_t magic, ULONG *handle) {
   auto sem = std::make_shared<Semaphore>();
   sem->fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
   if (sem->fd < 0) return errno == ENOENT ? ERROR_SEM_NOT_FOUND : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
-  // Only a creator's exclusive flock makes the name live; a file nobody holds is a leftover.
-  if (flock(sem->fd, LOCK_SH | LOCK_NB) == 0) return ERROR_SEM_NOT_FOUND;
-  struct stat st;
-  if (fstat(sem->fd, &st) != 0 || st.st_size < off_t(kPageSize)) return ERROR_SEM_NOT_FOUND;
+  // Refused while a creator clears it or its last user removes it; removed meanwhile; or held
+  // by nobody else, a leftover: in each case the name is not live.
+  if (!holdName(sem->fd) || !stillNamed(sem->fd, path) || !TkOfdHeldByOther(sem->fd, F_WRLCK, 0, 1)) {
+    return ERROR_SEM_NOT_FOUND;
+  }
   sem->page = mapPage(sem->fd);
   if (!sem->page) return ERROR_NOT_ENOUGH_MEMORY;
   if (sem->page->magic.load() != magic) return ERROR_SEM_NOT_FOUND;
+  sem->path = path;
   sem->magic = magic;
   return addToTable(std::move(sem), handle);
 }
@@ -200,9 +251,8 @@ APIRET DosCreateEventSem(PCSZ name, PHEV phev, ULONG flAttr, BOOL32 fState) {
   (void)flAttr;
   if (!phev) return ERROR_INVALID_PARAMETER;
   std::shared_ptr<Semaphore> sem;
-  APIRET rc = createSemaphore(name, kEventMagic, &sem);
+  APIRET rc = createSemaphore(name, kEventMagic, fState ? kPosted : 0, &sem);
   if (rc != NO_ERROR) return rc;
-  if (fState) sem->page->state.store(kPosted);
   return addToTable(std::move(sem), phev);
 }
 
@@ -272,7 +322,7 @@ APIRET DosCreateMutexSem(PCSZ name, PHMTX phmtx, ULONG flAttr, BOOL32 fState) {
   (void)flAttr;
   if (!phmtx) return ERROR_INVALID_PARAMETER;
   std::shared_ptr<Semaphore> sem;
-  APIRET rc = createSemaphore(name, kMutexMagic, &sem);
+  APIRET rc = createSemaphore(name, kMutexMagic, 0, &sem);
   if (rc != NO_ERROR) return rc;
   if (fState) {
     pthread_mutex_lock(&sem->page->mutex);

@@ -138,6 +138,41 @@ TEST_F(Semaphores, SecondCopyRefusedUntilFirstIsKilled) {
   close(ready[1]);
 }
 
+// The name lives while any open of it does: an opener outlives the creator that was killed,
+// the name stays taken and the page stays whole until the last open closes it.
+TEST_F(Semaphores, AnOpenerKeepsTheNameAliveAfterItsCreatorIsKilled) {
+  std::string name = uniqueName("opener");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t creator = fork();
+  if (creator == 0) {
+    HMTX hmtx;
+    char result = DosCreateMutexSem(name.c_str(), &hmtx, 0, FALSE) == NO_ERROR ? 'y' : 'n';
+    (void)!write(ready[1], &result, 1);
+    for (;;) pause();
+  }
+  char result = 0;
+  ASSERT_EQ(read(ready[0], &result, 1), 1);
+  ASSERT_EQ(result, 'y');
+  HMTX opened, again, created;
+  ASSERT_EQ(DosOpenMutexSem(name.c_str(), &opened), NO_ERROR);
+  kill(creator, SIGKILL);
+  waitpid(creator, nullptr, 0);
+  EXPECT_EQ(DosCreateMutexSem(name.c_str(), &created, 0, FALSE), ERROR_DUPLICATE_NAME);
+  EXPECT_EQ(DosRequestMutexSem(opened, 1000), NO_ERROR);
+  ASSERT_EQ(DosOpenMutexSem(name.c_str(), &again), NO_ERROR);
+  std::thread other([&] { EXPECT_EQ(DosRequestMutexSem(again, 30), ERROR_TIMEOUT); });  // the same mutex
+  other.join();
+  EXPECT_EQ(DosReleaseMutexSem(opened), NO_ERROR);
+  EXPECT_EQ(DosCloseMutexSem(opened), NO_ERROR);
+  EXPECT_EQ(DosCloseMutexSem(again), NO_ERROR);
+  EXPECT_EQ(DosOpenMutexSem(name.c_str(), &opened), ERROR_SEM_NOT_FOUND);
+  ASSERT_EQ(DosCreateMutexSem(name.c_str(), &created, 0, FALSE), NO_ERROR);
+  EXPECT_EQ(DosCloseMutexSem(created), NO_ERROR);
+  close(ready[0]);
+  close(ready[1]);
+}
+
 TEST_F(Semaphores, NamedEventPostedInOneProcessWakesAnother) {
   std::string name = uniqueName("post");
   HEV hev;
