@@ -46,6 +46,12 @@ std::string run(const std::string &command) {
   return out;
 }
 
+// How long a test waits for the program: for its first windows after start, and for an answer to
+// an action. Generous, because a sanitizer build on a loaded machine starts many times slower;
+// they cost nothing when the program answers in time.
+constexpr double kStartSeconds = 60;
+constexpr double kAnswerSeconds = 30;
+
 bool waitFor(const std::function<bool()> &done, double seconds) {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds((long)(seconds * 1000));
   while (std::chrono::steady_clock::now() < end) {
@@ -186,6 +192,12 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
   }
 
   void TearDown() override {
+    // What the servers said goes with a failure: a display that refused clients shows there.
+    if (HasFailure()) {
+      printf("windows of the program:\n%s\nxvfb.log:\n%s\nopenbox.log:\n%s\n",
+             run("for w in $(xdotool search --class tockley 2>/dev/null); do echo \"$w $(xdotool getwindowname $w)\"; done").c_str(),
+             dir.read("xvfb.log").c_str(), dir.read("openbox.log").c_str());
+    }
     for (pid_t pid : programs) {
       if (waitpid(pid, nullptr, WNOHANG) == 0) {
         kill(pid, SIGKILL);
@@ -305,7 +317,7 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
   std::string startAndWait() {
     start();
     std::string id;
-    if (!waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) return "";
+    if (!waitFor([&] { return !(id = mainWindow()).empty(); }, kStartSeconds)) return "";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     dismissMessageBoxes();
     return id;
@@ -352,10 +364,10 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
 TEST_P(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   pid_t first = start();
   std::string id;
-  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, kStartSeconds)) << "no main window";
   // The default analog face: a dark cyan disc with the blue hour hand and the red minute hand.
   Image image;
-  EXPECT_TRUE(waitFor([&] { image = grab(id); return image.count(0x0000FF) > 20 && image.count(0xFF0000) > 20; }, 10))
+  EXPECT_TRUE(waitFor([&] { image = grab(id); return image.count(0x0000FF) > 20 && image.count(0xFF0000) > 20; }, kAnswerSeconds))
       << "no clock drawn in a " << image.width << "x" << image.height << " grab:" << image.commonest();
   EXPECT_GT(image.count(0x008080), image.width * image.height / 10);
   EXPECT_EQ(access(dir.file("data/tockley").c_str(), F_OK), 0) << "data directory not made";
@@ -380,7 +392,7 @@ TEST_P(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
 TEST_P(TockleyE2eTest, EveryDoubleClickOnTheFaceAdvancesTheFrameMode) {
   start();
   std::string id;
-  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty() && !decorations(id).empty(); }, 20)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty() && !decorations(id).empty(); }, kStartSeconds)) << "no main window";
   dismissMessageBoxes();
   int advanced = 0;
   std::string first = decorations(id), seen[3];
@@ -402,11 +414,11 @@ TEST_P(TockleyE2eTest, EveryDoubleClickOnTheFaceAdvancesTheFrameMode) {
 TEST_P(TockleyE2eTest, AtFirstStartTheWholeFrameIsOnTheScreen) {
   start();
   std::string id;
-  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, kStartSeconds)) << "no main window";
   // The window manager frames the window once it is mapped, and says so on the window.
   std::string extents;
   if (managed()) {
-    EXPECT_TRUE(waitFor([&] { return (extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS")).find(" = ") != std::string::npos; }, 10));
+    EXPECT_TRUE(waitFor([&] { return (extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS")).find(" = ") != std::string::npos; }, kAnswerSeconds));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   std::vector<int> frame = outerGeometry(id);
@@ -437,8 +449,8 @@ TEST_P(TockleyE2eTest, TheMissedEventsQuestionIsInViewAndShowActsAtOnce) {
   ASSERT_GE(AddEvent(MakeEvent(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 9, 30, 0, 0, 0, "Dentist"), &date), 0);
   start();
   std::string question, logo;
-  ASSERT_TRUE(waitFor([&] { return !(question = window("^Missed Events$")).empty(); }, 20)) << "no question";
-  ASSERT_TRUE(waitFor([&] { return !(logo = window("^Product Information$")).empty(); }, 10)) << "no logo";
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Missed Events$")).empty(); }, kStartSeconds)) << "no question";
+  ASSERT_TRUE(waitFor([&] { return !(logo = window("^Product Information$")).empty(); }, kAnswerSeconds)) << "no logo";
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // every start-up box is up
   std::vector<std::string> shown = windows(true);
   std::vector<int> asked = outerGeometry(question);
@@ -452,7 +464,7 @@ TEST_P(TockleyE2eTest, TheMissedEventsQuestionIsInViewAndShowActsAtOnce) {
   // "Show" while the other boxes are still up brings the missed event at once.
   clickAt(question, 38.0 / 220, 1 - 15.0 / 92);
   std::string missed;
-  EXPECT_TRUE(waitFor([&] { return !(missed = window("^Missed event$")).empty(); }, 10)) << "Show showed nothing";
+  EXPECT_TRUE(waitFor([&] { return !(missed = window("^Missed event$")).empty(); }, kAnswerSeconds)) << "Show showed nothing";
 }
 
 TEST_P(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
@@ -465,7 +477,7 @@ TEST_P(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
   program = lonely + "/tockley";
   pid_t pid = start();
   std::string box;
-  ASSERT_TRUE(waitFor([&] { return !(box = window("^Tockley$")).empty(); }, 20)) << "no message box";
+  ASSERT_TRUE(waitFor([&] { return !(box = window("^Tockley$")).empty(); }, kStartSeconds)) << "no message box";
   EXPECT_EQ(run("xdotool search --onlyvisible --class tockley | wc -l"), "1") << "more than the message box";
   run("xdotool windowfocus --sync " + box + " key Return");
   EXPECT_EQ(waitExit(pid, 15), 0);
@@ -482,7 +494,7 @@ TEST_P(TockleyE2eTest, WithAFileForItsDataFolderItMakesNothingWhereItWasStarted)
   start();
   ASSERT_EQ(chdir(cwd), 0);
   std::string id;
-  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, 20)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, kStartSeconds)) << "no main window";
   std::this_thread::sleep_for(std::chrono::seconds(3));  // the day's alarm queue is built by now
   EXPECT_EQ(run("ls -A " + dir.file("start")), "");
   EXPECT_EQ(dir.read("data/tockley"), "notes\n");
@@ -496,7 +508,7 @@ TEST_P(TockleyE2eTest, IconicStartsMinimized) {
                       20))
       << run("xprop -id " + id);
   // A window manager sets the state once it has iconified the window.
-  EXPECT_TRUE(waitFor([&] { return run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN") != std::string::npos; }, 10))
+  EXPECT_TRUE(waitFor([&] { return run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN") != std::string::npos; }, kAnswerSeconds))
       << run("xprop -id " + id + " _NET_WM_STATE WM_STATE");
 }
 
@@ -524,7 +536,7 @@ TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
 
   start();
   // The start-up boxes beep too: their tones are counted out before the reminder's.
-  ASSERT_TRUE(waitFor([&] { return !mainWindow().empty(); }, 20)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !mainWindow().empty(); }, kStartSeconds)) << "no main window";
   std::this_thread::sleep_for(std::chrono::seconds(2));
   dismissMessageBoxes();
   long startTones = wavMilliseconds(dir.file("tones.wav"));
@@ -533,7 +545,7 @@ TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   Image image = grab(reminder);
   EXPECT_GT(image.countDark(), 40) << "the reminder shows no text:" << image.commonest();
   long firstTones = 0;
-  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav")) - startTones) >= 380; }, 10))
+  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav")) - startTones) >= 380; }, kAnswerSeconds))
       << firstTones << " ms of tones";
   auto deleted = [&] {
     SHORT db = DBOPEN(EventFile, 0);
@@ -544,11 +556,11 @@ TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   EXPECT_TRUE(waitFor(deleted, 10)) << "the one-time event is still in the file";
 
   clickAt(reminder, 120.0 / 240, 1 - 15.0 / 100);  // the Snooze button
-  ASSERT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10)) << "snooze did not close it";
+  ASSERT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, kAnswerSeconds)) << "snooze did not close it";
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 100)) << "snooze never came back";
-  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) - startTones >= 2 * firstTones - 20; }, 10));
+  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) - startTones >= 2 * firstTones - 20; }, kAnswerSeconds));
   clickAt(reminder, 40.0 / 240, 1 - 15.0 / 100);  // Close
-  EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, 10));
+  EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, kAnswerSeconds));
 }
 
 // A person's new reminder, from Ctrl+N to its window: the program's clock starts at 10:58:20; the
@@ -565,19 +577,19 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
   start();
   unsetenv("TOCKLEY_FAKE_CLOCK");
   std::string main;
-  ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, 20)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, kStartSeconds)) << "no main window";
   dismissMessageBoxes();
   const std::string driver = std::string("/usr/bin/python3 ") + ATSPI_DRIVER + " ";
   auto accessible = [&](const std::string &args) { return run(driver + args + " 2>&1"); };
 
   run("xdotool windowfocus --sync " + main + " key ctrl+n");
   std::string dialog;
-  ASSERT_TRUE(waitFor([&] { return !(dialog = window("^New Event$")).empty(); }, 10)) << "Ctrl+N opened nothing";
+  ASSERT_TRUE(waitFor([&] { return !(dialog = window("^New Event$")).empty(); }, kAnswerSeconds)) << "Ctrl+N opened nothing";
   run("xdotool windowfocus --sync " + dialog + " type --delay 40 '10'");
   run("xdotool windowfocus --sync " + dialog + " key Tab type --delay 40 '59'");
 
   std::string controls;
-  ASSERT_TRUE(waitFor([&] { return (controls = accessible("controls 'New Event'")).find("OK") != std::string::npos; }, 10))
+  ASSERT_TRUE(waitFor([&] { return (controls = accessible("controls 'New Event'")).find("OK") != std::string::npos; }, kAnswerSeconds))
       << controls;
   for (size_t at = 0; at < controls.size();) {
     size_t end = controls.find('\n', at);
@@ -593,7 +605,7 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
   EXPECT_EQ(accessible("press 'New Event' OK"), "");
 
   std::string text;
-  ASSERT_TRUE(waitFor([&] { return !(text = window("^Reminder Text$")).empty(); }, 10)) << "no reminder text dialog";
+  ASSERT_TRUE(waitFor([&] { return !(text = window("^Reminder Text$")).empty(); }, kAnswerSeconds)) << "no reminder text dialog";
   run("xdotool windowfocus --sync " + text + " type --delay 40 'Water the plants'");
   run("xdotool windowfocus --sync " + text + " key Return");
 
@@ -630,17 +642,17 @@ TEST_P(TockleyE2eTest, TheEventListStepsWithPageDownAndDeletesAnEvent) {
   ASSERT_FALSE(main.empty()) << "no main window";
   run("xdotool windowfocus --sync " + main + " key ctrl+l");
   std::string list;
-  ASSERT_TRUE(waitFor([&] { return !(list = window("^Event List$")).empty(); }, 20)) << "no event list";
+  ASSERT_TRUE(waitFor([&] { return !(list = window("^Event List$")).empty(); }, kStartSeconds)) << "no event list";
   run("xdotool windowfocus --sync " + list + " key Next");  // Page Down: the second event
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   run("xdotool windowfocus --sync " + list + " key alt+d");
   std::string question;
-  ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, 10)) << "no question";
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, kAnswerSeconds)) << "no question";
   run("xdotool windowfocus --sync " + question + " key Return");  // Yes is the default
-  EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == std::vector<std::string>{"first", "-second"}; }, 10))
+  EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == std::vector<std::string>{"first", "-second"}; }, kAnswerSeconds))
       << "the event was not deleted";
   run("xdotool windowfocus --sync " + list + " key alt+c");
-  EXPECT_TRUE(waitFor([&] { return window("^Event List$").empty(); }, 10)) << "the list did not close";
+  EXPECT_TRUE(waitFor([&] { return window("^Event List$").empty(); }, kAnswerSeconds)) << "the list did not close";
   EXPECT_EQ(keyCount(), 1);
 }
 
@@ -654,7 +666,7 @@ TEST_P(TockleyE2eTest, ThePackLeavesOnlyTheLiveRecordsInOrder) {
   const std::vector<std::string> live = {"a", "c", "d", "f", "g", "i", "j"};
   EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == live; }, 30)) << "not packed";
   EXPECT_EQ(keyCount(), (LONG)live.size());
-  EXPECT_TRUE(waitFor([&] { return access(dir.file("data/tockley/TMPEVENT.DB").c_str(), F_OK) != 0; }, 10))
+  EXPECT_TRUE(waitFor([&] { return access(dir.file("data/tockley/TMPEVENT.DB").c_str(), F_OK) != 0; }, kAnswerSeconds))
       << "the temporary pair stayed";
 }
 
@@ -679,7 +691,7 @@ TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
   start();
   unsetenv("TOCKLEY_FAKE_CLOCK");
   std::string main;
-  ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, 20)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, kStartSeconds)) << "no main window";
   // A box start-up may show a moment later would take the keys typed into the phone book.
   if (waitFor([&] { return !window("^Tockley$").empty(); }, 3)) dismissMessageBoxes();
   auto keys = [&](const std::string &id, const std::string &what) {
@@ -701,14 +713,14 @@ TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
 
   keys(main, "key ctrl+p");
   std::string phone;
-  ASSERT_TRUE(waitFor([&] { return !(phone = window("^Phone Book$")).empty(); }, 10)) << "no phone book";
+  ASSERT_TRUE(waitFor([&] { return !(phone = window("^Phone Book$")).empty(); }, kAnswerSeconds)) << "no phone book";
   keys(phone, "key alt+w");  // New puts the cursor into the name
   keys(phone, "type Smith");
   keys(phone, "key Tab Tab Tab Tab Tab Tab Tab type 555-0101");
   keys(phone, "key Tab Tab type 'Gate code 4711'");
   keys(phone, "key alt+v");
   PHONEENTRY saved = {};
-  ASSERT_TRUE(waitFor([&] { return entry(&saved) && saved.note[0]; }, 10))
+  ASSERT_TRUE(waitFor([&] { return entry(&saved) && saved.note[0]; }, kAnswerSeconds))
       << "the entry was not saved with a note: '" << saved.name << "' '" << saved.phn1 << "'";
   EXPECT_STREQ(saved.name, "Smith");
   EXPECT_STREQ(saved.phn1, "555-0101");
@@ -717,34 +729,34 @@ TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
   keys(phone, "key alt+w");  // a new, empty entry, then Find brings Smith back
   keys(phone, "key alt+f");
   std::string list;
-  ASSERT_TRUE(waitFor([&] { return !(list = window("^Phone Book List$")).empty(); }, 10)) << "no list";
+  ASSERT_TRUE(waitFor([&] { return !(list = window("^Phone Book List$")).empty(); }, kAnswerSeconds)) << "no list";
   keys(list, "key Down");
   keys(list, "key alt+c");
-  ASSERT_TRUE(waitFor([&] { return window("^Phone Book List$").empty(); }, 10));
+  ASSERT_TRUE(waitFor([&] { return window("^Phone Book List$").empty(); }, kAnswerSeconds));
   keys(phone, "type ers");  // the cursor stands at the end of the name found
   keys(phone, "key alt+v");
-  EXPECT_TRUE(waitFor([&] { return entry(&saved) && strcmp(saved.name, "Smithers") == 0; }, 10))
+  EXPECT_TRUE(waitFor([&] { return entry(&saved) && strcmp(saved.name, "Smithers") == 0; }, kAnswerSeconds))
       << "the entry found was not the one saved again: " << saved.name;
   keys(phone, "key alt+l");
-  ASSERT_TRUE(waitFor([&] { return window("^Phone Book$").empty(); }, 10)) << "Close left the phone book up";
+  ASSERT_TRUE(waitFor([&] { return window("^Phone Book$").empty(); }, kAnswerSeconds)) << "Close left the phone book up";
 
   keys(main, "key alt+p l");
   std::string listing;
-  EXPECT_TRUE(waitFor([&] { return !(listing = window("^Phone book listing: " + book + "$")).empty(); }, 20))
+  EXPECT_TRUE(waitFor([&] { return !(listing = window("^Phone book listing: " + book + "$")).empty(); }, kStartSeconds))
       << "no listing of " << book;
   if (!listing.empty()) {
     keys(listing, "key Return");
-    EXPECT_TRUE(waitFor([&] { return window("^Phone book listing").empty(); }, 10));
+    EXPECT_TRUE(waitFor([&] { return window("^Phone book listing").empty(); }, kAnswerSeconds));
   }
 
   std::string reminder;
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 120)) << "no reminder";
   clickAt(reminder, 200.0 / 240, 1 - 15.0 / 100);  // the phone book button
   std::string view;
-  EXPECT_TRUE(waitFor([&] { return !(view = window("^Phone Book Entry$")).empty(); }, 10)) << "no entry view";
+  EXPECT_TRUE(waitFor([&] { return !(view = window("^Phone Book Entry$")).empty(); }, kAnswerSeconds)) << "no entry view";
   EXPECT_TRUE(window("Database").empty()) << "a database error was shown";
   if (!view.empty()) keys(view, "key Return");
-  EXPECT_TRUE(waitFor([&] { return window("^Phone Book Entry$").empty(); }, 10));
+  EXPECT_TRUE(waitFor([&] { return window("^Phone Book Entry$").empty(); }, kAnswerSeconds));
 }
 
 }  // namespace

@@ -8,30 +8,48 @@
 
 #include <string>
 
-// Starts Xvfb with -displayfd, so tests running side by side never race for a display number.
+// Whether a client can connect to `display` and read its root window.
+inline bool DisplayAnswers(const std::string &display) {
+  std::string check = "DISPLAY=" + display + " xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1";
+  return system(check.c_str()) == 0;
+}
+
+// Starts Xvfb with -displayfd, so tests running side by side never race for a display number,
+// and waits up to ten seconds until a client can connect: a server that names its display but
+// refuses clients (seen on loaded machines) is stopped and started again, three times at most.
 // Stores the server's pid in *pid and answers its display number, -1 when it did not start.
 // The server's messages go to logFile (or nowhere when it is empty).
 inline int StartXvfb(pid_t *pid, const std::string &logFile = "") {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  *pid = fork();
-  if (*pid == 0) {
+  for (int attempt = 0; attempt < 3; attempt++) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    *pid = fork();
+    if (*pid == 0) {
+      close(fds[0]);
+      if (chdir("/") != 0) _exit(127);
+      int log = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      dup2(log, STDOUT_FILENO);
+      dup2(log, STDERR_FILENO);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             (char *)nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (*pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (chdir("/") != 0) _exit(127);
-    int log = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(log, STDOUT_FILENO);
-    dup2(log, STDERR_FILENO);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-           (char *)nullptr);
-    _exit(127);
+    if (number.empty()) return -1;
+    for (int i = 0; i < 100; i++) {
+      if (DisplayAnswers(":" + number)) return atoi(number.c_str());
+      usleep(100 * 1000);
+    }
+    kill(*pid, SIGTERM);
+    waitpid(*pid, nullptr, 0);
   }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (*pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? -1 : atoi(number.c_str());
+  *pid = -1;
+  return -1;
 }
 
 // Starts openbox on `display` (its messages go to logFile, or nowhere) and waits up to twenty
