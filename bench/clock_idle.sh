@@ -21,7 +21,7 @@ trap cleanup EXIT INT TERM
 
 # A private display: Xvfb picks a free number and writes it to the pipe.
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
 XVFB_PID=$!
 for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$WORK/display")

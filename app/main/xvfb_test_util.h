@@ -15,10 +15,11 @@ inline bool DisplayAnswers(const std::string &display) {
 }
 
 // Starts Xvfb with -displayfd, so tests running side by side never race for a display number,
-// and waits up to ten seconds until a client can connect: a server that names its display but
-// refuses clients (seen on loaded machines) is stopped and started again, three times at most.
-// Stores the server's pid in *pid and answers its display number, -1 when it did not start.
-// The server's messages go to logFile (or nowhere when it is empty).
+// and -noreset: by default the server starts over whenever its last client leaves, and a client
+// that connects meanwhile (the program, just as a test's xdotool exits) is cut off. Waits up to
+// ten seconds until a client can connect; a server that does not answer by then is stopped and
+// started again, three times at most. Stores the server's pid in *pid and answers its display
+// number, -1 when it did not start. The server's messages go to logFile (or nowhere).
 inline int StartXvfb(pid_t *pid, const std::string &logFile = "") {
   for (int attempt = 0; attempt < 3; attempt++) {
     int fds[2];
@@ -31,7 +32,7 @@ inline int StartXvfb(pid_t *pid, const std::string &logFile = "") {
       dup2(log, STDOUT_FILENO);
       dup2(log, STDERR_FILENO);
       std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
              (char *)nullptr);
       _exit(127);
     }

@@ -18,7 +18,7 @@ from gi.repository import Atspi
 def start_xvfb():
     """A private X display on a number the server picks."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24', '-nolisten', 'tcp', '-noreset'],
                               pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
     os.environ['DISPLAY'] = ':' + os.read(read_end, 16).decode().strip()
