@@ -4,4 +4,5 @@
 #define STR_NOT_EVENT_FILE 5258         // a file of another kind stands where an event file or its index should be
 #define STR_INDEX_WITHOUT_RECORDS 5259  // the event record file is missing while its index holds events
 #define STR_EVENT_NOT_UPDATED 5260      // an alarm was given, but its event file could not be updated
+#define STR_NOT_TODO_FILE 5261          // a file of another kind stands where a to-do file or its index should be
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened
