@@ -12,6 +12,7 @@
 #include "main/logo_ids.h"
 #include "main/missed_events_dialog.h"
 #include "main/missed_events_ids.h"
+#include "main/todo_alarms.h"
 #include "pm_prf.h"
 #include "pm_win.h"
 
@@ -26,6 +27,7 @@ BOOL32 StartCatchUpThread(void) {
 }
 
 void ContinueStartup(HWND hwndClient) {
+  InstallTodoLinks();
   if (LockSettings.enabled) WinPostMsg(hwndClient, UM_HOOKON, MPVOID, MPVOID);
   LogoDisplayTime = (USHORT)PrfQueryProfileInt(HINI_USERPROFILE, "PM_ControlPanel", "LogoDisplayTime", -1);
   if (LogoDisplayTime != 0) WinLoadDlg(HWND_DESKTOP, hwndClient, LogoDlgProc, HmodResources, LOGO_DIALOG_ID, 0);

@@ -1,0 +1,96 @@
+// Tests of to-do alarms: the reminder they place in an event file, the day's queue, and removal.
+#include "clock_hook.h"
+#include "events/event_files_fixture.h"
+#include "main/todo_alarms.h"
+#include "todo/todo_store.h"
+
+namespace {
+
+class TodoAlarmTest : public EventFilesTest {
+ protected:
+  void SetUp() override {
+    EventFilesTest::SetUp();
+    TkFakeClockSetTo(2026, 3, 15, 10, 30, 0);
+    CreateEventFiles(EventFile, EventIndex);
+    ClearTodoItem(&item);
+    strcpy(item.date, "20260315");
+    strcpy(item.time, "1031");
+    strcpy(item.note, "water the plants");
+  }
+  TODOITEM item;
+};
+
+TEST_F(TodoAlarmTest, AlarmDueTodayIsAOneTimeReminderQueuedForToday) {
+  item.allfiles = 1;
+  const std::string currentFile = EventFile;
+  ASSERT_EQ(0, AddTodoNotification(&item));
+  ASSERT_GE(item.notify, 0);
+  const EVENTREC event = readBack(EventFile, item.notify);
+  EXPECT_EQ(10, event.hour);
+  EXPECT_EQ(31, event.minute);
+  EXPECT_STREQ("20260315", event.date);
+  EXPECT_EQ(EVENT_REMINDER, event.type);
+  EXPECT_EQ(KEEP_ONCE, event.keep);
+  EXPECT_STREQ("water the plants", event.text1);
+  EXPECT_STREQ("ALL", event.sysname);
+  EXPECT_EQ(-1, event.custrec);
+  ASSERT_EQ(1, AlarmCount);
+  EXPECT_EQ(1031, AlarmQueue[0].time);
+  EXPECT_EQ(item.notify, AlarmQueue[0].record);
+  EXPECT_EQ(currentFile, EventFile);
+}
+
+TEST_F(TodoAlarmTest, RefusedAlarmsAreReportedAndAddNothing) {
+  struct Case {
+    const char *date, *time;
+    ULONG message;
+  } cases[] = {
+      {"20260315", "1029", MSG_ALARM_PASSED},
+      {"20260314", "2300", MSG_ALARM_PASSED},
+      {"20260316", "2460", MSG_HOUR_RANGE},
+      {"20260316", "975", MSG_MINUTE_RANGE},
+  };
+  for (const Case &c : cases) {
+    RecordedMessages().clear();
+    strcpy(item.date, c.date);
+    strcpy(item.time, c.time);
+    item.notify = -1;
+    EXPECT_EQ(1, AddTodoNotification(&item)) << c.time;
+    EXPECT_EQ(-1, item.notify);
+    EXPECT_EQ(std::vector<ULONG>{c.message}, posted(UM_ERRORBOX)) << c.date << " " << c.time;
+  }
+  EXPECT_TRUE(keys(EventIndex).empty());
+  EXPECT_EQ(0, AlarmCount);
+}
+
+TEST_F(TodoAlarmTest, TheCurrentMinuteIsAcceptedAndAnotherDayIsNotQueued) {
+  strcpy(item.time, "1030");
+  ASSERT_EQ(0, AddTodoNotification(&item));
+  EXPECT_GE(item.notify, 0);
+  strcpy(item.date, "20260316");
+  ASSERT_EQ(0, AddTodoNotification(&item));
+  EXPECT_EQ(1, AlarmCount);
+  EXPECT_EQ(2u, keys(EventIndex).size());
+}
+
+TEST_F(TodoAlarmTest, RemovingDeletesTheItemsReminderAndUnqueuesIt) {
+  ASSERT_EQ(0, AddTodoNotification(&item));
+  ASSERT_EQ(0, RemoveTodoNotification(&item));
+  SHORT live = 1;
+  readBack(EventFile, item.notify, &live);
+  EXPECT_EQ(0, live);
+  EXPECT_TRUE(keys(EventIndex).empty());
+  EXPECT_EQ(0, AlarmCount);
+}
+
+TEST_F(TodoAlarmTest, RemovingAnAlarmWhoseRecordNowHoldsAnotherEventLeavesThatEvent) {
+  ASSERT_EQ(0, AddTodoNotification(&item));
+  strcpy(item.note, "edited since");  // the record no longer matches the item
+  ASSERT_EQ(0, RemoveTodoNotification(&item));
+  SHORT live = 0;
+  readBack(EventFile, item.notify, &live);
+  EXPECT_EQ(1, live);
+  EXPECT_EQ(1u, keys(EventIndex).size());
+}
+
+}  // namespace
