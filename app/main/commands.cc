@@ -14,6 +14,7 @@
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
 #include "main/startup.h"
+#include "main/todo_alarms.h"
 #include "pm_win.h"
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
@@ -81,6 +82,10 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 115:
       exitProgram(hwndClient);
       break;
+    case 117:
+    case 118:
+      OpenTodo(hwndClient, command);
+      break;
     case 116:
       if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
       break;
@@ -123,7 +128,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       help(HM_HELP_INDEX, MPVOID);
       break;
     // The event, to-do, phone book, settings and date and time dialogs (103, 104, 107, 114,
-    // 116 when closed, 117-119, 126, 128, 129, 140) are opened here by the issues that add them.
+    // 116 when closed, 119, 126, 128, 129, 140) are opened here by the issues that add them.
     default:
       break;
   }

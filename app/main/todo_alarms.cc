@@ -6,18 +6,24 @@
 #include <string.h>
 
 #include "common/current_files.h"
+#include "common/main_state.h"
 #include "common/messages.h"
 #include "dos_sem.h"
 #include "dos_time.h"
 #include "events/alarm_queue.h"
 #include "events/event_files.h"
 #include "events/event_store.h"
+#include "main/commands.h"
 #include "main/progress_dialog.h"
 #include "pm_win.h"
-#include "todo/todo_alarm_link.h"
+#include "todo/todo_links.h"
+#include "todo/date_prompt.h"
+#include "todo/date_prompt_ids.h"
 #include "todo/todo_files.h"
+#include "todo/todo_ids.h"
 #include "todo/todo_pack.h"
 #include "todo/todo_store.h"
+#include "todo/todo_window.h"
 
 namespace {
 
@@ -120,6 +126,8 @@ void todoArchiveJob(uintptr_t arg) {
   WinPostMsg(job->hwndDialog, UM_JOBDONE, 0, 0);
 }
 
+void startTodoJob(SHORT jobType) { StartProgressJob(HwndClient, jobType); }
+
 }  // namespace
 
 int AddTodoNotification(TODOITEM *item) {
@@ -163,7 +171,21 @@ int RemoveTodoNotification(TODOITEM *item) {
 void InstallTodoLinks(void) {
   AddTodoAlarm = AddTodoNotification;
   RemoveTodoAlarm = RemoveTodoNotification;
+  StartTodoJob = startTodoJob;
   ProgressJobs[3] = todoPackJob;
   ProgressJobs[4] = todoArchiveJob;
   ProgressJobs[5] = todoArchiveJob;
+}
+
+void OpenTodo(HWND hwndClient, USHORT command) {
+  if (HWND running = ProgressDialogOpen()) {
+    WinSetFocus(HWND_DESKTOP, running);
+    return;
+  }
+  if (command == 118) {
+    WinDlgBox(HWND_DESKTOP, hwndClient, DatePromptDlgProc, HmodResources, DATE_PROMPT_DIALOG_ID, nullptr);
+    return;
+  }
+  LONG today = TodayDateNumber();
+  WinDlgBox(HWND_DESKTOP, hwndClient, TodoDlgProc, HmodResources, TODO_DIALOG_ID, &today);
 }

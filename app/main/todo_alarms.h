@@ -1,5 +1,6 @@
-// A to-do item's alarm as a one-time reminder in an event file, and the to-do maintenance jobs.
+// A to-do item's alarm as a one-time reminder in an event file, the to-do jobs and the to-do commands.
 #pragma once
+#include "pmdef.h"
 #include "todo/todo_item.h"
 
 // Message ids: hour or minute out of range, the moment has passed.
@@ -23,3 +24,7 @@ int RemoveTodoNotification(TODOITEM *item);
 
 // Installs the alarm procedures of the to-do window and the to-do jobs 3-5 of the progress dialog.
 void InstallTodoLinks(void);
+
+// Commands 117 (the to-do window for today) and 118 (the date prompt); while a to-do job runs, its
+// progress dialog comes forward instead, so the window never works on files the job is rewriting.
+void OpenTodo(HWND hwndClient, USHORT command);
