@@ -150,4 +150,32 @@ TEST_F(TodoWindowTest, PriorityLettersAreCheckedAndUpperCased) {
   EXPECT_EQ((std::vector<std::string>{"The Priority may only be <C>ritical, <H>igh, <M>edium, or <L>ow"}), messages);
 }
 
+TEST_F(TodoWindowTest, AFailedSaveOnCloseKeepsTheWindowOnItsDayWithTheEdits) {
+  bool stillOpen = false;
+  std::string kept;
+  open(20260320, [&](HWND dlg) {
+    WinSetDlgItemText(dlg, TODO_NOTE_ID, "not lost");
+    dir.write("TASKS.TDD", "damaged meanwhile");
+    press(dlg, TODO_CLOSE_ID);
+    stillOpen = WinIsWindowVisible(dlg);
+    kept = text(dlg, TODO_NOTE_ID);
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ("not lost", kept);
+  EXPECT_EQ("damaged meanwhile", dir.read("TASKS.TDD"));
+  EXPECT_FALSE(reports().empty());
+}
+
+TEST_F(TodoWindowTest, ScrollingByPagesStopsAtTheLastTenSlots) {
+  for (int i = 0; i < 100; ++i) store("20260320", ("item " + std::to_string(i)).c_str());
+  std::string lastRow;
+  open(20260320, [&](HWND dlg) {
+    for (int i = 0; i < 12; ++i) WinSendMsg(dlg, WM_VSCROLL, MPFROMSHORT(TODO_SCROLL_ID), MPFROM2SHORT(0, SB_PAGEDOWN));
+    lastRow = text(dlg, TODO_NOTE_ID + 9);
+    press(dlg, TODO_CLOSE_ID);
+  });
+  ASSERT_EQ(0, LoadTodoDay(file.c_str(), index.c_str(), "20260320"));
+  EXPECT_EQ(TodoDayList[99].note, lastRow);
+}
+
 }  // namespace
