@@ -135,7 +135,16 @@ int LoadTodoDay(const CHAR *recordFile, const CHAR *indexFile, const CHAR *date)
   RPTR record;
   int count = 0;
   memset(key, 0, sizeof key);
-  SHORT rc = FIRSTKEY(ndx, key, &record);
+  // Another day than today starts at its own first key; today walks from the earliest day to
+  // find the unfinished items it carries forward.
+  SHORT rc;
+  if (carryForward) {
+    rc = FIRSTKEY(ndx, key, &record);
+  } else {
+    snprintf(key, sizeof key, "%08ld", (long)wanted);
+    rc = LOCATE(ndx, key, &record);
+    if (rc == -12) rc = -26;  // no key of that day: nothing to load
+  }
   while (rc == 0 && count < TODO_SLOTS) {
     const LONG keyDate = TodoDateNumber(key);
     if (keyDate > wanted) break;
