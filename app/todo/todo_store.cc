@@ -141,7 +141,7 @@ int LoadTodoDay(const CHAR *recordFile, const CHAR *indexFile, const CHAR *date)
   if (carryForward) {
     rc = FIRSTKEY(ndx, key, &record);
   } else {
-    snprintf(key, sizeof key, "%08ld", (long)wanted);
+    snprintf(key, sizeof key, "%08lu", (unsigned long)wanted % 100000000UL);
     rc = LOCATE(ndx, key, &record);
     if (rc == -12) rc = -26;  // no key of that day: nothing to load
   }
