@@ -5,6 +5,8 @@
 #include "common/main_state.h"
 #include "common/preferences.h"
 #include "dos_module.h"
+#include "todo/date_prompt.h"
+#include "todo/date_prompt_ids.h"
 #include "todo/todo_ids.h"
 #include "todo/todo_pack.h"
 #include "todo/todo_test_util.h"
@@ -176,6 +178,27 @@ TEST_F(TodoWindowTest, ScrollingByPagesStopsAtTheLastTenSlots) {
   });
   ASSERT_EQ(0, LoadTodoDay(file.c_str(), index.c_str(), "20260320"));
   EXPECT_EQ(TodoDayList[99].note, lastRow);
+}
+
+TEST_F(TodoWindowTest, TheDatePromptOpensTheWindowForTheDateAsTyped) {
+  std::string shownYear, title;
+  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
+    if (id == DATE_PROMPT_DIALOG_ID) {
+      shownYear = text(dlg, DATE_PROMPT_YEAR_ID);
+      WinSetDlgItemText(dlg, DATE_PROMPT_MONTH_ID, "2");
+      WinSetDlgItemText(dlg, DATE_PROMPT_DAY_ID, "30");
+      WinSetDlgItemText(dlg, DATE_PROMPT_YEAR_ID, "1993");
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(DID_OK), 0);
+    } else if (id == TODO_DIALOG_ID) {
+      PmTestPumpEvents();
+      WinSetDlgItemText(dlg, TODO_NOTE_ID, "on a day that is not");
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(TODO_CLOSE_ID), 0);
+    }
+  });
+  EXPECT_EQ(1u, WinDlgBox(HWND_DESKTOP, client, DatePromptDlgProc, HmodResources, DATE_PROMPT_DIALOG_ID, nullptr));
+  EXPECT_EQ("2026", shownYear);
+  ASSERT_EQ(0, LoadTodoDay(file.c_str(), index.c_str(), "19930230"));
+  EXPECT_EQ((Notes{"on a day that is not"}), loadedNotes());
 }
 
 }  // namespace
