@@ -1,4 +1,5 @@
-// The to-do record layouts the converter reads (earlier release) and writes (current release).
+// The to-do record layouts: the earlier one the converter reads, and the current one that the
+// converter writes and the program's to-do list keeps (one schema for both).
 #pragma once
 #include <stdint.h>
 

@@ -82,12 +82,12 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 115:
       exitProgram(hwndClient);
       break;
+    case 116:
+      if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
+      break;
     case 117:
     case 118:
       OpenTodo(hwndClient, command);
-      break;
-    case 116:
-      if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
       break;
     case 123:
       StartProgressJob(hwndClient, 2);

@@ -73,7 +73,7 @@ void moveDays(HWND hwnd, TODOWINDOW *state, LONG days) {
 
 void showArchiveView(HWND hwnd, TODOWINDOW *state, BOOL32 archive) {
   state->archive = archive;
-  WinEnableControl(hwnd, TODO_CHOOSE_FILE_ID, !archive);
+  WinEnableControl(hwnd, TODO_CHOOSE_FILE_ID, !archive && ChooseDataFile);
   WinEnableControl(hwnd, TODO_TO_ARCHIVE_ID, !archive);
   WinSetDlgItemText(hwnd, TODO_ARCHIVE_VIEW_ID, archive ? "~Finished" : "V~iew Archive");
   WinPostMsg(hwnd, UM_STARTUP, 0, 0);
@@ -174,6 +174,7 @@ void initialise(HWND hwnd, const LONG *date) {
   }
   CentreDialog(hwnd);
   setDate(state, date ? *date : TodayDateNumber());
+  WinEnableControl(hwnd, TODO_CHOOSE_FILE_ID, ChooseDataFile != nullptr);
   if (Preferences.use24Hour) {
     WinShowWindow(WinWindowFromID(hwnd, TODO_PM_CAPTION_ID), FALSE);
     WinShowWindow(WinWindowFromID(hwnd, TODO_PM_CAPTION2_ID), FALSE);
