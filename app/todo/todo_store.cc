@@ -70,6 +70,35 @@ SHORT appendItem(SHORT db, SHORT ndx, TODOITEM *item, CHAR *record) {
   return ADDKEY(db, ndx, number, TDF_DATE);
 }
 
+// Decodes a record as GETREC reads it (status byte first) into item.
+void decode(const CHAR *data, LONG record, TODOITEM *item) {
+  CHAR number[33];
+  ClearTodoItem(item);
+  getText(data, TDF_DATE, item->date);
+  getText(data, TDF_TIME, item->time);
+  getText(data, TDF_NOTE, item->note);
+  getText(data, TDF_CUST, number);
+  item->contact = atol(number);
+  getText(data, TDF_NOTIFY, number);
+  item->notify = atol(number);
+  getText(data, TDF_ALL, number);
+  item->allfiles = (UCHAR)atoi(number);
+  getText(data, TDF_DONE, number);
+  item->done = (UCHAR)atoi(number);
+  getText(data, TDF_PRIORITY, number);
+  item->priority = number[0];
+  getText(data, TDF_FIN_DATE, item->findate);
+  item->record = record;
+}
+
+// Reads a live record into item with one engine call; FALSE for a deleted or unreadable record.
+BOOL32 readLive(SHORT db, LONG record, TODOITEM *item) {
+  CHAR data[kTodoRecordLength];
+  if (GETREC(db, data, record) < 0 || data[0] == '*') return FALSE;
+  decode(data, record, item);
+  return TRUE;
+}
+
 }  // namespace
 
 void ClearTodoItem(TODOITEM *item) {
@@ -90,23 +119,7 @@ SHORT ReadTodoItem(SHORT db, LONG record, TODOITEM *item) {
   CHAR data[kTodoRecordLength];
   const SHORT rc = GETREC(db, data, record);
   if (rc < 0) return rc;
-  CHAR number[33];
-  ClearTodoItem(item);
-  getText(data, TDF_DATE, item->date);
-  getText(data, TDF_TIME, item->time);
-  getText(data, TDF_NOTE, item->note);
-  getText(data, TDF_CUST, number);
-  item->contact = atol(number);
-  getText(data, TDF_NOTIFY, number);
-  item->notify = atol(number);
-  getText(data, TDF_ALL, number);
-  item->allfiles = (UCHAR)atoi(number);
-  getText(data, TDF_DONE, number);
-  item->done = (UCHAR)atoi(number);
-  getText(data, TDF_PRIORITY, number);
-  item->priority = number[0];
-  getText(data, TDF_FIN_DATE, item->findate);
-  item->record = record;
+  decode(data, record, item);
   return 0;
 }
 
@@ -149,7 +162,7 @@ int LoadTodoDay(const CHAR *recordFile, const CHAR *indexFile, const CHAR *date)
     const LONG keyDate = TodoDateNumber(key);
     if (keyDate > wanted) break;
     TODOITEM *item = &TodoDayList[count];
-    if (CHECKREC(db, record) == 1 && ReadTodoItem(db, record, item) == 0 &&
+    if (readLive(db, record, item) &&
         (keyDate == wanted || (carryForward && item->done != 1)))
       ++count;
     else

@@ -12,7 +12,7 @@ int LoadTodoDay(const CHAR *recordFile, const CHAR *indexFile, const CHAR *date)
 // reported failure (items written before it stay written).
 int SaveTodoDay(const CHAR *recordFile, const CHAR *indexFile);
 
-// Reads live record `record` into item and sets item->record. Returns 0 or the engine's code.
+// Reads record `record` (deleted or not) into item and sets item->record. Returns 0 or the engine's code.
 SHORT ReadTodoItem(SHORT db, LONG record, TODOITEM *item);
 
 // Writes item as one record write: a new record and its key when item->record is -1 (or its
