@@ -185,6 +185,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {STR_NOT_EVENT_FILE, "This is not an event file or an event index. It was left as it is."},
     {STR_INDEX_WITHOUT_RECORDS, "The event file is missing, but its index holds events. Nothing was created."},
     {STR_EVENT_NOT_UPDATED, "The alarm was given, but its event file could not be updated."},
+    {STR_NOT_TODO_FILE, "This is not a to-do file or a to-do index. It was left as it is."},
 
     // Phone book.
     {5400, "Nothing has been changed, so there is nothing to save."},
