@@ -130,6 +130,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       break;
     case CMD_TODO_TODAY:
     case CMD_TODO_DATE:
+    case CMD_TODO_CALENDAR:
       OpenTodo(hwndClient, command);
       break;
     case CMD_PACK_EVENTS:

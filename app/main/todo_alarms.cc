@@ -8,6 +8,7 @@
 #include "common/current_files.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/month_calendar.h"
 #include "dos_sem.h"
 #include "dos_time.h"
 #include "events/alarm_queue.h"
@@ -16,15 +17,16 @@
 #include "main/commands.h"
 #include "main/progress_dialog.h"
 #include "pm_win.h"
-#include "todo/todo_links.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
 #include "todo/date_prompt.h"
 #include "todo/date_prompt_ids.h"
 #include "todo/todo_files.h"
 #include "todo/todo_ids.h"
+#include "todo/todo_links.h"
 #include "todo/todo_pack.h"
 #include "todo/todo_store.h"
 #include "todo/todo_window.h"
-#include "res/string_ids.h"
 
 namespace {
 
@@ -178,15 +180,23 @@ void InstallTodoLinks(void) {
   ProgressJobs[5] = todoArchiveJob;
 }
 
+// The to-do window for date, modal, owned by hwndOwner.
+static void openTodoWindow(HWND hwndOwner, LONG date) {
+  WinDlgBox(HWND_DESKTOP, hwndOwner, TodoDlgProc, HmodResources, TODO_DIALOG_ID, &date);
+}
+
+// The to-do calendar: a day picked opens its to-do window over the calendar.
+static const CALENDARACTION kTodoCalendar = {openTodoWindow};
+
 void OpenTodo(HWND hwndClient, USHORT command) {
   if (HWND running = ProgressDialogOpen()) {
     WinSetFocus(HWND_DESKTOP, running);
     return;
   }
-  if (command == 118) {
+  if (command == CMD_TODO_DATE)
     WinDlgBox(HWND_DESKTOP, hwndClient, DatePromptDlgProc, HmodResources, DATE_PROMPT_DIALOG_ID, nullptr);
-    return;
-  }
-  LONG today = TodayDateNumber();
-  WinDlgBox(HWND_DESKTOP, hwndClient, TodoDlgProc, HmodResources, TODO_DIALOG_ID, &today);
+  else if (command == CMD_TODO_CALENDAR)
+    MonthCalendar(hwndClient, &kTodoCalendar);
+  else
+    openTodoWindow(hwndClient, TodayDateNumber());
 }

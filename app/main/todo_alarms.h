@@ -20,6 +20,7 @@ int RemoveTodoNotification(TODOITEM *item);
 // Installs the alarm procedures of the to-do window and the to-do jobs 3-5 of the progress dialog.
 void InstallTodoLinks(void);
 
-// Commands 117 (the to-do window for today) and 118 (the date prompt); while a to-do job runs, its
-// progress dialog comes forward instead, so the window never works on files the job is rewriting.
+// Commands 117 (the to-do window for today), 118 (the date prompt) and 119 (the to-do calendar,
+// where a picked day opens its to-do window); while a to-do job runs, its progress dialog comes
+// forward instead, so the window never works on files the job is rewriting.
 void OpenTodo(HWND hwndClient, USHORT command);

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "common/current_files.h"
+#include "common/file_dialog.h"
 #include "common/messages.h"
 #include "pm_win.h"
 #include "todo/event_choice_ids.h"
@@ -19,13 +20,12 @@ void initialise(HWND hwnd) {
     WinEnableControl(hwnd, EVENT_CHOICE_MARK1_ID + slot, SearchFile[slot][0] != 0);
   }
   if (SearchFile[0][0]) (void)WinCheckButton(hwnd, EVENT_CHOICE_FIRST_ID, 1);
-  WinEnableControl(hwnd, EVENT_CHOICE_BROWSE_ID, ChooseDataFile != nullptr);
 }
 
 // A browsed name without the event extension gets it, and its index name follows.
 void browse(HWND hwnd) {
   CHAR file[PATH_SIZE], index[PATH_SIZE];
-  if (!ChooseDataFile || !ChooseDataFile(hwnd, "*.EVD", file, index)) return;
+  if (FileDialog(hwnd, "*.EVD", file, index) != FILE_CHOSEN) return;
   if (!HasExtension(file, ".EVD") && (!SetExtension(file, sizeof file, ".EVD") || !IndexFileName(file, index))) return;
   strcpy(BrowsedEventFile, file);
   strcpy(BrowsedEventIndex, index);

@@ -6,6 +6,3 @@ PFNTODOALARM RemoveTodoAlarm;
 CHAR BrowsedEventFile[PATH_SIZE];
 CHAR BrowsedEventIndex[PATH_SIZE];
 PFNSTARTJOB StartTodoJob;
-PFNCHOOSEFILE ChooseDataFile;
-PFNPICKCONTACT PickContact;
-PFNVIEWCONTACT ViewContact;

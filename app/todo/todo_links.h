@@ -1,5 +1,7 @@
 // What the to-do window uses from the rest of the program, installed by it at start (0 while not
-// installed: the window then refuses that action), and the event file chosen by browsing.
+// installed: the window then refuses that action), and the event file chosen by browsing. The
+// file dialog and the phone book's dialogs are reached through common/file_dialog.h and
+// common/phone_hookup.h.
 #pragma once
 #include "common/preferences.h"
 #include "todo/todo_item.h"
@@ -20,14 +22,3 @@ extern CHAR BrowsedEventIndex[PATH_SIZE];
 // a job runs, brings its dialog forward instead.
 typedef void (*PFNSTARTJOB)(SHORT jobType);
 extern PFNSTARTJOB StartTodoJob;
-
-// The program's file-open dialog: fills a record file and its index name for filter ("*.TDD",
-// "*.EVD"); answers TRUE when a file was chosen.
-typedef BOOL32 (*PFNCHOOSEFILE)(HWND owner, PCSZ filter, CHAR *recordFile, CHAR *indexFile);
-extern PFNCHOOSEFILE ChooseDataFile;
-
-// The phone book's contact picker (TRUE with *record set when one was chosen) and contact view.
-typedef BOOL32 (*PFNPICKCONTACT)(HWND owner, LONG *record);
-typedef void (*PFNVIEWCONTACT)(HWND owner, LONG record);
-extern PFNPICKCONTACT PickContact;
-extern PFNVIEWCONTACT ViewContact;

@@ -8,6 +8,7 @@
 #include "common/current_files.h"
 #include "common/date_text.h"
 #include "common/event_date.h"
+#include "common/file_dialog.h"
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/national_settings.h"
@@ -74,7 +75,7 @@ void moveDays(HWND hwnd, TODOWINDOW *state, LONG days) {
 
 void showArchiveView(HWND hwnd, TODOWINDOW *state, BOOL32 archive) {
   state->archive = archive;
-  WinEnableControl(hwnd, TODO_CHOOSE_FILE_ID, !archive && ChooseDataFile);
+  WinEnableControl(hwnd, TODO_CHOOSE_FILE_ID, !archive);
   WinEnableControl(hwnd, TODO_TO_ARCHIVE_ID, !archive);
   WinSetDlgItemText(hwnd, TODO_ARCHIVE_VIEW_ID, archive ? "~Finished" : "V~iew Archive");
   WinPostMsg(hwnd, UM_STARTUP, 0, 0);
@@ -104,7 +105,7 @@ void switchView(HWND hwnd, TODOWINDOW *state) {
 
 void chooseFile(HWND hwnd, TODOWINDOW *state) {
   CHAR file[PATH_SIZE], index[PATH_SIZE];
-  if (!ChooseDataFile || !saveDay(hwnd, state) || !ChooseDataFile(hwnd, "*.TDD", file, index)) return;
+  if (!saveDay(hwnd, state) || FileDialog(hwnd, "*.TDD", file, index, FILE_MAY_CREATE) != FILE_CHOSEN) return;
   if (!HasExtension(file, ".TDD") && (!SetExtension(file, sizeof file, ".TDD") || !IndexFileName(file, index))) return;
   strcpy(TodoFile, file);
   strcpy(TodoIndex, index);
@@ -174,8 +175,8 @@ void initialise(HWND hwnd, const LONG *date) {
     return;
   }
   CentreDialog(hwnd);
+  state->textRow = -1;
   setDate(state, date ? *date : TodayDateNumber());
-  WinEnableControl(hwnd, TODO_CHOOSE_FILE_ID, ChooseDataFile != nullptr);
   if (Preferences.use24Hour) {
     WinShowWindow(WinWindowFromID(hwnd, TODO_PM_CAPTION_ID), FALSE);
     WinShowWindow(WinWindowFromID(hwnd, TODO_PM_CAPTION2_ID), FALSE);

@@ -5,6 +5,7 @@
 
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/phone_hookup.h"
 #include "pm_win.h"
 #include "todo/event_choice.h"
 #include "todo/event_choice_ids.h"
@@ -64,7 +65,7 @@ void checkBoxClicked(HWND hwnd, TODOWINDOW *state, USHORT column, int row) {
     case TODO_CONTACT_ID: {
       LONG record = -1;
       if (!checked) item->contact = -1;
-      else if (PickContact && PickContact(hwnd, &record)) item->contact = record;
+      else if (PhoneHookup.pickEntry && PhoneHookup.pickEntry(hwnd, &record, nullptr)) item->contact = record;
       else (void)WinCheckButton(hwnd, TODO_CONTACT_ID + row, 0);
       break;
     }
@@ -100,9 +101,11 @@ void showDate(HWND hwnd, const CHAR *format, const CHAR *date) {
 }  // namespace
 
 void RowControlChanged(HWND hwnd, TODOWINDOW *state, USHORT id, USHORT code) {
-  if (state->filling || id < TODO_HOUR_ID || id >= TODO_PRIORITY_ID + TODO_ROWS) return;
+  if (id < TODO_HOUR_ID || id >= TODO_PRIORITY_ID + TODO_ROWS) return;
   const int row = id % TODO_ROWS;
   const USHORT column = (USHORT)(id - row);
+  if (code == EN_SETFOCUS) state->textRow = (SHORT)row;
+  if (state->filling) return;
   if (column == TODO_PRIORITY_ID && code == EN_CHANGE) priorityChanged(hwnd, row);
   else if (column == TODO_PRIORITY_ID && code == EN_KILLFOCUS) priorityLeft(hwnd, row);
   else if (code == BN_CLICKED && column >= TODO_CONTACT_ID && column != TODO_PM_ID) checkBoxClicked(hwnd, state, column, row);
@@ -129,12 +132,14 @@ BOOL32 RowKey(HWND hwnd, TODOWINDOW *state, USHORT flags, USHORT character) {
 }
 
 void ShowRowContact(HWND hwnd, TODOWINDOW *state) {
-  const int row = FocusedTodoRow(hwnd);
+  // A click on the Contact button takes the focus from the row: the row last typed in counts then.
+  int row = FocusedTodoRow(hwnd);
+  if (row < 0) row = state->textRow;
   if (row < 0) {
     ErrorBox(STR_NO_FOCUSED_ROW);
     return;
   }
   const LONG contact = TodoDayList[state->top + row].contact;
-  if (contact < 0 || !ViewContact) ErrorBox(STR_NO_CONTACT);
-  else ViewContact(hwnd, contact);
+  if (contact < 0 || !PhoneHookup.showEntry) ErrorBox(STR_NO_CONTACT);
+  else PhoneHookup.showEntry(hwnd, nullptr, contact);
 }

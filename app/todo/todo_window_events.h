@@ -9,5 +9,6 @@ void RowControlChanged(HWND hwnd, TODOWINDOW *state, USHORT id, USHORT code);
 // TRUE when the key was one of them.
 BOOL32 RowKey(HWND hwnd, TODOWINDOW *state, USHORT flags, USHORT character);
 
-// Shows the focused row's contact; 5501 with no focused row, 5500 when it has no contact.
+// Shows the contact of the focused row, or of the row whose text field last had the focus (the
+// Contact button takes the focus when clicked); 5501 with neither, 5500 when it has no contact.
 void ShowRowContact(HWND hwnd, TODOWINDOW *state);
