@@ -47,6 +47,7 @@
 #define STR_NOTE_TOO_LONG 5405        // the note is longer than a note file holds
 #define STR_NO_PHONE_BOOK 5406        // no phone book is open
 #define STR_PACK_RUNNING 5407         // the phone book is being packed
+#define STR_LISTING_NOT_PRINTED 5408  // the phone book listing could not be printed
 #define STR_NO_CONTACT 5500            // the to-do row has no linked contact
 #define STR_NO_FOCUSED_ROW 5501        // no to-do row has the focus
 #define STR_JOB_NOT_STARTED 5617      // a background job could not be started

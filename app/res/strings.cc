@@ -196,6 +196,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5405, "The note is too long. A note holds at most 65,534 bytes; shorten it and save again."},
     {5406, "No phone book is open. Choose a phone book file with Open first."},
     {5407, "The phone book is being packed. Try again when the pack has finished."},
+    {5408, "The phone book listing could not be printed. Check that a printer is set up and ready."},
 
     // To-do window.
     {5500, "This to-do item has no linked contact."},
