@@ -167,6 +167,24 @@ void scroll(HWND hwnd, TODOWINDOW *state, USHORT how, SHORT position) {
   state->previousTop = top;
 }
 
+// The row controls have no labels of their own: each is called by its column and row ("Note,
+// row 3") for assistive technology.
+void nameRowControls(HWND hwnd) {
+  static const struct {
+    USHORT column;
+    const CHAR *name;
+  } kColumns[] = {{TODO_HOUR_ID, "Hour"},         {TODO_MINUTE_ID, "Minute"}, {TODO_PM_ID, "P.M."},
+                  {TODO_NOTE_ID, "Note"},         {TODO_PRIORITY_ID, "Priority"},
+                  {TODO_CONTACT_ID, "Contact"},   {TODO_ALARM_ID, "Alarm"},
+                  {TODO_ALL_ID, "All systems"},   {TODO_DONE_ID, "Done"}};
+  for (const auto &column : kColumns)
+    for (int r = 0; r < TODO_ROWS; ++r) {
+      CHAR name[32];
+      snprintf(name, sizeof name, "%s, row %d", column.name, r + 1);
+      WinSetAccessibleName(WinWindowFromID(hwnd, column.column + r), name);
+    }
+}
+
 void initialise(HWND hwnd, const LONG *date) {
   TODOWINDOW *state = (TODOWINDOW *)calloc(1, sizeof(TODOWINDOW));
   WinSetWindowPtr(hwnd, QWL_USER, state);
@@ -175,6 +193,7 @@ void initialise(HWND hwnd, const LONG *date) {
     return;
   }
   CentreDialog(hwnd);
+  nameRowControls(hwnd);
   state->textRow = -1;
   setDate(state, date ? *date : TodayDateNumber());
   if (Preferences.use24Hour) {
