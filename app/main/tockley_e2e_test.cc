@@ -726,6 +726,64 @@ TEST_P(TockleyE2eTest, ATodoItemWithAnAlarmForTheNextMinuteIsStoredAndItsReminde
   EXPECT_GT(grab(reminder).countDark(), 40) << "the reminder shows no text";
 }
 
+// The to-do pack with the archive move (command 124, answered Yes): finished items of earlier days
+// go to the archive and leave the to-do file, unfinished ones are copied and stay, deleted records
+// are dropped.
+TEST_P(TockleyE2eTest, TheTodoPackMovesFinishedPastItemsToTheArchive) {
+  const std::string data = writePreferences(5);
+  const std::string todoFile = data + "/TODO.TDD", todoIndex = data + "/TODO.TDT";
+  SHORT db, ndx;
+  ASSERT_EQ(OpenTodoPair(todoFile.c_str(), todoIndex.c_str(), 1, TRUE, &db, &ndx), 0);
+  const struct {
+    const char *date, *note;
+    UCHAR done;
+  } items[] = {{"20261201", "done before", 1}, {"20261201", "open before", 0}, {"20261210", "deleted", 0},
+               {"20261210", "today", 0}};
+  for (const auto &spec : items) {
+    TODOITEM item;
+    ClearTodoItem(&item);
+    strcpy(item.date, spec.date);
+    strcpy(item.note, spec.note);
+    item.done = spec.done;
+    ASSERT_EQ(WriteTodoItem(db, ndx, &item), 0);
+    if (strcmp(spec.note, "deleted") == 0) {
+      ASSERT_EQ(REMOVEKEY(db, ndx, item.record, TDF_DATE), 0);
+      ASSERT_EQ(DELETEREC(db, item.record), 0);
+    }
+  }
+  CloseTodoPair(db, ndx);
+  // The live notes of a pair in record order, with the count of its records, deleted ones too.
+  auto notes = [](const std::string &file, const std::string &index) {
+    std::vector<std::string> found;
+    SHORT rdb, rndx;
+    if (OpenTodoPair(file.c_str(), index.c_str(), 0, FALSE, &rdb, &rndx) != 0) return found;
+    DBREPORT info = {};
+    DBINFO(rdb, &info);
+    for (LONG r = 0; r < info.maxrec; ++r) {
+      TODOITEM item;
+      found.push_back(CHECKREC(rdb, r) == 1 && ReadTodoItem(rdb, r, &item) == 0 ? item.note : "-");
+    }
+    CloseTodoPair(rdb, rndx);
+    return found;
+  };
+
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 09:00:00", 1);
+  const std::string main = startAndWait();
+  unsetenv("TOCKLEY_FAKE_CLOCK");
+  ASSERT_FALSE(main.empty()) << "no main window";
+  run("xdotool windowfocus --sync " + main + " key alt+t");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  run("xdotool key p");
+  std::string question;
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, 10)) << "no question";
+  run("xdotool windowfocus --sync " + question + " key Return");  // Yes: move to the archive first
+  const std::vector<std::string> kept = {"open before", "today"};
+  EXPECT_TRUE(waitFor([&] { return notes(todoFile, todoIndex) == kept; }, 30)) << "not packed";
+  const std::vector<std::string> archived = {"done before", "open before"};
+  EXPECT_EQ(notes(data + "/TODO.ARD", data + "/TODO.ART"), archived);
+  EXPECT_TRUE(window("Database").empty()) << "a database error was shown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Display, TockleyE2eTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool> &info) { return info.param ? "Openbox" : "Bare"; });
 
