@@ -5,9 +5,9 @@
 #include "dos_module.h"
 #include "events/event_files_fixture.h"
 #include "main/todo_alarms.h"
+#include "res/string_ids.h"
 #include "todo/todo_ids.h"
 #include "todo/todo_store.h"
-#include "res/string_ids.h"
 
 namespace {
 

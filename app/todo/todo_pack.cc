@@ -6,10 +6,10 @@
 #include "common/messages.h"
 #include "common/preferences.h"
 #include "dos_file.h"
+#include "res/string_ids.h"
 #include "tkstore.h"
 #include "todo/todo_files.h"
 #include "todo/todo_store.h"
-#include "res/string_ids.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "common/messages.h"
 #include "common/phone_hookup.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 #include "todo/event_choice.h"
 #include "todo/event_choice_ids.h"
 #include "todo/todo_ids.h"
 #include "todo/todo_links.h"
 #include "todo/todo_rows.h"
 #include "todo/todo_window_events.h"
-#include "res/string_ids.h"
 
 namespace {
 
