@@ -739,14 +739,14 @@ TEST_P(TockleyE2eTest, TheTodoPackMovesFinishedPastItemsToTheArchive) {
     UCHAR done;
   } items[] = {{"20261201", "done before", 1}, {"20261201", "open before", 0}, {"20261210", "deleted", 0},
                {"20261210", "today", 0}};
-  for (const auto &spec : items) {
+  for (const auto &wanted : items) {
     TODOITEM item;
     ClearTodoItem(&item);
-    strcpy(item.date, spec.date);
-    strcpy(item.note, spec.note);
-    item.done = spec.done;
+    strcpy(item.date, wanted.date);
+    strcpy(item.note, wanted.note);
+    item.done = wanted.done;
     ASSERT_EQ(WriteTodoItem(db, ndx, &item), 0);
-    if (strcmp(spec.note, "deleted") == 0) {
+    if (strcmp(wanted.note, "deleted") == 0) {
       ASSERT_EQ(REMOVEKEY(db, ndx, item.record, TDF_DATE), 0);
       ASSERT_EQ(DELETEREC(db, item.record), 0);
     }
