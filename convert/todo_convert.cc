@@ -96,26 +96,19 @@ bool CopyRecords(int16_t oldDb, int16_t newDb, int16_t newIndex, int32_t today) 
   return true;
 }
 
-// Copies the new pair over the old one. Each copy is atomic (the file layer copies to a temporary
-// name and renames); when the index copy fails, the old record file is restored from its backup.
+// Copies the new pair over the old one; a failure keeps the old pair whole.
 bool ReplaceOldPair(const char *oldName, const char *oldIndex, FILE *out) {
-  if (DosCopy(oldName, kOldDataBackup, DCPY_EXISTING) != NO_ERROR ||
-      DosCopy(kTempData, oldName, DCPY_EXISTING) != NO_ERROR) {
-    fprintf(out, "\nUnable to replace Old Todo Database with new");
-    DosDelete(kOldDataBackup);
-    DeleteTempPair();
-    return false;
+  switch (ReplaceTodoPair(kTempData, kTempIndex, oldName, oldIndex, kOldDataBackup)) {
+    case 0:
+      return true;
+    case 1:
+      fprintf(out, "\nUnable to replace Old Todo Database with new");
+      break;
+    default:
+      fprintf(out, "\nUnable to replace Old Todo Index with new");
   }
-  DosDelete(kTempData);
-  if (DosCopy(kTempIndex, oldIndex, DCPY_EXISTING) != NO_ERROR) {
-    fprintf(out, "\nUnable to replace Old Todo Index with new");
-    if (DosCopy(kOldDataBackup, oldName, DCPY_EXISTING) == NO_ERROR) DosDelete(kOldDataBackup);
-    DosDelete(kTempIndex);
-    return false;
-  }
-  DosDelete(kTempIndex);
-  DosDelete(kOldDataBackup);
-  return true;
+  DeleteTempPair();
+  return false;
 }
 
 Outcome ConvertOne(const char *oldName, int32_t today, FILE *out) {

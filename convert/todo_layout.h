@@ -1,4 +1,5 @@
-// The to-do record layouts the converter reads (earlier release) and writes (current release).
+// The to-do record layouts: the earlier one the converter reads, and the current one that the
+// converter writes and the program's to-do list keeps (one schema for both).
 #pragma once
 #include <stdint.h>
 
@@ -28,3 +29,12 @@ constexpr int kFinDateOffset = 340;
 
 // The current schema, in field order; DBCREATE may normalise it, so callers copy it first.
 extern const FLDDATA kTodoSchema[kTodoFieldCount];
+
+// Copies a rebuilt pair (tempData, tempIndex) over a to-do pair (data, index). Each copy is atomic
+// (the file layer copies to a temporary name and renames). The old record file is kept under
+// backup until the index is replaced too, so a failed index copy puts it back and never leaves a
+// new record file with an old index. Returns 0 (the temporary pair and the backup are gone), 1 when
+// the record file could not be replaced, 2 when the index could not (the old pair is then whole
+// again); on failure the temporary pair is left for the caller.
+int ReplaceTodoPair(const char *tempData, const char *tempIndex, const char *data, const char *index,
+                    const char *backup);

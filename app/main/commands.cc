@@ -20,6 +20,7 @@
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
 #include "main/startup.h"
+#include "main/todo_alarms.h"
 #include "phone/phone_dialogs.h"
 #include "phone/phone_pack.h"
 #include "pm_win.h"
@@ -53,6 +54,7 @@ void ConnectSubsystems(void) {
   ProgressJobs[1] = PackPhoneBook;
   PhoneHookup.showEntry = ShowPhoneEntry;
   PhoneHookup.pickEntry = PickPhoneEntry;
+  InstallTodoLinks();
 }
 
 // Help commands; a help manager failure is reported.
@@ -126,11 +128,16 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 116:
       if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
       break;
+    case CMD_TODO_TODAY:
+    case CMD_TODO_DATE:
+    case CMD_TODO_CALENDAR:
+      OpenTodo(hwndClient, command);
+      break;
     case CMD_PACK_EVENTS:
       StartProgressJob(hwndClient, 2);
       break;
-    case 124:
-      StartProgressJob(hwndClient, QuestionBox(5634) == MBID_YES ? 4 : 3);
+    case CMD_PACK_TODO:
+      StartProgressJob(hwndClient, QuestionBox(STR_PACK_TODO_QUESTION) == MBID_YES ? 4 : 3);
       break;
     case CMD_PACK_PHONE_BOOK:
       StartProgressJob(hwndClient, 1);
@@ -173,8 +180,8 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case 9400:
       help(HM_HELP_INDEX, MPVOID);
       break;
-    // The to-do, settings and date and time dialogs (114, 116 when closed, 117-119, 140) are
-    // opened here by the issues that add them.
+    // The settings and date and time dialogs (114, 116 when closed, 140) are opened here by the
+    // issues that add them.
     default:
       break;
   }

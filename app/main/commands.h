@@ -13,7 +13,8 @@
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2);
 
 // Connects the subsystems to the parts below them that reach them through hookups and job
-// tables: the phone book's pack job and its dialogs for the event and to-do dialogs. Start-up,
+// tables: the phone book's pack job and its dialogs for the event and to-do dialogs, the to-do
+// alarms and jobs (InstallTodoLinks). Start-up,
 // before the first window of the program opens.
 void ConnectSubsystems(void);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -90,6 +91,12 @@ TEST_F(DataDirectoryTest, EntersItsDataDirectoryOrRunsWithoutOne) {
     EXPECT_EQ(currentDirectory(), c.entered.empty() ? start : c.entered);
     if (!c.entered.empty()) {
       EXPECT_STREQ(DataHome, c.entered.c_str());
+      // The folders made for it, the data directory and its new parents, are the person's alone.
+      for (std::string made = c.entered; made.size() > root.size(); made.erase(made.rfind('/'))) {
+        struct stat info;
+        ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << made;
+      }
     }
     std::vector<ULONG> shown = posted(UM_ERRORBOX);
     shown.erase(shown.begin(), shown.begin() + errors);

@@ -30,6 +30,8 @@
 #include "pm_prf.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
+#include "todo/todo_files.h"
+#include "todo/todo_store.h"
 
 namespace {
 
@@ -668,6 +670,130 @@ TEST_P(TockleyE2eTest, ThePackLeavesOnlyTheLiveRecordsInOrder) {
   EXPECT_EQ(keyCount(), (LONG)live.size());
   EXPECT_TRUE(waitFor([&] { return access(dir.file("data/tockley/TMPEVENT.DB").c_str(), F_OK) != 0; }, kAnswerSeconds))
       << "the temporary pair stayed";
+}
+
+// A person's to-do item with an alarm, from Ctrl+T to its reminder: the program's clock starts at
+// 10:58:20; the item is typed for 10:59 with no priority, its alarm box ticked, and the window
+// closed with Escape. The item is stored with priority L and the record number of its one-time
+// reminder, which comes at 10:59.
+TEST_P(TockleyE2eTest, ATodoItemWithAnAlarmForTheNextMinuteIsStoredAndItsReminderComes) {
+  const std::string data = writePreferences(5);
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 10:58:20", 1);
+  start();
+  unsetenv("TOCKLEY_FAKE_CLOCK");
+  std::string main;
+  ASSERT_TRUE(waitFor([&] { return !(main = mainWindow()).empty(); }, 20)) << "no main window";
+  if (waitFor([&] { return !window("^Tockley$").empty(); }, 3)) dismissMessageBoxes();
+  auto keys = [&](const std::string &id, const std::string &what) {
+    run("xdotool windowfocus --sync " + id + " " + what);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  };
+
+  keys(main, "key ctrl+t");
+  std::string todo;
+  ASSERT_TRUE(waitFor([&] { return !(todo = window("^To-do list ")).empty(); }, 10)) << "Ctrl+T opened nothing";
+  EXPECT_NE(run("xdotool getwindowname " + todo).find("2026"), std::string::npos);
+  // Row 0 in tab order: hour, minute, P.M., note, priority, contact, alarm.
+  keys(todo, "type 10");
+  keys(todo, "key Tab type 59");
+  keys(todo, "key Tab Tab type 'Water the plants'");
+  keys(todo, "key Tab Tab Tab space");
+  EXPECT_TRUE(window("^Tockley$").empty()) << "the alarm was refused";
+  keys(todo, "key Escape");
+  ASSERT_TRUE(waitFor([&] { return window("^To-do list ").empty(); }, 10)) << "Escape left the window open";
+
+  const std::string todoFile = data + "/TODO.TDD", todoIndex = data + "/TODO.TDT";
+  TODOITEM item = {};
+  auto stored = [&] {
+    SHORT db, ndx;
+    if (OpenTodoPair(todoFile.c_str(), todoIndex.c_str(), 0, FALSE, &db, &ndx) != 0) return false;
+    bool read = ReadTodoItem(db, 0, &item) == 0;
+    CloseTodoPair(db, ndx);
+    return read;
+  };
+  ASSERT_TRUE(waitFor(stored, 10)) << "no item in " << todoFile;
+  EXPECT_STREQ(item.date, "20261210");
+  EXPECT_STREQ(item.time, "1059");
+  EXPECT_STREQ(item.note, "Water the plants");
+  EXPECT_EQ(item.priority, 'L');
+  EXPECT_EQ(item.done, 0);
+  EXPECT_EQ(item.contact, -1);
+  ASSERT_GE(item.notify, 0);
+
+  snprintf(EventFile, sizeof EventFile, "%s/EVENT.EVD", data.c_str());
+  SHORT db = DBOPEN(EventFile, 0);
+  ASSERT_GE(db, 0) << EventFile;
+  EVENTREC event = {};
+  EXPECT_EQ(ReadEvent(db, item.notify, &event), 0);
+  DBCLOSE(db);
+  EXPECT_STREQ(event.date, "20261210");
+  EXPECT_EQ(event.hour, 10);
+  EXPECT_EQ(event.minute, 59);
+  EXPECT_EQ(event.type, EVENT_REMINDER);
+  EXPECT_EQ(event.keep, KEEP_ONCE);
+  EXPECT_STREQ(event.text1, "Water the plants");
+
+  std::string reminder;
+  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 90)) << "the reminder never came";
+  EXPECT_GT(grab(reminder).countDark(), 40) << "the reminder shows no text";
+}
+
+// The to-do pack with the archive move (command 124, answered Yes): finished items of earlier days
+// go to the archive and leave the to-do file, unfinished ones are copied and stay, deleted records
+// are dropped.
+TEST_P(TockleyE2eTest, TheTodoPackMovesFinishedPastItemsToTheArchive) {
+  const std::string data = writePreferences(5);
+  const std::string todoFile = data + "/TODO.TDD", todoIndex = data + "/TODO.TDT";
+  SHORT db, ndx;
+  ASSERT_EQ(OpenTodoPair(todoFile.c_str(), todoIndex.c_str(), 1, TRUE, &db, &ndx), 0);
+  const struct {
+    const char *date, *note;
+    UCHAR done;
+  } items[] = {{"20261201", "done before", 1}, {"20261201", "open before", 0}, {"20261210", "deleted", 0},
+               {"20261210", "today", 0}};
+  for (const auto &wanted : items) {
+    TODOITEM item;
+    ClearTodoItem(&item);
+    strcpy(item.date, wanted.date);
+    strcpy(item.note, wanted.note);
+    item.done = wanted.done;
+    ASSERT_EQ(WriteTodoItem(db, ndx, &item), 0);
+    if (strcmp(wanted.note, "deleted") == 0) {
+      ASSERT_EQ(REMOVEKEY(db, ndx, item.record, TDF_DATE), 0);
+      ASSERT_EQ(DELETEREC(db, item.record), 0);
+    }
+  }
+  CloseTodoPair(db, ndx);
+  // The live notes of a pair in record order, with the count of its records, deleted ones too.
+  auto notes = [](const std::string &file, const std::string &index) {
+    std::vector<std::string> found;
+    SHORT rdb, rndx;
+    if (OpenTodoPair(file.c_str(), index.c_str(), 0, FALSE, &rdb, &rndx) != 0) return found;
+    DBREPORT info = {};
+    DBINFO(rdb, &info);
+    for (LONG r = 0; r < info.maxrec; ++r) {
+      TODOITEM item;
+      found.push_back(CHECKREC(rdb, r) == 1 && ReadTodoItem(rdb, r, &item) == 0 ? item.note : "-");
+    }
+    CloseTodoPair(rdb, rndx);
+    return found;
+  };
+
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 09:00:00", 1);
+  const std::string main = startAndWait();
+  unsetenv("TOCKLEY_FAKE_CLOCK");
+  ASSERT_FALSE(main.empty()) << "no main window";
+  run("xdotool windowfocus --sync " + main + " key alt+t");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  run("xdotool key p");
+  std::string question;
+  ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, 10)) << "no question";
+  run("xdotool windowfocus --sync " + question + " key Return");  // Yes: move to the archive first
+  const std::vector<std::string> kept = {"open before", "today"};
+  EXPECT_TRUE(waitFor([&] { return notes(todoFile, todoIndex) == kept; }, 30)) << "not packed";
+  const std::vector<std::string> archived = {"done before", "open before"};
+  EXPECT_EQ(notes(data + "/TODO.ARD", data + "/TODO.ART"), archived);
+  EXPECT_TRUE(window("Database").empty()) << "a database error was shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, TockleyE2eTest, testing::Bool(),

@@ -2,16 +2,19 @@
 #include "phone/phone_dialogs.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "common/current_files.h"
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "phone/listing_ids.h"
+#include "phone/listing_print.h"
 #include "phone/phone_listing.h"
 #include "phone/phone_state.h"
 #include "pm_win.h"
 #include "res/string_ids.h"
+#include "tkprint.h"
 
 static void startListing(HWND hwnd) {
   if (RefusedWhilePacking()) {
@@ -20,6 +23,45 @@ static void startListing(HWND hwnd) {
     ErrorBox(STR_JOB_NOT_STARTED);
     WinDismissDlg(hwnd, 0);
   }
+}
+
+// Close and Print wait until the text is complete and while it prints.
+static void enableButtons(HWND hwnd, BOOL32 enable) {
+  WinEnableControl(hwnd, LISTING_CLOSE_ID, enable);
+  WinEnableControl(hwnd, LISTING_PRINT_ID, enable);
+}
+
+// The state is allocated (and checked) here and freed at WM_DESTROY; its line records stay while a
+// job still reads them.
+static void initialise(HWND hwnd) {
+  LISTINGPRINT *print = (LISTINGPRINT *)calloc(1, sizeof(LISTINGPRINT));
+  WinSetWindowPtr(hwnd, QWL_USER, print);
+  if (!print) {
+    ErrorBox(STR_NO_MEMORY);
+    WinDismissDlg(hwnd, 0);
+    return;
+  }
+  CentreDialog(hwnd);
+  WinEnableControl(hwnd, LISTING_PRINT_ID, FALSE);
+  WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
+}
+
+static void destroy(HWND hwnd, LISTINGPRINT *print) {
+  if (print && !print->printing) free(print->records);
+  free(print);
+  WinSetWindowPtr(hwnd, QWL_USER, nullptr);
+}
+
+// Print, and every command while the listing prints (nothing ends the dialog while the job reads
+// its line records): TRUE when the command was handled here.
+static BOOL32 printCommand(HWND hwnd, LISTINGPRINT *print, USHORT id) {
+  if (print->printing) {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    return TRUE;
+  }
+  if (id != LISTING_PRINT_ID) return FALSE;
+  if (PrintListing(hwnd, LISTING_TEXT_ID, print)) enableButtons(hwnd, FALSE);
+  return TRUE;
 }
 
 // Title: string 5625 and the book's record file name; Close waits until the text is complete.
@@ -38,10 +80,10 @@ static void appendText(HWND hwnd, CHAR *text) {
 }
 
 MRESULT ListingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  LISTINGPRINT *print = (LISTINGPRINT *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
     case WM_INITDLG:
-      CentreDialog(hwnd);
-      WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
+      initialise(hwnd);
       return 0;
     case UM_STARTUP:
       startListing(hwnd);
@@ -56,13 +98,21 @@ MRESULT ListingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       appendText(hwnd, (CHAR *)PVOIDFROMMP(mp1));
       return MRFROMSHORT(TRUE);
     case UM_LISTEND:
-      WinEnableControl(hwnd, LISTING_CLOSE_ID, TRUE);
+      enableButtons(hwnd, TRUE);
+      return 0;
+    case UM_PRINTDONE:
+      if (print) ListingPrinted(print, SHORT1FROMMP(mp1));
+      enableButtons(hwnd, TRUE);
       return 0;
     case WM_COMMAND:
+      if (print && printCommand(hwnd, print, SHORT1FROMMP(mp1))) return 0;
       if (SHORT1FROMMP(mp1) == DID_OK) {
         WinDismissDlg(hwnd, DID_OK);
         return 0;
       }
+      break;
+    case WM_DESTROY:
+      destroy(hwnd, print);
       break;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);

@@ -11,6 +11,7 @@ const TkDlgItem kItems[] = {
      30, 364, 170},
     {WC_BUTTON, "Close", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT, LISTING_CLOSE_ID, 8, 8, 56,
      14},
+    {WC_BUTTON, "~Print...", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, LISTING_PRINT_ID, 68, 8, 56, 14},
 };
 
 }  // namespace

@@ -40,4 +40,6 @@ extern "C" const TkHelpPanel TkHelpPanel8403 = {
     "<h2>Phone book listing</h2>"
     "<p>Every entry of the phone book as text, in alphabetical order: name and contact, the two "
     "address lines, city, state and postal code, and the two telephone numbers. The listing is "
-    "made while the window is up; <b>Close</b> can be chosen once it is complete.</p>"};
+    "made while the window is up; <b>Close</b> can be chosen once it is complete.</p>"
+    "<p><b>Print</b> asks for a printer and prints the listing on it; the window stays until the "
+    "printer has taken it.</p>"};

@@ -16,6 +16,9 @@ extern "C" const TkHelpTableEntry TkHelpTable99[] = {
     {500, 8205},   // calendar
     {700, 8120},   // event list
     {800, 8121},   // event files
+    {900, 8300},   // to-do window
+    {2000, 8301},  // to-do date prompt
+    {2900, 8302},  // event file of a to-do alarm
     {1000, 8400},  // phone book
     {1100, 8401},  // phone book entry
     {1200, 8402},  // phone book list

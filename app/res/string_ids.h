@@ -38,6 +38,7 @@
 #define STR_NOT_EVENT_FILE 5258         // a file of another kind stands where an event file or its index should be
 #define STR_INDEX_WITHOUT_RECORDS 5259  // the event record file is missing while its index holds events
 #define STR_EVENT_NOT_UPDATED 5260      // an alarm was given, but its event file could not be updated
+#define STR_NOT_TODO_FILE 5261          // a file of another kind stands where a to-do file or its index should be
 #define STR_NOTHING_TO_SAVE 5400      // phone book: save with nothing changed
 #define STR_NOTHING_TO_UNDO 5401      // phone book: undo with nothing changed
 #define STR_NOTE_OPEN_FAILED 5402     // a note file could not be opened
@@ -46,7 +47,12 @@
 #define STR_NOTE_TOO_LONG 5405        // the note is longer than a note file holds
 #define STR_NO_PHONE_BOOK 5406        // no phone book is open
 #define STR_PACK_RUNNING 5407         // the phone book is being packed
+#define STR_LISTING_NOT_PRINTED 5408  // the phone book listing could not be printed
+#define STR_NO_CONTACT 5500            // the to-do row has no linked contact
+#define STR_NO_FOCUSED_ROW 5501        // no to-do row has the focus
 #define STR_JOB_NOT_STARTED 5617      // a background job could not be started
 #define STR_QUEUE_FULL 5621       // today's alarm queue is full
 #define STR_LISTING_TITLE 5625        // title of the phone book listing
+#define STR_TODO_TITLE 5626           // "To-do list", before the date in the to-do window's title
+#define STR_PACK_TODO_QUESTION 5634   // question: move past to-do items to the archive before packing?
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened

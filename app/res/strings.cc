@@ -185,6 +185,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {STR_NOT_EVENT_FILE, "This is not an event file or an event index. It was left as it is."},
     {STR_INDEX_WITHOUT_RECORDS, "The event file is missing, but its index holds events. Nothing was created."},
     {STR_EVENT_NOT_UPDATED, "The alarm was given, but its event file could not be updated."},
+    {STR_NOT_TODO_FILE, "This is not a to-do file or a to-do index. It was left as it is."},
 
     // Phone book.
     {5400, "Nothing has been changed, so there is nothing to save."},
@@ -195,6 +196,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5405, "The note is too long. A note holds at most 65,534 bytes; shorten it and save again."},
     {5406, "No phone book is open. Choose a phone book file with Open first."},
     {5407, "The phone book is being packed. Try again when the pack has finished."},
+    {5408, "The phone book listing could not be printed. Check that a printer is set up and ready."},
 
     // To-do window.
     {5500, "This to-do item has no linked contact."},

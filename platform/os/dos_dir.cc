@@ -214,6 +214,6 @@ APIRET DosSetDefaultDisk(ULONG disknum) { return disknum >= 1 && disknum <= 26 ?
 APIRET DosCreateDir(PCSZ dir, PVOID peaop2) {
   (void)peaop2;
   if (!dir || !*dir) return ERROR_PATH_NOT_FOUND;
-  if (mkdir(dir, 0777) != 0) return TkDirectoryError(errno);
+  if (mkdir(dir, 0700) != 0) return TkDirectoryError(errno);
   return NO_ERROR;
 }

@@ -142,5 +142,6 @@ APIRET DosSetCurrentDir(PCSZ dir);
 APIRET DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical);
 // No operation for disks 1-26. ERROR_INVALID_DRIVE otherwise.
 APIRET DosSetDefaultDisk(ULONG disknum);
-// mkdir(2), mode 0777 less the umask. ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED (exists or no right).
+// mkdir(2), mode 0700: the program's folders hold one person's own data. ERROR_PATH_NOT_FOUND,
+// ERROR_ACCESS_DENIED (exists or no right).
 APIRET DosCreateDir(PCSZ dir, PVOID peaop2);

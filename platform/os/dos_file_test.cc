@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -367,6 +368,9 @@ TEST(DosFile, DeleteMoveAndDirectories) {
   EXPECT_EQ(dir.read("c"), "A");
   EXPECT_EQ(DosMove(dir.file("a").c_str(), dir.file("d").c_str()), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(DosCreateDir(dir.file("sub").c_str(), nullptr), NO_ERROR);
+  struct stat made;
+  ASSERT_EQ(stat(dir.file("sub").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0700u);
   EXPECT_EQ(DosCreateDir(dir.file("sub").c_str(), nullptr), ERROR_ACCESS_DENIED);
   EXPECT_EQ(DosCreateDir(dir.file("x/y").c_str(), nullptr), ERROR_PATH_NOT_FOUND);
   EXPECT_EQ(DosDelete(dir.file("sub").c_str()), ERROR_ACCESS_DENIED);
