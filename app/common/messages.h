@@ -30,6 +30,11 @@
 // 16) and delivered in order here, or by the first post after HwndClient is set. Main thread only.
 void SetClientWindow(HWND hwndClient);
 
+// With on, the program runs without a window (its command-line options): every error, warning
+// and database error report is written to standard error as "tockley: " and its text (a database
+// error's file name in brackets after it) instead of being posted. Any thread.
+void SetConsoleReports(BOOL32 on);
+
 // The string id ReportDbError shows for an engine result code: -1..-7 → 5200..5206,
 // -10..-15 → 5207..5212, -21..-27 → 5213..5219, -100..-115 → 5220..5235,
 // -121..-128 → 5236..5243, -130..-142 → 5244..5256, any other code → 5257.

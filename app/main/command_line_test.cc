@@ -1,0 +1,117 @@
+// Tests of the command-line options, run as the real program on a data directory of their own with no display.
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_temp_dir.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+class CommandLineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char self[4096] = {0};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) *strrchr(self, '/') = '\0';
+    program = std::string(self) + "/tockley";
+    if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no program at " << program;
+  }
+
+  // Runs the program with args at the fake time now ("YYYY-MM-DD HH:MM:SS"), without a display.
+  Outcome tockley(const std::vector<std::string> &args, const char *now = "2026-12-14 10:30:00") {
+    pid_t pid = fork();
+    if (pid == 0) {
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+      unsetenv("QT_QPA_PLATFORM");
+      setenv("HOME", dir.path().c_str(), 1);
+      setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+      setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+      setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+      setenv("TZ", "UTC0", 1);
+      setenv("TOCKLEY_FAKE_CLOCK", now, 1);
+      if (!freopen(dir.file("out").c_str(), "w", stdout) || !freopen(dir.file("err").c_str(), "w", stderr)) _exit(126);
+      std::vector<char *> argv = {const_cast<char *>(program.c_str())};
+      for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), dir.read("out"), dir.read("err")};
+  }
+
+  std::string program;
+  TempDir dir;
+};
+
+TEST_F(CommandLineTest, HelpNamesEveryOptionAndWrongOptionsAreUsageErrors) {
+  Outcome help = tockley({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char *option : {"--add", "--date", "--repeat", "--list", "weekly:"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  const std::vector<std::vector<std::string>> wrong = {
+      {"--frobnicate"}, {"--add", "10:00"}, {"--add", "10:00", "Tea", "--date"}, {"--list", "--repeat", "yearly"},
+      {"--add", "10:00", "Tea", "extra"}, {"--help", "--list"}, {"--list", "--date", "14.12.2026"}};
+  for (const auto &args : wrong) {
+    Outcome o = tockley(args);
+    EXPECT_EQ(o.status, 2) << args[0] << " " << args.size();
+    EXPECT_EQ(o.err.rfind("tockley: ", 0), 0u) << o.err;
+  }
+  EXPECT_NE(access(dir.file("data/tockley/EVENT.EVD").c_str(), F_OK), 0) << "wrong options touched the files";
+}
+
+TEST_F(CommandLineTest, ARefusedAlarmSaysWhyOnStandardErrorAndSavesNothing) {
+  ASSERT_EQ(tockley({"--add", "11:00", "First"}).status, 0);
+  const struct {
+    std::vector<std::string> args;
+    const char *says;
+  } refused[] = {
+      {{"--add", "25:00", "Tea"}, "hour is out of range"},
+      {{"--add", "10:29", "Tea"}, "already passed"},
+      {{"--add", "10:00", "Tea", "--date", "2027-02-29"}, "not in the month"},
+      {{"--add", "10:00", "Tea", "--repeat", "daily"}, "repetition must be"},
+      {{"--add", "10.00", "Tea"}, "HH:MM"},
+      {{"--add", "10:00", std::string(257, 'x')}, "longer than 256"},
+  };
+  for (const auto &r : refused) {
+    Outcome o = tockley(r.args);
+    EXPECT_EQ(o.status, 1) << r.says;
+    EXPECT_NE(o.err.find(r.says), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+  }
+  EXPECT_EQ(tockley({"--list"}).out, "11:00  once     First\n") << "a refused alarm was saved";
+}
+
+TEST_F(CommandLineTest, AddedAlarmsAreListedByDayInTimeOrder) {
+  for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+           {"--add", "18:45", "Supper"},
+           {"--add", "10:31", "Tea"},
+           {"--add", "9:00", "Gym", "--repeat", "weekly:tue,thu"},
+           {"--add", "07:00", "Birthday", "--date", "2026-12-15", "--repeat", "yearly"},
+           {"--add", "12:00", "Lunch", "--date", "2026-12-15"}}) {
+    Outcome o = tockley(args);
+    EXPECT_EQ(o.status, 0) << args[2] << ": " << o.err;
+  }
+  Outcome empty = tockley({"--add", "23:00", ""});
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_NE(empty.err.find("without a text"), std::string::npos) << empty.err;
+
+  EXPECT_EQ(tockley({"--list"}).out, "10:31  once     Tea\n18:45  once     Supper\n23:00  once     \n");
+  EXPECT_EQ(tockley({"--list", "--date", "2026-12-15"}).out,
+            "07:00  yearly   Birthday\n09:00  weekly   Gym\n12:00  once     Lunch\n");
+  EXPECT_EQ(tockley({"--list", "--date", "2026-12-16"}).out, "");
+}
+
+}  // namespace
