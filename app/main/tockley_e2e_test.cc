@@ -180,6 +180,7 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir.file("no-session-bus")).c_str(), 1);
     setenv("TOCKLEY_TONE_FILE", dir.file("tones.wav").c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     printf("display %s, files in %s\n", display.c_str(), dir.path().c_str());

@@ -50,3 +50,5 @@
 #define STR_QUEUE_FULL 5621       // today's alarm queue is full
 #define STR_LISTING_TITLE 5625        // title of the phone book listing
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened
+#define STR_NOTIFY_SNOOZE 5640          // the Snooze action of a reminder's desktop notification
+#define STR_NOTIFY_DISMISS 5641         // the Dismiss action of a reminder's desktop notification
