@@ -55,16 +55,23 @@ UCHAR weekdayBits(PCSZ names) {
   }
 }
 
+// The day of the month of "1" … "31"; 0 for anything else.
+UCHAR monthDay(PCSZ text) {
+  ULONG day = 0;
+  return ParseDigits(text, &day) && day >= 1 && day <= 31 ? (UCHAR)day : 0;
+}
+
 // The repetition of text into *keep and *value, the date number of the event's date given.
 BOOL32 readRepeat(PCSZ text, LONG date, UCHAR *keep, UCHAR *value) {
   *value = 0;
   if (!text || strcasecmp(text, "once") == 0) *keep = KEEP_ONCE;
   else if (strcasecmp(text, "yearly") == 0) *keep = KEEP_YEARLY;
   else if (strcasecmp(text, "monthly") == 0) *keep = KEEP_MONTHLY, *value = (UCHAR)(date % 100);
+  else if (strncasecmp(text, "monthly:", 8) == 0) *keep = KEEP_MONTHLY, *value = monthDay(text + 8);
   else if (strcasecmp(text, "weekly") == 0) *keep = KEEP_WEEKLY, *value = (UCHAR)(1 << WeekdayOf(date));
   else if (strncasecmp(text, "weekly:", 7) == 0) *keep = KEEP_WEEKLY, *value = weekdayBits(text + 7);
   else return FALSE;
-  return *keep != KEEP_WEEKLY || *value != 0;
+  return *keep == KEEP_ONCE || *keep == KEEP_YEARLY || *value != 0;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ typedef struct _EVENTARGS {
   PCSZ time;    // "HH:MM", 24-hour
   PCSZ text;    // the reminder text, at most EVENT_TEXT_LENGTH bytes
   PCSZ date;    // "YYYY-MM-DD" or null
-  PCSZ repeat;  // "once", "yearly", "monthly", "weekly" or "weekly:" and day names, or null
+  PCSZ repeat;  // "once", "yearly", "monthly", "monthly:" and a day (1-31), "weekly" or "weekly:"
+                // and day names, or null
 } EVENTARGS;
 
 // Problems of the arguments' own form, below every string id; ArgumentProblemText names them.

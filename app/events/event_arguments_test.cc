@@ -48,6 +48,8 @@ const ArgumentCase kArgumentCases[] = {
     {"DateGiven", {"7:05", "Tea", "2027-01-31", nullptr}, 0, 20270131, KEEP_ONCE, 0},
     {"YearlyOnAPastDayOfThisYear", {"07:00", "Birthday", "2026-03-01", "yearly"}, 0, 20260301, KEEP_YEARLY, 0},
     {"MonthlyTakesTheDatesDay", {"08:00", "Rent", "2027-01-31", "monthly"}, 0, 20261231, KEEP_MONTHLY, 31},
+    {"MonthlyOnTheDayNamed", {"08:00", "Rent", nullptr, "monthly:31"}, 0, 20261231, KEEP_MONTHLY, 31},
+    {"MonthlyOnNoDay", {"08:00", "Rent", nullptr, "monthly:32"}, ARG_BAD_REPEAT, 0, 0, 0},
     {"WeeklyNamedDays", {"08:00", "Gym", nullptr, "weekly:mon,WED"}, 0, 20261214, KEEP_WEEKLY, 2 | 8},
     {"WeeklyOnTheDatesWeekday", {"08:00", "Gym", "2026-12-19", "weekly"}, 0, 20261214, KEEP_WEEKLY, 64},
     {"EmptyTextIsAllowed", {"11:00", "", nullptr, nullptr}, 0, 20261214, KEEP_ONCE, 0},

@@ -25,6 +25,13 @@ LONG AddEventFromOutside(const EVENTREC *event, LONG *dateNumber) {
   return recnum;
 }
 
+void TellRunningCopy(void) {
+  HEV added = 0;
+  if (DosOpenEventSem(ADDED_EVENTS_SEM_NAME, &added) != NO_ERROR) return;
+  DosPostEventSem(added);
+  DosCloseEventSem(added);
+}
+
 namespace {
 
 struct DayWalk {

@@ -10,6 +10,9 @@
 // the change goes on without it), so the program never reads the file in the middle of it.
 LONG AddEventFromOutside(const EVENTREC *event, LONG *dateNumber);
 
+// Tells the running program, if there is one, that events were added: it queues those due today.
+void TellRunningCopy(void);
+
 // Writes the events of the search files falling due on the date number `date` that are for this
 // system to out, one line each in time order (events of one minute in file order):
 // "HH:MM  repetition  text", a program's line giving its path and parameters.

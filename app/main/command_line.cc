@@ -9,10 +9,10 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "dos_module.h"
-#include "dos_sem.h"
 #include "events/event_arguments.h"
 #include "events/event_command.h"
 #include "main/data_directory.h"
+#include "main/ics_transfer.h"
 #include "main/profile_settings.h"
 #include "res/string_ids.h"
 
@@ -22,6 +22,7 @@ const char kUsage[] =
     "Usage: tockley [iconic]\n"
     "       tockley --add HH:MM TEXT [--date YYYY-MM-DD] [--repeat REPEAT]\n"
     "       tockley --list [--date YYYY-MM-DD]\n"
+    "       tockley --export-ics FILE | --import-ics FILE\n"
     "       tockley --help\n"
     "\n"
     "Without options Tockley opens its clock window (minimized with iconic).\n"
@@ -35,15 +36,19 @@ const char kUsage[] =
     "                    sun,mon,tue,wed,thu,fri,sat, as in weekly:mon,wed; monthly and\n"
     "                    weekly reminders start at their next day from now\n"
     "  --list            print the events falling due on the day, in time order\n"
+    "  --export-ics FILE write the current event file's events to the iCalendar FILE\n"
+    "  --import-ics FILE add the events of the iCalendar FILE, each checked as the New\n"
+    "                    Event dialog checks it; those skipped are listed with the reason\n"
     "  --help            print this help\n"
     "\n"
     "Exit status: 0 done; 1 the reminder was refused (the reason is on standard error);\n"
-    "2 the options were wrong.\n";
+    "2 the options were wrong. An import that skips some events still ends with 0.\n";
 
 // What the options asked for.
 struct Options {
-  enum { kHelp, kAdd, kList } command;
+  enum { kHelp, kAdd, kList, kExportIcs, kImportIcs } command;
   EVENTARGS event;  // --add's time and text, --date and --repeat
+  PCSZ file;        // the calendar file of --export-ics and --import-ics
 };
 
 int usageError(PCSZ what, PCSZ argument) {
@@ -74,6 +79,13 @@ int parseOptions(int argc, char **argv, Options *options) {
     options->command = Options::kList;
     return readOptions(argc, argv, 2, options);
   }
+  const BOOL32 exportIcs = strcmp(command, "--export-ics") == 0;
+  if (exportIcs || strcmp(command, "--import-ics") == 0) {
+    options->command = exportIcs ? Options::kExportIcs : Options::kImportIcs;
+    if (argc < 3) return usageError(command, " needs a file name");
+    options->file = argv[2];
+    return argc == 3 ? 0 : usageError("unexpected argument ", argv[3]);
+  }
   if (strcmp(command, "--add") != 0) return usageError("unknown option ", command);
   if (argc < 4) return usageError("--add needs a time and a text", "");
   options->command = Options::kAdd;
@@ -101,14 +113,6 @@ BOOL32 startWithoutWindow(void) {
   return entered;
 }
 
-// The running copy, if any, looks at the search files again for today's events.
-void tellRunningCopy(void) {
-  HEV added = 0;
-  if (DosOpenEventSem(ADDED_EVENTS_SEM_NAME, &added) != NO_ERROR) return;
-  DosPostEventSem(added);
-  DosCloseEventSem(added);
-}
-
 int addReminder(const EVENTARGS *args) {
   EVENTREC event;
   const USHORT problem = EventFromArguments(args, &ClockState, &event);
@@ -123,7 +127,7 @@ int addReminder(const EVENTARGS *args) {
   LONG date = 0;
   if (AddEventFromOutside(&event, &date) < 0) return 1;
   if (!event.text1[0]) PostWarningBox(STR_EMPTY_REMINDER);
-  if (date == ClockState.today) tellRunningCopy();
+  if (date == ClockState.today) TellRunningCopy();
   printf("%02u:%02u %04d-%02d-%02d %s\n", event.hour, event.minute, (int)(date / 10000), (int)(date / 100 % 100), (int)(date % 100),
          event.text1);
   return 0;
@@ -151,5 +155,14 @@ int RunCommandLine(int argc, char **argv) {
     return 0;
   }
   if (!startWithoutWindow()) return 1;
-  return options.command == Options::kAdd ? addReminder(&options.event) : listDay(options.event.date);
+  switch (options.command) {
+    case Options::kAdd:
+      return addReminder(&options.event);
+    case Options::kExportIcs:
+      return ExportIcs(options.file, stdout) ? 0 : 1;
+    case Options::kImportIcs:
+      return ImportIcs(options.file, stdout).refused ? 1 : 0;
+    default:
+      return listDay(options.event.date);
+  }
 }

@@ -36,7 +36,7 @@ class CommandLineTest : public testing::Test {
       unsetenv("QT_QPA_PLATFORM");
       setenv("HOME", dir.path().c_str(), 1);
       setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-      setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+      setenv("XDG_DATA_HOME", dir.file(dataHome).c_str(), 1);
       setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
       setenv("TZ", "UTC0", 1);
       setenv("TOCKLEY_FAKE_CLOCK", now, 1);
@@ -53,6 +53,7 @@ class CommandLineTest : public testing::Test {
   }
 
   std::string program;
+  std::string dataHome = "data";  // below dir: the data directory is its tockley folder
   TempDir dir;
 };
 
@@ -112,6 +113,54 @@ TEST_F(CommandLineTest, AddedAlarmsAreListedByDayInTimeOrder) {
   EXPECT_EQ(tockley({"--list", "--date", "2026-12-15"}).out,
             "07:00  yearly   Birthday\n09:00  weekly   Gym\n12:00  once     Lunch\n");
   EXPECT_EQ(tockley({"--list", "--date", "2026-12-16"}).out, "");
+}
+
+TEST_F(CommandLineTest, AnExportedEventFileImportsAsTheSameEventsAndABadFileChangesNothing) {
+  for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+           {"--add", "10:31", "Tea, milk; no sugar"},
+           {"--add", "9:00", "Gym", "--repeat", "weekly:tue,thu"},
+           {"--add", "07:00", "Birthday", "--date", "2027-03-01", "--repeat", "yearly"},
+           {"--add", "08:00", "Rent", "--repeat", "monthly:15"},
+           {"--add", "12:00", "Grüße", "--date", "2026-12-15"}})
+    ASSERT_EQ(tockley(args).status, 0) << args[2];
+  Outcome exported = tockley({"--export-ics", dir.file("events.ics")});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "Exported 5 events to " + dir.file("events.ics") + ".\n");
+
+  const std::vector<std::string> days = {"2026-12-14", "2026-12-15", "2026-12-17", "2027-03-01"};
+  std::vector<std::string> before;
+  for (const std::string &day : days) before.push_back(tockley({"--list", "--date", day}).out);
+  dataHome = "other";
+  Outcome imported = tockley({"--import-ics", dir.file("events.ics")});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "Imported 5 events from " + dir.file("events.ics") + "; 0 skipped.\n");
+  for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(tockley({"--list", "--date", days[i]}).out, before[i]) << days[i];
+
+  // Cut short, or in another character set: refused whole, the file as it was.
+  const std::string text = dir.read("events.ics");
+  dir.write("cut.ics", text.substr(0, text.size() - 20));
+  dir.write("latin1.ics", text.substr(0, text.rfind("END:VCALENDAR")) + "BEGIN:VEVENT\r\nDTSTART:20300101T100000\r\n"
+                                                                         "SUMMARY:Gr\xfc\xdf" "e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  for (const char *bad : {"cut.ics", "latin1.ics", "missing.ics"}) {
+    Outcome o = tockley({"--import-ics", dir.file(bad)});
+    EXPECT_EQ(o.status, 1) << bad;
+    EXPECT_NE(o.out.find("was not imported"), std::string::npos) << bad << ": " << o.out;
+  }
+  for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(tockley({"--list", "--date", days[i]}).out, before[i]) << days[i];
+}
+
+TEST_F(CommandLineTest, AnImportedEventAlreadyPastIsSkippedWithTheDialogsMessage) {
+  dir.write("past.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+                        "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T090000Z\r\nSUMMARY:Gone\r\nEND:VEVENT\r\n"
+                        "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T110000Z\r\nSUMMARY:Soon\r\nEND:VEVENT\r\n"
+                        "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T110000Z\r\n"
+                        "RRULE:FREQ=DAILY\r\nSUMMARY:Daily\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  Outcome o = tockley({"--import-ics", dir.file("past.ics")});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("Skipped \"Gone\": That date and time have already passed."), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("Skipped \"Daily\": its repetition cannot be kept"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("Imported 1 events"), std::string::npos) << o.out;
+  EXPECT_EQ(tockley({"--list"}).out, "11:00  once     Soon\n");
 }
 
 }  // namespace
