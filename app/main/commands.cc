@@ -16,6 +16,7 @@
 #include "events/new_event_dialogs.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
+#include "main/interchange_commands.h"
 #include "main/product_info_dialog.h"
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
@@ -39,7 +40,7 @@ static BOOL32 jobRunning(void) {
 // Commands that open dialogs which change event files.
 static BOOL32 changesEventFiles(USHORT command) {
   return command == CMD_NEW_EVENT || command == CMD_EVENT_LIST || command == CMD_EVENT_CALENDAR ||
-         command == CMD_EVENT_FILES;
+         command == CMD_EVENT_FILES || command == CMD_IMPORT_ICS;
 }
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
@@ -140,6 +141,12 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       break;
     case 127:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
+      break;
+    case CMD_EXPORT_ICS:
+      ExportIcsCommand(hwndClient);
+      break;
+    case CMD_IMPORT_ICS:
+      ImportIcsCommand(hwndClient);
       break;
     case CMD_PHONE_BOOK:
       RunPhoneBook(hwndClient);
