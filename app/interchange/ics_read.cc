@@ -10,28 +10,9 @@
 #include <libical/ical.h>
 
 #include "interchange/ics_events.h"
+#include "interchange/utf8.h"
 
 namespace {
-
-// TRUE when text is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool isUtf8(const std::string &text) {
-  const unsigned char *s = (const unsigned char *)text.data();
-  const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    const unsigned char c = s[i];
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > n) return false;
-    unsigned long code = length == 1 ? c : c & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      code = code << 6 | (s[i + k] & 0x3F);
-    }
-    static const unsigned long kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
-}
 
 bool readWhole(PCSZ path, std::string *text) {
   FILE *file = fopen(path, "rb");
@@ -153,7 +134,7 @@ int eventOf(icalcomponent *vevent, bool ourOwn, ICSEVENT *event) {
 int ReadIcsFile(PCSZ path, PFNICSTAKEN taken, PFNICSSKIPPED skipped, void *context) {
   std::string text;
   if (!readWhole(path, &text)) return ICS_UNREADABLE;
-  if (!isUtf8(text)) return ICS_NOT_UTF8;
+  if (!IsUtf8(text)) return ICS_NOT_UTF8;
   if (!endsCalendar(text)) return ICS_NOT_A_CALENDAR;
   icalcomponent *root = icalparser_parse_string(text.c_str());
   icalcomponent *calendar = root && icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT

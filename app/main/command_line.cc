@@ -14,6 +14,7 @@
 #include "main/data_directory.h"
 #include "main/ics_transfer.h"
 #include "main/profile_settings.h"
+#include "main/vcf_transfer.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -23,6 +24,7 @@ const char kUsage[] =
     "       tockley --add HH:MM TEXT [--date YYYY-MM-DD] [--repeat REPEAT]\n"
     "       tockley --list [--date YYYY-MM-DD]\n"
     "       tockley --export-ics FILE | --import-ics FILE\n"
+    "       tockley --export-vcf FILE | --import-vcf FILE\n"
     "       tockley --help\n"
     "\n"
     "Without options Tockley opens its clock window (minimized with iconic).\n"
@@ -39,6 +41,9 @@ const char kUsage[] =
     "  --export-ics FILE write the current event file's events to the iCalendar FILE\n"
     "  --import-ics FILE add the events of the iCalendar FILE, each checked as the New\n"
     "                    Event dialog checks it; those skipped are listed with the reason\n"
+    "  --export-vcf FILE write the current phone book's entries to the vCard 3.0 FILE\n"
+    "  --import-vcf FILE add the cards of the vCard FILE to the current phone book; cards\n"
+    "                    with a text longer than its field are listed and left out\n"
     "  --help            print this help\n"
     "\n"
     "Exit status: 0 done; 1 the reminder was refused (the reason is on standard error);\n"
@@ -46,9 +51,10 @@ const char kUsage[] =
 
 // What the options asked for.
 struct Options {
-  enum { kHelp, kAdd, kList, kExportIcs, kImportIcs } command;
-  EVENTARGS event;  // --add's time and text, --date and --repeat
-  PCSZ file;        // the calendar file of --export-ics and --import-ics
+  enum { kHelp, kAdd, kList, kTransfer } command;
+  EVENTARGS event;                      // --add's time and text, --date and --repeat
+  BOOL32 (*transfer)(PCSZ, FILE *);     // the export or import of kTransfer
+  PCSZ file;                            // its file
 };
 
 int usageError(PCSZ what, PCSZ argument) {
@@ -79,9 +85,15 @@ int parseOptions(int argc, char **argv, Options *options) {
     options->command = Options::kList;
     return readOptions(argc, argv, 2, options);
   }
-  const BOOL32 exportIcs = strcmp(command, "--export-ics") == 0;
-  if (exportIcs || strcmp(command, "--import-ics") == 0) {
-    options->command = exportIcs ? Options::kExportIcs : Options::kImportIcs;
+  static const struct {
+    PCSZ option;
+    BOOL32 (*transfer)(PCSZ, FILE *);
+  } kTransfers[] = {{"--export-ics", ExportIcs}, {"--import-ics", ImportIcs},
+                    {"--export-vcf", ExportVcf}, {"--import-vcf", ImportVcf}};
+  for (const auto &t : kTransfers) {
+    if (strcmp(command, t.option) != 0) continue;
+    options->command = Options::kTransfer;
+    options->transfer = t.transfer;
     if (argc < 3) return usageError(command, " needs a file name");
     options->file = argv[2];
     return argc == 3 ? 0 : usageError("unexpected argument ", argv[3]);
@@ -158,10 +170,8 @@ int RunCommandLine(int argc, char **argv) {
   switch (options.command) {
     case Options::kAdd:
       return addReminder(&options.event);
-    case Options::kExportIcs:
-      return ExportIcs(options.file, stdout) ? 0 : 1;
-    case Options::kImportIcs:
-      return ImportIcs(options.file, stdout).refused ? 1 : 0;
+    case Options::kTransfer:
+      return options.transfer(options.file, stdout) ? 0 : 1;
     default:
       return listDay(options.event.date);
   }

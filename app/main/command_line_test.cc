@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "phone/phone_notes.h"
+#include "phone/phone_store.h"
 #include "test_temp_dir.h"
+#include "tkstore.h"
 
 namespace {
 
@@ -147,6 +150,84 @@ TEST_F(CommandLineTest, AnExportedEventFileImportsAsTheSameEventsAndABadFileChan
     EXPECT_NE(o.out.find("was not imported"), std::string::npos) << bad << ": " << o.out;
   }
   for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(tockley({"--list", "--date", days[i]}).out, before[i]) << days[i];
+}
+
+// The entries of the phone book in data home `home`, in name order, each with its note's text.
+std::vector<std::pair<PHONEENTRY, std::string>> phoneBookOf(const TempDir &dir, const std::string &home) {
+  std::vector<std::pair<PHONEENTRY, std::string>> entries;
+  const std::string file = dir.file(home + "/tockley/PHONBOOK.PBD"), index = dir.file(home + "/tockley/PHONBOOK.PBT");
+  PHONEBOOK book;
+  InitPhoneBook(&book, file.c_str(), index.c_str());
+  if (OpenPhoneBookFiles(&book, 0, FALSE) != 0) return entries;
+  CHAR key[PHONE_KEY_LENGTH + 1] = {0};
+  RPTR record = 0;
+  for (SHORT rc = FIRSTKEY(book.ndx, key, &record); rc == 0; rc = NEXTKEY(book.ndx, key, &record)) {
+    PHONEENTRY entry;
+    EXPECT_EQ(ReadPhoneEntry(&book, record, &entry), 0);
+    CHAR path[PATH_SIZE], *text = nullptr;
+    ULONG length = 0;
+    std::string note;
+    if (entry.note[0] && NotePath(book.file, entry.note, path) && ReadNoteFile(path, &text, &length) == 0) {
+      note.assign(text, length);
+      free(text);
+    }
+    entries.emplace_back(entry, note);
+  }
+  ClosePhoneBookFiles(&book);
+  return entries;
+}
+
+TEST_F(CommandLineTest, AnExportedPhoneBookImportsAsTheSameEntriesWithTheirNotes) {
+  const std::string file = dir.file("data/tockley/PHONBOOK.PBD"), index = dir.file("data/tockley/PHONBOOK.PBT");
+  ASSERT_EQ(system(("mkdir -p " + dir.file("data/tockley")).c_str()), 0);
+  PHONEBOOK book;
+  InitPhoneBook(&book, file.c_str(), index.c_str());
+  ASSERT_EQ(OpenPhoneBookFiles(&book, 1, TRUE), 0);
+  PHONEENTRY plumber = {"Acme Plumbing; Heating, Gas", "Jürgen Müller", "1 High Street", "Unit 4", "Bath", "SO",
+                        "BA1 1AA", "+44 1225 000000", "+44 7700 900000", ""};
+  const std::string note = "Call before 9.\nAsk for the boiler man; he knows, the rest don't.";
+  ASSERT_TRUE(NewNoteName(book.file, plumber.note));
+  CHAR notePath[PATH_SIZE];
+  ASSERT_TRUE(NotePath(book.file, plumber.note, notePath));
+  ASSERT_EQ(WriteNoteFile(notePath, note.data(), (ULONG)note.size()), 0);
+  PHONEENTRY bare = {"Zed", "", "", "", "", "", "", "", "", ""};
+  LONG recnum = 0;
+  ASSERT_EQ(AddPhoneEntry(&book, &plumber, &recnum), 0);
+  ASSERT_EQ(AddPhoneEntry(&book, &bare, &recnum), 0);
+  ClosePhoneBookFiles(&book);
+
+  Outcome exported = tockley({"--export-vcf", dir.file("book.vcf")});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "Exported 2 entries to " + dir.file("book.vcf") + ".\n");
+  dataHome = "other";
+  Outcome imported = tockley({"--import-vcf", dir.file("book.vcf")});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "Imported 2 entries from " + dir.file("book.vcf") + "; 0 skipped.\n");
+  const auto before = phoneBookOf(dir, "data"), after = phoneBookOf(dir, "other");
+  ASSERT_EQ(after.size(), 2u);
+  for (size_t i = 0; i < after.size(); ++i) {
+    for (int field = PBF_NAME; field < PBF_NOTE; ++field)
+      EXPECT_STREQ(PhoneEntryField(const_cast<PHONEENTRY *>(&after[i].first), field),
+                   PhoneEntryField(const_cast<PHONEENTRY *>(&before[i].first), field)) << i << " " << field;
+    EXPECT_EQ(after[i].second, before[i].second);
+  }
+  EXPECT_EQ(after[0].second, note);
+
+  // Texts longer than their fields are named, not cut; numbers beyond two are named; a file cut
+  // short changes nothing.
+  dir.write("long.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + std::string(31, 'n') + "\r\nEND:VCARD\r\n"
+                        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Many numbers\r\nTEL:1\r\nTEL:2\r\nTEL:3\r\nEND:VCARD\r\n");
+  Outcome partly = tockley({"--import-vcf", dir.file("long.vcf")});
+  EXPECT_EQ(partly.status, 0);
+  EXPECT_NE(partly.out.find("Skipped \"" + std::string(31, 'n') + "\": its name is longer than the entry holds"),
+            std::string::npos) << partly.out;
+  EXPECT_NE(partly.out.find("\"Many numbers\": the number 3 was left out"), std::string::npos) << partly.out;
+  EXPECT_EQ(phoneBookOf(dir, "other").size(), 3u);
+  dir.write("cut.vcf", dir.read("book.vcf").substr(0, 60));
+  Outcome cut = tockley({"--import-vcf", dir.file("cut.vcf")});
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.out.find("was not imported: the file is not a complete vCard file"), std::string::npos) << cut.out;
+  EXPECT_EQ(phoneBookOf(dir, "other").size(), 3u);
 }
 
 TEST_F(CommandLineTest, AnImportedEventAlreadyPastIsSkippedWithTheDialogsMessage) {

@@ -23,6 +23,7 @@
 #include "main/startup.h"
 #include "phone/phone_dialogs.h"
 #include "phone/phone_pack.h"
+#include "phone/phone_state.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -147,6 +148,12 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       break;
     case CMD_IMPORT_ICS:
       ImportIcsCommand(hwndClient);
+      break;
+    case CMD_EXPORT_VCF:
+      ExportVcfCommand(hwndClient);
+      break;
+    case CMD_IMPORT_VCF:
+      if (!RefusedWhilePacking()) ImportVcfCommand(hwndClient);
       break;
     case CMD_PHONE_BOOK:
       RunPhoneBook(hwndClient);

@@ -113,25 +113,22 @@ BOOL32 ExportIcs(PCSZ path, FILE *report) {
   return error == 0;
 }
 
-ICSIMPORT ImportIcs(PCSZ path, FILE *report) {
-  ICSIMPORT result = {0, 0, FALSE};
+BOOL32 ImportIcs(PCSZ path, FILE *report) {
   ImportRun run;
   const int refused = ReadIcsFile(path, onTaken, onSkipped, &run);
   if (refused) {
     fprintf(report, "tockley: %s was not imported: %s.\n", path, IcsReasonText(refused));
-    result.refused = TRUE;
-    return result;
+    return FALSE;
   }
   BOOL32 today = FALSE;
+  size_t added = 0;
   for (const ICSEVENT &event : run.taken) {
     const std::string why = addImported(event, &today);
-    if (why.empty()) result.added++;
+    if (why.empty()) added++;
     else run.skipped.emplace_back(event.text1, why);
   }
   for (const auto &[summary, why] : run.skipped) fprintf(report, "Skipped \"%s\": %s\n", summary.c_str(), why.c_str());
-  result.skipped = (ULONG)run.skipped.size();
-  fprintf(report, "Imported %lu events from %s; %lu skipped.\n", (unsigned long)result.added, path,
-          (unsigned long)result.skipped);
+  fprintf(report, "Imported %zu events from %s; %zu skipped.\n", added, path, run.skipped.size());
   if (today) TellRunningCopy();
-  return result;
+  return TRUE;
 }

@@ -9,16 +9,10 @@
 // the file was written.
 BOOL32 ExportIcs(PCSZ path, FILE *report);
 
-// What an import did.
-typedef struct _ICSIMPORT {
-  ULONG added;    // events added to the current event file
-  ULONG skipped;  // events left out, each named on the report with its reason
-  BOOL32 refused; // the file itself was refused (named on the report): nothing was added
-} ICSIMPORT;
-
 // Adds the events of the iCalendar file path to the current event file, each through the checks of
 // the new-event dialog (a once-only event already past, a date that does not exist … is skipped
 // with the dialog's message); repeating events start at their next occurrence from now. Writes one
 // line per skipped event and a last line with the counts to report. A running copy of the program
-// queues the added events due today. Answers the counts.
-ICSIMPORT ImportIcs(PCSZ path, FILE *report);
+// queues the added events due today. Answers FALSE when the file itself was refused (named on
+// report): nothing was added.
+BOOL32 ImportIcs(PCSZ path, FILE *report);

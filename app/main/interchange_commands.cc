@@ -9,6 +9,7 @@
 #include "common/main_state.h"
 #include "common/preferences.h"
 #include "main/ics_transfer.h"
+#include "main/vcf_transfer.h"
 #include "pm_win.h"
 
 namespace {
@@ -32,15 +33,17 @@ void runAndShow(HWND hwndOwner, BOOL32 (*transfer)(PCSZ path, FILE *report), PCS
                 MB_OK | MB_MOVEABLE | (done ? MB_INFORMATION : MB_ICONHAND));
 }
 
-BOOL32 importFile(PCSZ path, FILE *report) { return !ImportIcs(path, report).refused; }
-
-void chooseAndRun(HWND hwndOwner, USHORT mode, BOOL32 (*transfer)(PCSZ, FILE *)) {
+void chooseAndRun(HWND hwndOwner, PCSZ filter, USHORT mode, BOOL32 (*transfer)(PCSZ, FILE *)) {
   CHAR file[PATH_SIZE] = "", unused[PATH_SIZE] = "";
-  if (FileDialog(hwndOwner, "*.ics", file, unused, mode) == FILE_CHOSEN) runAndShow(hwndOwner, transfer, file);
+  if (FileDialog(hwndOwner, filter, file, unused, mode) == FILE_CHOSEN) runAndShow(hwndOwner, transfer, file);
 }
 
 }  // namespace
 
-void ExportIcsCommand(HWND hwndOwner) { chooseAndRun(hwndOwner, FILE_MAY_CREATE, ExportIcs); }
+void ExportIcsCommand(HWND hwndOwner) { chooseAndRun(hwndOwner, "*.ics", FILE_MAY_CREATE, ExportIcs); }
 
-void ImportIcsCommand(HWND hwndOwner) { chooseAndRun(hwndOwner, FILE_EXISTING, importFile); }
+void ImportIcsCommand(HWND hwndOwner) { chooseAndRun(hwndOwner, "*.ics", FILE_EXISTING, ImportIcs); }
+
+void ExportVcfCommand(HWND hwndOwner) { chooseAndRun(hwndOwner, "*.vcf", FILE_MAY_CREATE, ExportVcf); }
+
+void ImportVcfCommand(HWND hwndOwner) { chooseAndRun(hwndOwner, "*.vcf", FILE_EXISTING, ImportVcf); }

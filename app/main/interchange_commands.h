@@ -1,4 +1,4 @@
-// The Events menu's calendar interchange commands: a file chosen, the events exported or imported, the outcome shown.
+// The Events and Phone book menus' interchange commands: a file chosen, the events exported or imported, the outcome shown.
 #pragma once
 #include "pmdef.h"
 
@@ -9,3 +9,7 @@ void ExportIcsCommand(HWND hwndOwner);
 // Events > Import from iCalendar: asks for a file and adds its events to the current event file
 // (those due today are queued at once); the counts and every skipped event are shown. Main thread.
 void ImportIcsCommand(HWND hwndOwner);
+
+// Phone book > Export to vCard and Import from vCard: as the two above, for the current phone book.
+void ExportVcfCommand(HWND hwndOwner);
+void ImportVcfCommand(HWND hwndOwner);

@@ -6,6 +6,7 @@
 #include "common/main_state.h"
 #include "dos_module.h"
 #include "events/event_files_fixture.h"
+#include "phone/phone_store.h"
 
 namespace {
 
@@ -62,6 +63,33 @@ TEST_F(InterchangeCommandsTest, ExportedEventsImportIntoAnotherFileAndABadFileIs
   EXPECT_NE(refused.first.find("was not imported"), std::string::npos) << refused.first;
   EXPECT_NE(refused.second & MB_ICONHAND, 0u);
   EXPECT_EQ(keys(EventIndex).size(), 2u) << "a refused file added events";
+}
+
+TEST_F(InterchangeCommandsTest, APhoneBookExportedToVCardImportsIntoAnotherBook) {
+  snprintf(PhoneBookFile, sizeof PhoneBookFile, "%s", path("BOOK.PBD").c_str());
+  snprintf(PhoneBookIndex, sizeof PhoneBookIndex, "%s", path("BOOK.PBT").c_str());
+  PHONEBOOK book;
+  InitPhoneBook(&book, PhoneBookFile, PhoneBookIndex);
+  ASSERT_EQ(OpenPhoneBookFiles(&book, 1, TRUE), 0);
+  const PHONEENTRY entry = {"Dentist", "Dr Lee", "", "", "Leeds", "", "", "0113 000", "", ""};
+  LONG recnum = 0;
+  ASSERT_EQ(AddPhoneEntry(&book, &entry, &recnum), 0);
+  ClosePhoneBookFiles(&book);
+  const std::string vcf = path("book.vcf");
+  EXPECT_EQ(run(ExportVcfCommand, vcf).first, "Exported 1 entries to " + vcf + ".");
+
+  snprintf(PhoneBookFile, sizeof PhoneBookFile, "%s", path("OTHER.PBD").c_str());
+  snprintf(PhoneBookIndex, sizeof PhoneBookIndex, "%s", path("OTHER.PBT").c_str());
+  EXPECT_EQ(run(ImportVcfCommand, vcf).first, "Imported 1 entries from " + vcf + "; 0 skipped.");
+  InitPhoneBook(&book, PhoneBookFile, PhoneBookIndex);
+  ASSERT_EQ(OpenPhoneBookFiles(&book, 0, FALSE), 0);
+  PHONEENTRY read;
+  ASSERT_EQ(ReadPhoneEntry(&book, 0, &read), 0);
+  ClosePhoneBookFiles(&book);
+  EXPECT_STREQ(read.name, "Dentist");
+  EXPECT_STREQ(read.contact, "Dr Lee");
+  EXPECT_STREQ(read.city, "Leeds");
+  EXPECT_STREQ(read.phn1, "0113 000");
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ const TkMenuTemplate kPhoneBook[] = {
     {MIS_TEXT, 0, 129, "~Listing...", nullptr},
     {MIS_SEPARATOR, 0, 0, "", nullptr},
     {MIS_TEXT, 0, 125, "P~ack phone book", nullptr},
+    {MIS_TEXT, 0, CMD_EXPORT_VCF, "~Export to vCard...", nullptr},
+    {MIS_TEXT, 0, CMD_IMPORT_VCF, "~Import from vCard...", nullptr},
     {0, 0, 0, nullptr, nullptr},
 };
 
