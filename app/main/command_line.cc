@@ -1,4 +1,4 @@
-// The command-line options: parsed here, then an alarm added to or a day listed from the event files.
+// The command-line options: parsed here, then an alarm added, a day listed, or events or entries exported or imported.
 #include "main/command_line.h"
 
 #include <stdio.h>
@@ -33,8 +33,8 @@ const char kUsage[] =
     "                    event file, checked as the New Event dialog checks it; a running\n"
     "                    Tockley queues a reminder for today at once\n"
     "  --date DATE       the day of the reminder or of the listing (default: today)\n"
-    "  --repeat REPEAT   once (default), yearly, monthly (on the date's day), weekly (on\n"
-    "                    the date's weekday) or weekly:DAYS with DAYS from\n"
+    "  --repeat REPEAT   once (default), yearly, monthly (on the date's day), monthly:DAY,\n"
+    "                    weekly (on the date's weekday) or weekly:DAYS with DAYS from\n"
     "                    sun,mon,tue,wed,thu,fri,sat, as in weekly:mon,wed; monthly and\n"
     "                    weekly reminders start at their next day from now\n"
     "  --list            print the events falling due on the day, in time order\n"
@@ -46,8 +46,9 @@ const char kUsage[] =
     "                    with a text longer than its field are listed and left out\n"
     "  --help            print this help\n"
     "\n"
-    "Exit status: 0 done; 1 the reminder was refused (the reason is on standard error);\n"
-    "2 the options were wrong. An import that skips some events still ends with 0.\n";
+    "Exit status: 0 done; 1 the reminder or the file was refused, or could not be saved\n"
+    "(the reason is printed); 2 the options were wrong. An import that skips some\n"
+    "events or cards still ends with 0.\n";
 
 // What the options asked for.
 struct Options {
