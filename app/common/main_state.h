@@ -28,5 +28,7 @@ extern SHORT LogoTicks;         // timer ticks since the client window was creat
 // Names of the scheduler's event semaphore and of the queue mutex (handles in alarm_queue.h).
 #define SCHEDULER_SEM_NAME "\\sem32\\tockley.sem"
 #define QUEUE_MUTEX_NAME "\\sem32\\tockleyM.sem"
+// Name of the event semaphore another process posts after adding events (HevAddedEvents).
+#define ADDED_EVENTS_SEM_NAME "\\sem32\\tockleyA.sem"
 // Stack size of every short-lived worker thread (packs, catch-up, scheduler).
 #define WORKER_STACK 32632

@@ -35,8 +35,43 @@ void flushPending() {
   pendingCount = 0;
 }
 
+// Set when the program runs without a window: reports go to standard error.
+BOOL32 consoleReports;
+
+// Loads message stringId of the resource module into text (MESSAGE_TEXT_SIZE bytes).
+void loadMessage(USHORT stringId, CHAR *text) {
+  if (WinLoadString(Hab, HmodResources, stringId, MESSAGE_TEXT_SIZE, text) == 0)
+    snprintf(text, MESSAGE_TEXT_SIZE, "Message %u is missing from the resource module.", stringId);
+}
+
+// text with its first "%s" replaced by insert (text as it stands when insert is null) into shown.
+void spliceInsert(PCSZ text, PCSZ insert, CHAR *shown, size_t size) {
+  const char *mark = insert ? strstr(text, "%s") : nullptr;
+  if (mark)
+    snprintf(shown, size, "%.*s%s%s", (int)(mark - text), text, insert, mark + 2);
+  else
+    snprintf(shown, size, "%s", text);
+}
+
+// A report without a window: its text on standard error, a database error followed by its file.
+// postLock is held (the file name and the insert live in buffers it guards).
+void writeReport(ULONG msg, MPARAM mp1, MPARAM mp2) {
+  CHAR text[MESSAGE_TEXT_SIZE], shown[MESSAGE_TEXT_SIZE + DB_ERROR_FILE_SIZE];
+  loadMessage(SHORT1FROMMP(mp1), text);
+  PCSZ insert = (PCSZ)mp2;
+  spliceInsert(text, msg == UM_ERRORBOX ? insert : nullptr, shown, sizeof shown);
+  if (msg == UM_DBERROR && insert && insert[0])
+    fprintf(stderr, "tockley: %s (%s)\n", shown, insert);
+  else
+    fprintf(stderr, "tockley: %s\n", shown);
+}
+
 BOOL postToClient(ULONG msg, MPARAM mp1, MPARAM mp2) {
   std::lock_guard<std::mutex> hold(postLock);
+  if (consoleReports && (msg == UM_DBERROR || msg == UM_ERRORBOX || msg == UM_WARNINGBOX)) {
+    writeReport(msg, mp1, mp2);
+    return TRUE;
+  }
   if (HwndClient == NULLHANDLE) {
     if (pendingCount == kMaxPending) return FALSE;
     pending[pendingCount++] = {msg, mp1, mp2};
@@ -74,22 +109,19 @@ void beep(Tone tone, int times) {
 // Shows message stringId; its first "%s" becomes insert (copied under postLock, since a posted
 // insert lives in the shared buffer) when insert is not null.
 ULONG showMessageBox(USHORT stringId, ULONG style, PCSZ insert = nullptr) {
-  CHAR text[MESSAGE_TEXT_SIZE];
-  if (WinLoadString(Hab, HmodResources, stringId, sizeof text, text) == 0)
-    snprintf(text, sizeof text, "Message %u is missing from the resource module.", stringId);
-  CHAR shown[MESSAGE_TEXT_SIZE + DB_ERROR_FILE_SIZE];
-  const char *mark = insert ? strstr(text, "%s") : nullptr;
-  if (mark) {
-    CHAR copy[DB_ERROR_FILE_SIZE];
-    CopyDbErrorFile(insert, copy, sizeof copy);
-    snprintf(shown, sizeof shown, "%.*s%s%s", (int)(mark - text), text, copy, mark + 2);
-  } else {
-    snprintf(shown, sizeof shown, "%s", text);
-  }
+  CHAR text[MESSAGE_TEXT_SIZE], copy[DB_ERROR_FILE_SIZE], shown[MESSAGE_TEXT_SIZE + DB_ERROR_FILE_SIZE];
+  loadMessage(stringId, text);
+  if (insert) CopyDbErrorFile(insert, copy, sizeof copy);
+  spliceInsert(text, insert ? copy : nullptr, shown, sizeof shown);
   return WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), shown, Caption, 0, style);
 }
 
 }  // namespace
+
+void SetConsoleReports(BOOL32 on) {
+  std::lock_guard<std::mutex> hold(postLock);
+  consoleReports = on;
+}
 
 void SetClientWindow(HWND hwndClient) {
   std::lock_guard<std::mutex> hold(postLock);

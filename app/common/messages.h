@@ -19,6 +19,8 @@
 #define UM_LISTBEGIN 0x1029   // phone book listing dialog: the listing starts (sent)
 #define UM_LISTTEXT 0x102A    // phone book listing dialog: mp1 text to append (sent); answers TRUE
 #define UM_LISTEND 0x102B     // phone book listing dialog: the listing is complete
+#define UM_NOTIFYANSWER 0x1030 // reminder window: its notification was answered; mp1 its id, mp2 the
+                               // action (0 Snooze, 1 Dismiss) or TK_NOTIFY_CLOSED
 
 // Sizes of the texts the helpers load and of the shared file-name buffer (terminator included).
 #define MESSAGE_TEXT_SIZE 181
@@ -29,6 +31,11 @@
 // as the client window exists (its WM_CREATE). Posts made while HwndClient is 0 are kept (up to
 // 16) and delivered in order here, or by the first post after HwndClient is set. Main thread only.
 void SetClientWindow(HWND hwndClient);
+
+// With on, the program runs without a window (its command-line options): every error, warning
+// and database error report is written to standard error as "tockley: " and its text (a database
+// error's file name in brackets after it) instead of being posted. Any thread.
+void SetConsoleReports(BOOL32 on);
 
 // The string id ReportDbError shows for an engine result code: -1..-7 → 5200..5206,
 // -10..-15 → 5207..5212, -21..-27 → 5213..5219, -100..-115 → 5220..5235,

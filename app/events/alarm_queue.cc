@@ -11,6 +11,7 @@ ALARMENTRY AlarmQueue[ALARM_QUEUE_SIZE];
 USHORT AlarmCount;
 HEV HevScheduler;
 HMTX HmtxQueue;
+HEV HevAddedEvents;
 
 BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
   if (AlarmCount >= ALARM_QUEUE_SIZE) return FALSE;

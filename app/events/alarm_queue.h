@@ -26,6 +26,9 @@ extern USHORT AlarmCount;
 // Created by start-up ("\sem32\tockley.sem" and "\sem32\tockleyM.sem") and closed at shutdown.
 extern HEV HevScheduler;  // posted by the timer once a minute and at exit; wakes the scheduler
 extern HMTX HmtxQueue;    // guards AlarmQueue, AlarmCount and, by convention, event file changes
+// Created by start-up ("\sem32\tockleyA.sem"); posted by another process (tockley --add) that
+// added events to the search files, looked at by the one-second tick. 0 when it was not created.
+extern HEV HevAddedEvents;
 
 // Appends (time, record, file) when fewer than ALARM_QUEUE_SIZE entries are in use; returns FALSE
 // (and appends nothing) when the queue is full. The caller holds HmtxQueue (or tried to for 2000 ms).
@@ -36,6 +39,13 @@ BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file);
 // 5621 is posted instead. An event for the minute the scheduler has already worked on is fired at
 // once, since no later wake-up of that minute looks at the queue again. Main thread.
 void QueueAddedEvent(LONG time, LONG record, const CHAR *file);
+
+// The tick's look at HevAddedEvents: when another process posted it, resets it and queues every
+// event for this system due today at or after the current minute that is not queued yet (same
+// file and record), an event of a minute the scheduler already worked on being fired at once, as
+// QueueAddedEvent does. The entries already queued keep their places (a reminder window names its
+// entry by place). Takes HmtxQueue (2000 ms, then goes on). Main thread.
+void PickUpAddedEvents(void);
 
 // Rebuilds the queue from the search files: every event for this system due today at or after the
 // current minute is queued. Returns 2 when events were found whose moment has passed (missed),

@@ -1,8 +1,11 @@
-// Rebuilding the day's alarm queue from the search files.
+// Rebuilding the day's alarm queue from the search files, and adding to it what another process added.
+#include <string.h>
+
 #include "common/clock_state.h"
 #include "common/messages.h"
 #include "dos_thread.h"
 #include "events/alarm_queue.h"
+#include "events/scheduler.h"
 #include "events/search_walk.h"
 
 namespace {
@@ -21,7 +24,27 @@ void visitForQueue(SEARCHHIT *hit, void *context) {
   }
 }
 
+// Queues an event due today that is not in the queue yet.
+void visitForPickUp(SEARCHHIT *hit, void *context) {
+  if (hit->date != ClockState.today || IsMissedEvent(&hit->event) || !IsForThisSystem(&hit->event)) return;
+  for (USHORT i = 0; i < AlarmCount; ++i)
+    if (AlarmQueue[i].record == hit->recnum && strcmp(AlarmQueue[i].file, hit->file) == 0) return;
+  const LONG time = hit->event.hour * 100 + hit->event.minute;
+  if (!AppendAlarm(time, hit->recnum, hit->file)) *static_cast<BOOL32 *>(context) = TRUE;
+  else if (MinuteWorked(ClockState.today, time)) FireAlarm((USHORT)(AlarmCount - 1));
+}
+
 }  // namespace
+
+void PickUpAddedEvents(void) {
+  ULONG posts = 0;
+  if (!HevAddedEvents || DosResetEventSem(HevAddedEvents, &posts) != NO_ERROR) return;
+  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  BOOL32 dropped = FALSE;
+  WalkSearchFiles(visitForPickUp, &dropped);
+  if (owned) DosReleaseMutexSem(HmtxQueue);
+  if (dropped) WarningBox(MSG_QUEUE_FULL);
+}
 
 USHORT BuildAlarmQueue(void) {
   const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;

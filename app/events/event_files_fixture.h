@@ -67,6 +67,8 @@ class EventFilesTest : public testing::Test {
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
     setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+    // No desktop notification reaches the machine's own server: the session bus is one that is not there.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir.file("no-session-bus")).c_str(), 1);
     static HAB hab = WinInitialize(0);
     static HMQ hmq = WinCreateMsgQueue(hab, 0);
     static BOOL registered = WinRegisterClass(hab, "EventsTestClient", RecordingClientProc, 0, 0);

@@ -79,3 +79,13 @@ void RepeatingEventDate(UCHAR keep, UCHAR dayOfMonth, const CLOCKSTATE *now, EVE
     event->day = (UCHAR)(dayOfMonth < length ? dayOfMonth : length);
   }
 }
+
+USHORT CheckEventRepetition(const EVENTFORM *form, UCHAR keep, UCHAR value, const CLOCKSTATE *now, EVENTREC *event) {
+  event->keep = keep;
+  event->dow = 0;
+  if (keep == KEEP_ONCE) return CheckEventDate(form, now, TRUE, event);
+  if (keep == KEEP_YEARLY) return CheckEventDate(form, now, FALSE, event);
+  event->dow = value;
+  RepeatingEventDate(keep, value, now, event);
+  return 0;
+}

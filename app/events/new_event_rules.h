@@ -37,3 +37,9 @@ USHORT CheckEventDate(const EVENTFORM *form, const CLOCKSTATE *now, BOOL32 again
 // year, on the chosen day (monthly; the month's last day when it is shorter) or today (weekly).
 // AddEvent then moves it to its next occurrence.
 void RepeatingEventDate(UCHAR keep, UCHAR dayOfMonth, const CLOCKSTATE *now, EVENTREC *event);
+
+// The date of an event repeated as `keep` (KEEP_ONCE … KEEP_WEEKLY): once-only and yearly events
+// take the form's date (CheckEventDate, a once-only one checked against now), monthly ones day
+// `value` (1-31), weekly ones the weekday bits `value` (RepeatingEventDate). Sets keep and dow.
+// Answers 0 or the message of the failed date check.
+USHORT CheckEventRepetition(const EVENTFORM *form, UCHAR keep, UCHAR value, const CLOCKSTATE *now, EVENTREC *event);

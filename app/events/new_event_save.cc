@@ -34,19 +34,11 @@ void systemOf(HWND hwnd, EVENTREC *event) {
 // is complete, or STR_EVENT_CANCELLED when the repetition was not chosen.
 USHORT repetitionOf(HWND hwnd, const EVENTFORM *form, EVENTREC *event) {
   const SHORT repeat = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, EVENT_ONCE_ID, BM_QUERYCHECKINDEX, MPVOID, MPVOID));
-  event->dow = 0;
-  if (repeat <= 0) {
-    event->keep = KEEP_ONCE;
-    return CheckEventDate(form, &ClockState, TRUE, event);
-  }
+  if (repeat <= 0) return CheckEventRepetition(form, KEEP_ONCE, 0, &ClockState, event);
   UCHAR value = 0;
   const ULONG ending = WinDlgBox(HWND_DESKTOP, hwnd, RepeatDlgProc, HmodResources, REPEAT_DIALOG_ID, &value);
   if (ending < KEEP_YEARLY || ending > KEEP_WEEKLY) return STR_EVENT_CANCELLED;
-  event->keep = (UCHAR)ending;
-  if (ending == KEEP_YEARLY) return CheckEventDate(form, &ClockState, FALSE, event);
-  event->dow = value;
-  RepeatingEventDate(event->keep, value, &ClockState, event);
-  return 0;
+  return CheckEventRepetition(form, (UCHAR)ending, value, &ClockState, event);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "common/clock_state.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/notification_setting.h"
 #include "common/phone_hookup.h"
 #include "common/preferences.h"
 #include "events/alarm_queue.h"
 #include "events/event_store.h"
 #include "events/window_cascade.h"
+#include "pm_notify.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 #include "tkstore.h"
 #include "tone_player.h"
 
@@ -25,6 +28,7 @@ typedef struct REMINDERSTATE {
   LONG record;
   CHAR file[EVENT_NAME_SIZE];
   LONG custrec;
+  ULONG notification;  // the desktop notification showing this reminder, 0 for none
 } REMINDERSTATE;
 
 // Reminder windows open now; a new one cascades below the ones before it, so each can be seen.
@@ -108,6 +112,28 @@ static void showLinkedEntry(HWND hwnd, const REMINDERSTATE *state) {
   else if (PhoneHookup.showEntry) PhoneHookup.showEntry(hwnd, book, state->custrec);
 }
 
+// Shows the reminder as a desktop notification too, with the actions Snooze and Dismiss; the
+// answer comes back as UM_NOTIFYANSWER.
+static void notify(HWND hwnd, REMINDERSTATE *state) {
+  if (!QueryNotificationsOn()) return;
+  CHAR title[40], text[EVENT_TEXT_LENGTH + 1], snoozeLabel[DIALOG_TEXT_SIZE], dismissLabel[DIALOG_TEXT_SIZE];
+  WinQueryWindowText(hwnd, sizeof title, title);
+  WinQueryDlgItemText(hwnd, REMINDER_TEXT_ID, sizeof text, text);
+  WinLoadString(Hab, HmodResources, STR_NOTIFY_SNOOZE, sizeof snoozeLabel, snoozeLabel);
+  WinLoadString(Hab, HmodResources, STR_NOTIFY_DISMISS, sizeof dismissLabel, dismissLabel);
+  PCSZ actions[2] = {snoozeLabel, dismissLabel};
+  state->notification = TkShowNotification(title, text, actions, 2, hwnd, UM_NOTIFYANSWER);
+}
+
+// An action picked in the notification does what the window's own button does; a notification
+// closed without an answer leaves the window waiting.
+static void notificationAnswered(HWND hwnd, REMINDERSTATE *state, ULONG id, ULONG action) {
+  if (id != state->notification) return;
+  state->notification = 0;
+  if (action == 0) WinSendMsg(hwnd, WM_COMMAND, MPFROMSHORT(REMINDER_SNOOZE_ID), MPVOID);
+  else if (action == 1) WinSendMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_OK), MPVOID);
+}
+
 MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   REMINDERSTATE *state = (REMINDERSTATE *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
@@ -116,6 +142,10 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case UM_STARTUP:
       playReminderTune();
+      if (state) notify(hwnd, state);
+      return 0;
+    case UM_NOTIFYANSWER:
+      if (state) notificationAnswered(hwnd, state, LONGFROMMP(mp1), LONGFROMMP(mp2));
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
@@ -132,6 +162,7 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return 0;
     case WM_DESTROY:
+      if (state) TkCloseNotification(state->notification);
       if (state) OpenReminders--;
       free(state);
       WinSetWindowPtr(hwnd, QWL_USER, 0);

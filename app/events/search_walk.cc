@@ -39,14 +39,14 @@ SHORT readDueFields(SEARCHHIT *hit, const CHAR key[EVENT_KEY_LENGTH + 1]) {
   return 0;
 }
 
-// Visits the keys of one open pair up to today.
-void walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
+// Visits the keys of one open pair up to lastDate.
+void walkPair(SEARCHHIT *hit, LONG lastDate, PFNSEARCHVISIT visit, void *context) {
   CHAR key[EVENT_KEY_LENGTH + 1] = {0};
   RPTR record = 0;
   SHORT rc = FIRSTKEY(hit->ndx, key, &record);
   for (; rc == 0; rc = NEXTKEY(hit->ndx, key, &record)) {
     hit->date = atol(key);
-    if (hit->date > ClockState.today) return;
+    if (hit->date > lastDate) return;
     hit->recnum = record;
     // A record that cannot be read is passed over, and so is an event delivered today that its
     // read-only file still holds: it is neither due again nor missed.
@@ -59,7 +59,9 @@ void walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
 
 }  // namespace
 
-void WalkSearchFiles(PFNSEARCHVISIT visit, void *context) {
+void WalkSearchFiles(PFNSEARCHVISIT visit, void *context) { WalkSearchFilesTo(ClockState.today, visit, context); }
+
+void WalkSearchFilesTo(LONG lastDate, PFNSEARCHVISIT visit, void *context) {
   SEARCHHIT hit;
   memset(&hit, 0, sizeof hit);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
@@ -68,7 +70,7 @@ void WalkSearchFiles(PFNSEARCHVISIT visit, void *context) {
     hit.file = SearchFile[slot];
     const BOOL32 create = MayCreateEventFile(SearchFile[slot]);
     if (OpenEventPair(SearchFile[slot], SearchIndex[slot], 0, create, &hit.db, &hit.ndx) != 0) continue;
-    walkPair(&hit, visit, context);
+    walkPair(&hit, lastDate, visit, context);
     CloseEventPair(hit.db, hit.ndx);
   }
 }

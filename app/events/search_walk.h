@@ -13,7 +13,7 @@ typedef struct _SEARCHHIT {
   EVENTREC event;  // hour, minute, SYSNAME and the date (from the key); the rest is zero
 } SEARCHHIT;
 
-// Called for each key up to today, in date order.
+// Called for each key up to the walk's last date, in date order.
 typedef void (*PFNSEARCHVISIT)(SEARCHHIT *hit, void *context);
 
 // Walks search slots 1-3 (an empty slot 1 becomes the current event file; empty slots 2 and 3 are
@@ -24,6 +24,8 @@ typedef void (*PFNSEARCHVISIT)(SEARCHHIT *hit, void *context);
 // index failures are reported and the slot skipped. Each pair is closed before the next slot.
 // The caller holds HmtxQueue.
 void WalkSearchFiles(PFNSEARCHVISIT visit, void *context);
+// The same walk up to the date number lastDate instead of today.
+void WalkSearchFilesTo(LONG lastDate, PFNSEARCHVISIT visit, void *context);
 
 // TRUE when the event is missed: for this system and due before the current minute of the clock
 // state (an earlier day, or today at an earlier time).

@@ -4,8 +4,10 @@
 #include "common/clock_state.h"
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/notification_setting.h"
 #include "common/preferences.h"
 #include "dos_time.h"
+#include "events/event_program.h"
 #include "events/reminder_dialog.h"
 #include "main/clock_face.h"
 #include "main/commands.h"
@@ -14,6 +16,7 @@
 #include "main/profile_settings.h"
 #include "main/startup.h"
 #include "main/timer_tick.h"
+#include "pm_notify.h"
 #include "pm_win.h"
 
 // Help panel of the keys help.
@@ -79,6 +82,19 @@ static void onReminder(MPARAM mp1) {
             REMINDER_DIALOG_ID, &position);
 }
 
+// A posted error. A program that could not be started is also shown as a desktop notification,
+// withdrawn once the box is answered.
+static void onErrorBox(USHORT stringId, PCSZ insert) {
+  ULONG notification = 0;
+  if (stringId == MSG_PROGRAM_NOT_STARTED && QueryNotificationsOn()) {
+    CHAR text[MESSAGE_TEXT_SIZE];
+    WinLoadString(Hab, HmodResources, stringId, sizeof text, text);
+    notification = TkShowNotification(Caption, text, nullptr, 0, NULLHANDLE, 0);
+  }
+  ErrorBoxWith(stringId, insert);
+  TkCloseNotification(notification);
+}
+
 MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
@@ -125,7 +141,7 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       ContinueStartup(hwnd);
       return 0;
     case UM_ERRORBOX:
-      ErrorBoxWith(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
+      onErrorBox(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
       return 0;
     case UM_WARNINGBOX:
       WarningBox(SHORT1FROMMP(mp1));

@@ -16,6 +16,7 @@
 #include "events/new_event_dialogs.h"
 #include "events/queue_view.h"
 #include "main/frame_controls.h"
+#include "main/interchange_commands.h"
 #include "main/product_info_dialog.h"
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
@@ -23,6 +24,7 @@
 #include "main/todo_alarms.h"
 #include "phone/phone_dialogs.h"
 #include "phone/phone_pack.h"
+#include "phone/phone_state.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -40,7 +42,7 @@ static BOOL32 jobRunning(void) {
 // Commands that open dialogs which change event files.
 static BOOL32 changesEventFiles(USHORT command) {
   return command == CMD_NEW_EVENT || command == CMD_EVENT_LIST || command == CMD_EVENT_CALENDAR ||
-         command == CMD_EVENT_FILES;
+         command == CMD_EVENT_FILES || command == CMD_IMPORT_ICS;
 }
 
 void StartProgressJob(HWND hwndOwner, SHORT jobType) {
@@ -147,6 +149,18 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       break;
     case 127:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
+      break;
+    case CMD_EXPORT_ICS:
+      ExportIcsCommand(hwndClient);
+      break;
+    case CMD_IMPORT_ICS:
+      ImportIcsCommand(hwndClient);
+      break;
+    case CMD_EXPORT_VCF:
+      ExportVcfCommand(hwndClient);
+      break;
+    case CMD_IMPORT_VCF:
+      if (!RefusedWhilePacking()) ImportVcfCommand(hwndClient);
       break;
     case CMD_PHONE_BOOK:
       RunPhoneBook(hwndClient);

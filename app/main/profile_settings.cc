@@ -54,14 +54,11 @@ static void clearFileNames(void) {
   PhoneBookFile[0] = PhoneBookIndex[0] = TodoFile[0] = TodoIndex[0] = '\0';
 }
 
-BOOL32 LoadProfile(const LONG defaultColours[5]) {
+BOOL32 LoadDataProfile(const LONG defaultColours[5]) {
   BYTE record[PREFERENCES_SIZE];
   BOOL32 found = readRecord("Preferences", record, PREFERENCES_SIZE);
   if (found) {
     DecodePreferences(record, &Preferences);
-    RECTL workArea;
-    WinQueryDesktopWorkArea(HWND_DESKTOP, &workArea);
-    ClampPreferences(&Preferences, &workArea);
   } else {
     // Without its data directory the program stays where it was started, which must not become
     // the data directory: the one it could not enter is kept, for when it can.
@@ -89,6 +86,16 @@ BOOL32 LoadProfile(const LONG defaultColours[5]) {
   DeriveFilePair(value, "TODO", dir, "TODO.TDD", "TODO.TDT", TodoFile, TodoIndex);
   if (NoDataDirectory) clearFileNames();
   readString("SYSTEM NAME", "", SystemName);
+  return found;
+}
+
+BOOL32 LoadProfile(const LONG defaultColours[5]) {
+  const BOOL32 found = LoadDataProfile(defaultColours);
+  if (found) {
+    RECTL workArea;
+    WinQueryDesktopWorkArea(HWND_DESKTOP, &workArea);
+    ClampPreferences(&Preferences, &workArea);
+  }
   if (!readRecord("DIG_FONT", DigitalFontRecord, DIG_FONT_SIZE)) memset(DigitalFontRecord, 0, DIG_FONT_SIZE);
   BYTE lock[LOCK_SETTINGS_SIZE];
   if (readRecord("LOCK", lock, LOCK_SETTINGS_SIZE)) {

@@ -24,3 +24,7 @@ void SaveSettings(HWND hwndFrame);
 // data directory (NoDataDirectory) every file name is left empty and a first start takes DataHome
 // as its data directory. Main thread.
 BOOL32 LoadProfile(const LONG defaultColours[5]);
+
+// The part of LoadProfile that needs no display: the Preferences as stored (not clamped to a
+// screen), the data file names and the system name. The command-line options use it alone.
+BOOL32 LoadDataProfile(const LONG defaultColours[5]);

@@ -84,6 +84,7 @@ void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2) {
     if (now.hours == 0 && now.minutes == 0) newDay(hwndClient);
     DosPostEventSem(HevScheduler);
   }
+  PickUpAddedEvents();
   ClockTick(hwndClient);
   if (jump == CLOCK_JUMP_MISSED) OfferCatchUp(hwndClient, TRUE);
   if (HwndDateTimeDialog) WinSendMsg(HwndDateTimeDialog, WM_TIMER, mp1, mp2);

@@ -188,6 +188,7 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir.file("no-session-bus")).c_str(), 1);
     setenv("TOCKLEY_TONE_FILE", dir.file("tones.wav").c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     printf("display %s, files in %s\n", display.c_str(), dir.path().c_str());
@@ -636,6 +637,20 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
   std::string reminder;
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 60)) << "the reminder never came";
   EXPECT_NE(accessible("controls 'Tockley Reminder'").find("push button\tSnooze"), std::string::npos);
+}
+
+TEST_P(TockleyE2eTest, AnAlarmAddedFromTheCommandLineComesToTheRunningCopy) {
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 10:58:20", 1);
+  ASSERT_FALSE(startAndWait().empty()) << "no main window";
+  // The copy that adds runs beside the window without a display of its own.
+  const std::string shell = "env -u DISPLAY TOCKLEY_FAKE_CLOCK='2026-12-10 10:58:25' " + program;
+  EXPECT_EQ(run(shell + " --add 10:59 'Water the plants' 2>&1; echo status $?"),
+            "10:59 2026-12-10 Water the plants\nstatus 0");
+  EXPECT_EQ(run(shell + " --add 10:30 'Too late' 2>&1 >/dev/null; echo status $?"),
+            "tockley: That date and time have already passed. Choose the current minute or a later one.\nstatus 1");
+  EXPECT_EQ(run(shell + " --list"), "10:59  once     Water the plants");
+  unsetenv("TOCKLEY_FAKE_CLOCK");
+  ASSERT_TRUE(waitFor([&] { return !window("Tockley Reminder").empty(); }, 60)) << "the reminder never came";
 }
 
 TEST_P(TockleyE2eTest, TheEventListStepsWithPageDownAndDeletesAnEvent) {

@@ -10,6 +10,7 @@
 #include "events/alarm_queue.h"
 #include "events/scheduler.h"
 #include "main/client_window.h"
+#include "main/command_line.h"
 #include "main/data_directory.h"
 #include "main/frame_controls.h"
 #include "main/startup.h"
@@ -46,6 +47,8 @@ static BOOL32 createMainWindow(BOOL32 printModuleMissing, HSWITCH *switchEntry) 
 }
 
 int main(int argc, char **argv) {
+  const int commandLineStatus = RunCommandLine(argc, argv);
+  if (commandLineStatus >= 0) return commandLineStatus;
   if (argc > 1 && strcasecmp(argv[1], "iconic") == 0) StartMinimized = TRUE;
   EnterDataDirectory();
   Hab = WinInitialize(0);
@@ -76,6 +79,11 @@ int main(int argc, char **argv) {
                    DosCreateMutexSem(QUEUE_MUTEX_NAME, &hmtx, 0, FALSE) == NO_ERROR;
   HevScheduler = hev;
   HmtxQueue = hmtx;
+  // Without it the program still runs; events added from the command line then wait for the
+  // next day's queue or a restart.
+  HEV added = 0;
+  if (running && DosCreateEventSem(ADDED_EVENTS_SEM_NAME, &added, DC_SEM_SHARED, FALSE) == NO_ERROR)
+    HevAddedEvents = added;
   if (running) running = DosCreateThread(&scheduler, SchedulerThread, 0, 0, WORKER_STACK) == NO_ERROR;
   if (running) {
     QMSG qmsg;
@@ -94,6 +102,7 @@ int main(int argc, char **argv) {
   endPm();
   if (hev) DosCloseEventSem(hev);
   if (hmtx) DosCloseMutexSem(hmtx);
+  if (added) DosCloseEventSem(added);
   DosFreeModule(HmodResources);
   return 0;
 }

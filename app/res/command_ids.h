@@ -13,3 +13,7 @@
 #define CMD_EVENT_FILES 126     // Events > Event files: dialog 800
 #define CMD_PHONE_BOOK 128       // Phone book > Phone book: dialog 1000
 #define CMD_PHONE_LISTING 129    // Phone book > Listing: dialog 1300
+#define CMD_EXPORT_ICS 150       // Events > Export to iCalendar: file dialog, then the export
+#define CMD_IMPORT_ICS 151       // Events > Import from iCalendar: file dialog, then the import
+#define CMD_EXPORT_VCF 152       // Phone book > Export to vCard: file dialog, then the export
+#define CMD_IMPORT_VCF 153       // Phone book > Import from vCard: file dialog, then the import

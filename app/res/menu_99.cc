@@ -1,5 +1,6 @@
 // Menu 99, the main window's menu bar: Events, To-do, Phone book, Settings and Help.
 #include "pm_win.h"
+#include "res/command_ids.h"
 #include "res_format.h"
 
 namespace {
@@ -14,6 +15,8 @@ const TkMenuTemplate kEvents[] = {
     {MIS_SEPARATOR, 0, 0, "", nullptr},
     {MIS_TEXT, 0, 126, "Event ~files...", nullptr},
     {MIS_TEXT, 0, 123, "~Pack event file", nullptr},
+    {MIS_TEXT, 0, CMD_EXPORT_ICS, "Export to i~Calendar...", nullptr},
+    {MIS_TEXT, 0, CMD_IMPORT_ICS, "~Import from iCalendar...", nullptr},
     {MIS_SEPARATOR, 0, 0, "", nullptr},
     {MIS_TEXT, 0, 115, "E~xit\tF3", nullptr},
     {0, 0, 0, nullptr, nullptr},
@@ -33,6 +36,8 @@ const TkMenuTemplate kPhoneBook[] = {
     {MIS_TEXT, 0, 129, "~Listing...", nullptr},
     {MIS_SEPARATOR, 0, 0, "", nullptr},
     {MIS_TEXT, 0, 125, "P~ack phone book", nullptr},
+    {MIS_TEXT, 0, CMD_EXPORT_VCF, "~Export to vCard...", nullptr},
+    {MIS_TEXT, 0, CMD_IMPORT_VCF, "~Import from vCard...", nullptr},
     {0, 0, 0, nullptr, nullptr},
 };
 

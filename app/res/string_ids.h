@@ -56,3 +56,5 @@
 #define STR_TODO_TITLE 5626           // "To-do list", before the date in the to-do window's title
 #define STR_PACK_TODO_QUESTION 5634   // question: move past to-do items to the archive before packing?
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened
+#define STR_NOTIFY_SNOOZE 5640          // the Snooze action of a reminder's desktop notification
+#define STR_NOTIFY_DISMISS 5641         // the Dismiss action of a reminder's desktop notification

@@ -237,5 +237,7 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5637, "Packing the event file..."},
     {5638, "Moving past to-do items to the archive..."},
     {STR_NO_DATA_DIRECTORY, "The data folder $XDG_DATA_HOME/tockley (or ~/.local/share/tockley) could not be created or opened; a file may stand in its place. Tockley runs without opening any data file."},
+    {STR_NOTIFY_SNOOZE, "Snooze"},
+    {STR_NOTIFY_DISMISS, "Dismiss"},
     {0, nullptr},
 };
