@@ -4,7 +4,7 @@
 #include "common/event_date.h"
 
 CLOCKSTATE ClockState;
-SHORT DaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+std::atomic<SHORT> DaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 void SetClockState(const DATETIME *now) {
   ClockState.weekday = now->weekday;

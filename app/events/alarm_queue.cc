@@ -1,4 +1,4 @@
-// Storage of the day's alarm queue and its semaphore handles, and the appends every adder uses.
+// Storage of the day's alarm queue and its semaphore handles, taking its mutex, and the appends every adder uses.
 #include "events/alarm_queue.h"
 
 #include <stdio.h>
@@ -12,6 +12,12 @@ USHORT AlarmCount;
 HEV HevScheduler;
 HMTX HmtxQueue;
 
+BOOL32 RequestQueue(ULONG waitMs) { return DosRequestMutexSem(HmtxQueue, waitMs) == NO_ERROR; }
+
+void ReleaseQueue(BOOL32 owned) {
+  if (owned) DosReleaseMutexSem(HmtxQueue);
+}
+
 BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
   if (AlarmCount >= ALARM_QUEUE_SIZE) return FALSE;
   ALARMENTRY *entry = &AlarmQueue[AlarmCount];
@@ -23,8 +29,8 @@ BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
 }
 
 void QueueAddedEvent(LONG time, LONG record, const CHAR *file) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   if (!AppendAlarm(time, record, file)) PostErrorBox(MSG_QUEUE_FULL);
   else if (MinuteWorked(ClockState.today, time)) FireAlarm((USHORT)(AlarmCount - 1));
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
 }

@@ -18,14 +18,23 @@ typedef struct _ALARMENTRY {
 // Entries 0 … AlarmCount-1 are valid, in the order they were found or appended; never sorted. An
 // entry stays after it fired (its time has passed) until the next rebuild, so a position names one
 // entry while the queue is unchanged: the reminder window is given a position. Guarded by
-// HmtxQueue: the scheduler waits for it without limit, every other holder for 2000 ms and then goes
-// on without it. The reminder window reads its entry, and snooze writes its time, without the mutex.
+// HmtxQueue (RequestQueue): the scheduler waits for it without limit, every other holder for
+// QUEUE_WAIT_MS (the queue view 3000 ms) and then goes on without it.
 extern ALARMENTRY AlarmQueue[ALARM_QUEUE_SIZE];
 extern USHORT AlarmCount;
 
 // Created by start-up ("\sem32\tockley.sem" and "\sem32\tockleyM.sem") and closed at shutdown.
 extern HEV HevScheduler;  // posted by the timer once a minute and at exit; wakes the scheduler
 extern HMTX HmtxQueue;    // guards AlarmQueue, AlarmCount and, by convention, event file changes
+
+// How long every holder of HmtxQueue but the scheduler waits for it, in ms.
+#define QUEUE_WAIT_MS 2000
+
+// Takes HmtxQueue, waiting at most waitMs (SEM_INDEFINITE_WAIT for the scheduler). A holder that
+// times out goes on without it, unreported: a stuck holder must not cost another's work. Answers
+// whether it was obtained; ReleaseQueue takes that answer and releases only what was obtained.
+BOOL32 RequestQueue(ULONG waitMs);
+void ReleaseQueue(BOOL32 owned);
 
 // Appends (time, record, file) when fewer than ALARM_QUEUE_SIZE entries are in use; returns FALSE
 // (and appends nothing) when the queue is full. The caller holds HmtxQueue (or tried to for 2000 ms).

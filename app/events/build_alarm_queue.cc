@@ -24,7 +24,7 @@ void visitForQueue(SEARCHHIT *hit, void *context) {
 }  // namespace
 
 USHORT BuildAlarmQueue(void) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   AlarmCount = 0;
   for (ALARMENTRY &entry : AlarmQueue) {
     entry.time = 0;
@@ -37,7 +37,7 @@ USHORT BuildAlarmQueue(void) {
   // The mutex is let go before the warning, so alarms are not held up while the box waits for the
   // user. Message boxes belong to the main thread; a job thread (the event pack) has the main
   // window show it.
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   if (state.dropped) {
     if (TkCurrentThreadId() == 1)
       WarningBox(MSG_QUEUE_FULL);

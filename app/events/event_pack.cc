@@ -187,12 +187,12 @@ void EventPackJob(uintptr_t job) {
   const HWND dialog = *reinterpret_cast<const HWND *>(job);
   // Held from the first read to the rebuilt queue: the scheduler and the catch-up thread change
   // event files only while they hold it, and the queue names record numbers the pack changes.
-  DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT);
+  const BOOL32 owned = RequestQueue(SEM_INDEFINITE_WAIT);
   CHAR file[EVENT_NAME_SIZE], index[EVENT_NAME_SIZE];
   strcpy(file, EventFile);
   strcpy(index, EventIndex);
   PackEventFile(file, index);
   BuildAlarmQueue();
-  DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   WinPostMsg(dialog, UM_JOBDONE, MPVOID, MPVOID);
 }

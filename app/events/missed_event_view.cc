@@ -26,10 +26,10 @@ MRESULT MissedEventViewProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 USHORT ListMissedEvents(void) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   std::vector<MISSEDEVENT> missed = FindMissedEvents();
   for (MISSEDEVENT &event : missed)
     WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &event);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   return missed.empty() ? 0 : 2;
 }

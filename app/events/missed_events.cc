@@ -60,8 +60,8 @@ std::vector<MISSEDEVENT> FindMissedEvents(void) {
 }
 
 void CatchUpThread(uintptr_t) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
     if (PrepareSearchSlot(slot)) catchUpSlot(slot);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
 }

@@ -65,9 +65,11 @@ static void initialise(HWND hwnd, USHORT position) {
   WinSetWindowPtr(hwnd, QWL_USER, state);
   CascadeDialog(hwnd, OpenReminders++);
   state->position = position < ALARM_QUEUE_SIZE ? position : 0;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   state->record = AlarmQueue[state->position].record;
   state->custrec = -1;  // no link until the record says so
   strcpy(state->file, AlarmQueue[state->position].file);
+  ReleaseQueue(owned);
   CHAR title[40];
   WinLoadString(Hab, HmodResources, 5028, sizeof title, title);
   WinSetWindowText(hwnd, title);
@@ -75,11 +77,14 @@ static void initialise(HWND hwnd, USHORT position) {
 }
 
 // The snooze counts from the entry's time, or from now when the window stood open longer than
-// that: a time already past would never come, and the reminder would be lost.
+// that: a time already past would never come, and the reminder would be lost. The entry is changed
+// under the queue's mutex, which the scheduler holds while it reads the times.
 static void snooze(const REMINDERSTATE *state) {
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   ALARMENTRY &entry = AlarmQueue[state->position];
   if (entry.record == state->record && strcmp(entry.file, state->file) == 0)
     entry.time = SnoozedTime(std::max<LONG>(entry.time, ClockState.timeOfDay), Preferences.snoozeMinutes);
+  ReleaseQueue(owned);
 }
 
 // Ten times a high short tone and a low shorter one, sounded by the tune player so the window

@@ -10,6 +10,7 @@
 #include "common/main_state.h"
 #include "common/preferences.h"
 #include "dos_module.h"
+#include "dos_thread.h"
 #include "events/event_files_fixture.h"
 #include "tone_hook.h"
 #include "events/window_cascade.h"
@@ -120,6 +121,30 @@ TEST_F(ReminderTest, SnoozeAfterTheWindowStoodOpenCountsFromNow) {
   LONG recnum = add(MakeEvent(2026, 12, 10, 10, 55));
   open(recnum, [](HWND) { SetTestNow(2026, 12, 10, 11, 20); }, REMINDER_SNOOZE_ID);
   EXPECT_EQ(AlarmQueue[0].time, 1125);
+}
+
+// Snooze changes its entry while the scheduler thread may be walking the queue: both hold the
+// queue's mutex for it (the ThreadSanitizer build reports the entry's time as a data race else).
+TEST_F(ReminderTest, SnoozeWhileTheSchedulerThreadWalksTheQueue) {
+  const LONG recnum = add(MakeEvent(2026, 12, 10, 10, 55));
+  SetTestNow(2026, 12, 10, 11, 0);  // the wake-up walks the queue, fires nothing, then chimes
+  const PREFERENCES saved = Preferences;
+  Preferences.chimeOn = 1;
+  Preferences.chimeCount = 1;
+  Preferences.chimeFrequency = 454;
+  Preferences.chimeDuration = 10;
+  TkToneRecordStart();
+  TID tid = 0;
+  ASSERT_EQ(DosCreateThread(&tid, SchedulerThread, 0, 0, 32632), NO_ERROR);
+  open(recnum, [](HWND) { DosPostEventSem(HevScheduler); }, REMINDER_SNOOZE_ID);
+  EXPECT_TRUE(PmTestPumpUntil([] { return TkToneRecorded(nullptr, 0) > 0; }, 10000)) << "the scheduler woke";
+  ExitFlag = 1;
+  DosPostEventSem(HevScheduler);
+  EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
+  TkToneRecordStop();
+  Preferences = saved;
+  EXPECT_EQ(AlarmQueue[0].time, 1105);
+  EXPECT_TRUE(posted(UM_REMINDER).empty());
 }
 
 TEST_F(ReminderTest, UnreadableEventIsReportedAndNeitherShownNorBeeped) {

@@ -81,7 +81,7 @@ void FireAlarm(USHORT i) {
 void SchedulerWakeUp(void) {
   ULONG posts;
   DosResetEventSem(HevScheduler, &posts);
-  DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT);
+  const BOOL32 owned = RequestQueue(SEM_INDEFINITE_WAIT);
   const LONG today = ClockState.today;
   const LONG now = ClockState.timeOfDay;
   const long long minute = (long long)today * 10000 + now;
@@ -95,7 +95,7 @@ void SchedulerWakeUp(void) {
     for (USHORT i = 0; i < AlarmCount; ++i)
       if (AlarmQueue[i].time > from && AlarmQueue[i].time <= now) FireAlarm(i);
   }
-  DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   if (fresh && ClockState.minute == 0) hourlyChime();
 }
 
