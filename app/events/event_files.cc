@@ -8,7 +8,7 @@
 BOOL32 PrepareSearchSlot(int slot) {
   if (SearchFile[slot][0] == '\0') {
     if (slot != 0) return FALSE;
-    strcpy(SearchFile[0], EventFile);
+    snprintf(SearchFile[0], sizeof SearchFile[0], "%s", EventFile);
   }
   return IndexFileName(SearchFile[slot], SearchIndex[slot]);
 }

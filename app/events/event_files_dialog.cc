@@ -2,6 +2,7 @@
 #include "events/event_files_dialog.h"
 
 #include <ctype.h>
+#include <stdio.h>
 #include <string.h>
 
 #include "common/current_files.h"
@@ -74,10 +75,10 @@ void accept(HWND hwnd) {
   // The scheduler and the catch-up read the names while they hold the mutex.
   const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
-    strcpy(SearchFile[slot], files[slot]);
-    strcpy(SearchIndex[slot], indexes[slot]);
+    snprintf(SearchFile[slot], sizeof SearchFile[slot], "%s", files[slot]);
+    snprintf(SearchIndex[slot], sizeof SearchIndex[slot], "%s", indexes[slot]);
   }
-  strcpy(SystemName, system);
+  snprintf(SystemName, sizeof SystemName, "%s", system);
   ReleaseQueue(owned);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
     PrfWriteProfileString(HINI_USERPROFILE, PROFILE_APP, kProfileKeys[slot], files[slot]);

@@ -189,8 +189,8 @@ void EventPackJob(uintptr_t job) {
   // event files only while they hold it, and the queue names record numbers the pack changes.
   const BOOL32 owned = RequestQueue(SEM_INDEFINITE_WAIT);
   CHAR file[EVENT_NAME_SIZE], index[EVENT_NAME_SIZE];
-  strcpy(file, EventFile);
-  strcpy(index, EventIndex);
+  snprintf(file, sizeof file, "%s", EventFile);
+  snprintf(index, sizeof index, "%s", EventIndex);
   PackEventFile(file, index);
   BuildAlarmQueue();
   ReleaseQueue(owned);

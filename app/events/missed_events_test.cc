@@ -66,7 +66,7 @@ TEST_F(MissedEventsTest, BuildQueuesTodaysComingEventsAndNotesMissedOnes) {
     SetTestNow(2026, 12, 14, 10, 0, 30);
     EVENTREC event = MakeEvent((USHORT)(c.date / 10000), (UCHAR)(c.date / 100 % 100), (UCHAR)(c.date % 100),
                                (UCHAR)(c.time / 100), (UCHAR)(c.time % 100));
-    strcpy(event.sysname, c.sysname);
+    snprintf(event.sysname, sizeof event.sysname, "%s", c.sysname);
     ASSERT_EQ(add(event), 0);
     EXPECT_EQ(BuildAlarmQueue(), c.missed ? 2 : 0);
     ASSERT_EQ(AlarmCount, c.queued ? 1 : 0);

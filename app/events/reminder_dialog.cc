@@ -1,6 +1,7 @@
 // The reminder window procedure and the snooze rule.
 #include "events/reminder_dialog.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -15,6 +16,7 @@
 #include "events/event_store.h"
 #include "events/window_cascade.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 #include "tkstore.h"
 #include "tone_player.h"
 
@@ -60,17 +62,23 @@ static BOOL32 showReminder(HWND hwnd, REMINDERSTATE *state) {
   return rc == 0;
 }
 
+// Without memory for its state the window says so and closes at once.
 static void initialise(HWND hwnd, USHORT position) {
   REMINDERSTATE *state = (REMINDERSTATE *)calloc(1, sizeof(REMINDERSTATE));
+  if (!state) {
+    ErrorBox(STR_NO_MEMORY);
+    WinDismissDlg(hwnd, DID_ERROR);
+    return;
+  }
   WinSetWindowPtr(hwnd, QWL_USER, state);
   CascadeDialog(hwnd, OpenReminders++);
   state->position = position < ALARM_QUEUE_SIZE ? position : 0;
   const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   state->record = AlarmQueue[state->position].record;
   state->custrec = -1;  // no link until the record says so
-  strcpy(state->file, AlarmQueue[state->position].file);
+  snprintf(state->file, sizeof state->file, "%s", AlarmQueue[state->position].file);
   ReleaseQueue(owned);
-  CHAR title[40];
+  CHAR title[40] = "";
   WinLoadString(Hab, HmodResources, 5028, sizeof title, title);
   WinSetWindowText(hwnd, title);
   if (showReminder(hwnd, state)) WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
@@ -117,7 +125,7 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   REMINDERSTATE *state = (REMINDERSTATE *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
     case WM_INITDLG:
-      initialise(hwnd, *(const USHORT *)PVOIDFROMMP(mp2));
+      initialise(hwnd, mp2 ? *(const USHORT *)PVOIDFROMMP(mp2) : 0);
       return 0;
     case UM_STARTUP:
       playReminderTune();
@@ -128,7 +136,7 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
           WinDismissDlg(hwnd, DID_OK);
           break;
         case REMINDER_SNOOZE_ID:
-          snooze(state);
+          if (state) snooze(state);
           WinDismissDlg(hwnd, REMINDER_SNOOZE_ID);
           break;
         case REMINDER_PHONE_ID:

@@ -53,7 +53,7 @@ class ReminderTest : public EventFilesTest {
   ULONG open(LONG recnum, const std::function<void(HWND)> &look, USHORT press) {
     AlarmQueue[0].time = 1055;
     AlarmQueue[0].record = recnum;
-    strcpy(AlarmQueue[0].file, EventFile);
+    snprintf(AlarmQueue[0].file, sizeof AlarmQueue[0].file, "%s", EventFile);
     AlarmCount = 1;
     PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
       if (id != REMINDER_DIALOG_ID) return;
@@ -148,7 +148,7 @@ TEST_F(ReminderTest, SnoozeWhileTheSchedulerThreadWalksTheQueue) {
 }
 
 TEST_F(ReminderTest, UnreadableEventIsReportedAndNeitherShownNorBeeped) {
-  strcpy(EventFile, path("MISSING.EVD").c_str());
+  snprintf(EventFile, sizeof EventFile, "%s", path("MISSING.EVD").c_str());
   TkToneRecordStart();
   CHAR text[64] = "unchanged";
   open(0, [&](HWND dlg) { WinQueryDlgItemText(dlg, REMINDER_TEXT_ID, sizeof text, text); }, DID_OK);

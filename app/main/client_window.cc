@@ -32,7 +32,7 @@ static void addSystemMenuItems(HWND hwndFrame) {
   MENUITEM item = {MIT_END, MIS_SEPARATOR, 0, 0, 0, 0};
   WinSendMsg(pullDown.hwndSubMenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(""));
   for (int i = 0; i < 6; i++) {
-    CHAR text[81];
+    CHAR text[81] = "";
     WinLoadString(Hab, HmodResources, 5073 + i, sizeof text, text);
     MENUITEM entry = {MIT_END, MIS_TEXT, 0, kSysMenuCommands[i], 0, 0};
     WinSendMsg(pullDown.hwndSubMenu, MM_INSERTITEM, MPFROMP(&entry), MPFROMP(text));

@@ -29,7 +29,7 @@ static void startJob(HWND hwnd) {
     return;
   }
   Job.packAfterwards = kJobs[JobType].packAfterwards;
-  CHAR text[81];
+  CHAR text[81] = "";
   WinLoadString(Hab, HmodResources, kJobs[JobType].textId, sizeof text, text);
   WinSetDlgItemText(hwnd, PROGRESS_TEXT_ID, text);
   TID tid;
@@ -50,7 +50,7 @@ MRESULT ProgressDialog(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinDestroyWindow(hwnd);
       return 0;
     case UM_JOBTEXT: {
-      CHAR text[81];
+      CHAR text[81] = "";
       WinLoadString(Hab, HmodResources, 5635, sizeof text, text);
       WinSetDlgItemText(hwnd, PROGRESS_TEXT_ID, text);
       return 0;

@@ -39,7 +39,7 @@ static BOOL32 createMainWindow(BOOL32 printModuleMissing, HSWITCH *switchEntry) 
   WinQueryWindowProcess(HwndFrame, &entry.idProcess, 0);
   entry.uchVisibility = SWL_VISIBLE;
   entry.fbJump = SWL_JUMPABLE;
-  strcpy(entry.szSwtitle, "Tockley");
+  snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "Tockley");
   *switchEntry = WinAddSwitchEntry(&entry);
   InitialiseHelp(HwndClient);
   return TRUE;
