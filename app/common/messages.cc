@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "common/main_state.h"
+#include "common/thread_checks.h"
 #include "tone_player.h"
 #include "pm_win.h"
 
@@ -74,6 +75,7 @@ void beep(Tone tone, int times) {
 // Shows message stringId; its first "%s" becomes insert (copied under postLock, since a posted
 // insert lives in the shared buffer) when insert is not null.
 ULONG showMessageBox(USHORT stringId, ULONG style, PCSZ insert = nullptr) {
+  ASSERT_MAIN_THREAD();
   CHAR text[MESSAGE_TEXT_SIZE];
   if (WinLoadString(Hab, HmodResources, stringId, sizeof text, text) == 0)
     snprintf(text, sizeof text, "Message %u is missing from the resource module.", stringId);
@@ -92,6 +94,7 @@ ULONG showMessageBox(USHORT stringId, ULONG style, PCSZ insert = nullptr) {
 }  // namespace
 
 void SetClientWindow(HWND hwndClient) {
+  ASSERT_MAIN_THREAD();
   std::lock_guard<std::mutex> hold(postLock);
   HwndClient = hwndClient;
   if (HwndClient != NULLHANDLE) flushPending();

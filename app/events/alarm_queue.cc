@@ -12,13 +12,29 @@ USHORT AlarmCount;
 HEV HevScheduler;
 HMTX HmtxQueue;
 
-BOOL32 RequestQueue(ULONG waitMs) { return DosRequestMutexSem(HmtxQueue, waitMs) == NO_ERROR; }
+// RequestQueue calls of this thread not yet released, obtained or not.
+static thread_local int queueRequests;
+
+BOOL32 RequestQueue(ULONG waitMs) {
+  ++queueRequests;
+  return DosRequestMutexSem(HmtxQueue, waitMs) == NO_ERROR;
+}
 
 void ReleaseQueue(BOOL32 owned) {
+  assert(queueRequests > 0);
+  --queueRequests;
   if (owned) DosReleaseMutexSem(HmtxQueue);
 }
 
+BOOL32 QueueHeldHere(void) {
+  if (queueRequests > 0) return TRUE;
+  const APIRET rc = DosRequestMutexSem(HmtxQueue, SEM_IMMEDIATE_RETURN);
+  if (rc == NO_ERROR) DosReleaseMutexSem(HmtxQueue);
+  return rc != ERROR_TIMEOUT;  // only a timeout means another thread holds it
+}
+
 BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
+  ASSERT_QUEUE_HELD();
   if (AlarmCount >= ALARM_QUEUE_SIZE) return FALSE;
   ALARMENTRY *entry = &AlarmQueue[AlarmCount];
   entry->time = time;

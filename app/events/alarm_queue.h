@@ -1,5 +1,7 @@
 // The day's alarm queue: 200 entries of today's events still to fire, its semaphores and its rebuild.
 #pragma once
+#include <assert.h>
+
 #include "dos_sem.h"
 #include "events/event_files.h"
 
@@ -35,6 +37,15 @@ extern HMTX HmtxQueue;    // guards AlarmQueue, AlarmCount and, by convention, e
 // whether it was obtained; ReleaseQueue takes that answer and releases only what was obtained.
 BOOL32 RequestQueue(ULONG waitMs);
 void ReleaseQueue(BOOL32 owned);
+
+// Whether the calling thread may use the queue as a holder of HmtxQueue: TRUE between its
+// RequestQueue and ReleaseQueue (whether the mutex was obtained or the wait ran out), and when a
+// request without waiting succeeds (the mutex is recursive: this thread took it itself, or no
+// thread holds it, which cannot be told apart; so does a queue whose mutex is not created yet).
+// FALSE means another thread holds it and this one never asked. Debug builds assert it where a
+// header says "the caller holds HmtxQueue".
+BOOL32 QueueHeldHere(void);
+#define ASSERT_QUEUE_HELD() assert(QueueHeldHere())
 
 // Appends (time, record, file) when fewer than ALARM_QUEUE_SIZE entries are in use; returns FALSE
 // (and appends nothing) when the queue is full. The caller holds HmtxQueue (or tried to for 2000 ms).

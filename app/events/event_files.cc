@@ -5,7 +5,11 @@
 #include <string.h>
 #include <strings.h>
 
+#include "dos_thread.h"
+#include "events/alarm_queue.h"
+
 BOOL32 PrepareSearchSlot(int slot) {
+  assert(QueueHeldHere() || TkCurrentThreadId() == 1);
   if (SearchFile[slot][0] == '\0') {
     if (slot != 0) return FALSE;
     snprintf(SearchFile[0], sizeof SearchFile[0], "%s", EventFile);

@@ -130,6 +130,7 @@ void reportSalvage(const PACKEDPAIR *pair) {
 }  // namespace
 
 USHORT MakePackedPair(const CHAR *file, PACKEDPAIR *pair) {
+  ASSERT_QUEUE_HELD();
   memset(pair, 0, sizeof *pair);
   pair->db = -1;
   const SHORT db = DBOPEN(file, 1);
@@ -148,6 +149,7 @@ USHORT MakePackedPair(const CHAR *file, PACKEDPAIR *pair) {
 }
 
 USHORT ReplaceWithPackedPair(const CHAR *file, const CHAR *index, PACKEDPAIR *pair) {
+  ASSERT_QUEUE_HELD();
   TKREPLACEMENT replace[2];
   USHORT rc = PACK_DONE;
   if (TkStageReplacement(PACK_TEMP_FILE, file, &replace[0]) != NO_ERROR) {

@@ -10,6 +10,7 @@
 #include "common/file_exists.h"
 #include "common/messages.h"
 #include "dos_file.h"
+#include "events/alarm_queue.h"
 #include "events/event_files.h"
 #include "events/event_recurrence.h"
 #include "res/string_ids.h"
@@ -253,6 +254,7 @@ SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event) {
 SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum) { return rewriteEvent(db, event, recnum, EventFile); }
 
 int AdvanceEvent(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file, const CHAR *index) {
+  ASSERT_QUEUE_HELD();
   SHORT rc = REMOVEKEY(db, ndx, recnum, EVF_DATE);
   if (rc < 0) return rc;
   if (event->keep == KEEP_ONCE) {

@@ -54,6 +54,7 @@ void catchUpSlot(int slot) {
 }  // namespace
 
 std::vector<MISSEDEVENT> FindMissedEvents(void) {
+  ASSERT_QUEUE_HELD();
   std::vector<MISSEDEVENT> missed;
   WalkSearchFiles(collectMissed, &missed);
   return missed;

@@ -54,6 +54,7 @@ void ForgetWorkedMinute(void) { workedMinute = -1; }
 BOOL32 MinuteWorked(LONG today, LONG time) { return workedMinute == (long long)today * 10000 + time; }
 
 void FireAlarm(USHORT i) {
+  ASSERT_QUEUE_HELD();
   const ALARMENTRY &entry = AlarmQueue[i];
   CHAR index[EVENT_NAME_SIZE];
   IndexFileName(entry.file, index);

@@ -6,6 +6,7 @@
 
 #include "common/clock_state.h"
 #include "common/messages.h"
+#include "events/alarm_queue.h"
 #include "events/event_files.h"
 #include "events/unmoved_events.h"
 #include "tkstore.h"
@@ -60,6 +61,7 @@ void walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
 }  // namespace
 
 void WalkSearchFiles(PFNSEARCHVISIT visit, void *context) {
+  ASSERT_QUEUE_HELD();
   SEARCHHIT hit;
   memset(&hit, 0, sizeof hit);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
