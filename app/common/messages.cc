@@ -11,6 +11,7 @@
 #include "common/thread_checks.h"
 #include "tone_player.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ struct DbErrorRange {
   USHORT firstId;
 };
 constexpr DbErrorRange kDbErrorRanges[] = {
-    {-1, -7, 5200}, {-10, -15, 5207}, {-21, -27, 5213}, {-100, -115, 5220}, {-121, -128, 5236}, {-130, -142, 5244},
+    {-1, -7, STR_DBERR_CODE_1},      {-10, -15, STR_DBERR_CODE_10},   {-21, -27, STR_DBERR_CODE_21},
+    {-100, -115, STR_DBERR_CODE_100}, {-121, -128, STR_DBERR_CODE_121}, {-130, -142, STR_DBERR_CODE_130},
 };
-constexpr USHORT kUnknownDbErrorId = 5257;
 
 struct Tone {
   ULONG hertz;
@@ -103,7 +104,7 @@ void SetClientWindow(HWND hwndClient) {
 USHORT DbErrorStringId(SHORT code) {
   for (const DbErrorRange &range : kDbErrorRanges)
     if (code <= range.first && code >= range.last) return range.firstId + (range.first - code);
-  return kUnknownDbErrorId;
+  return STR_DBERR_OTHER;
 }
 
 BOOL ReportDbError(SHORT code, PCSZ fileName) { return ReportFileError(DbErrorStringId(code), fileName); }

@@ -6,6 +6,7 @@
 #include "common/clock_state.h"
 #include "common/messages.h"
 #include "events/scheduler.h"
+#include "res/string_ids.h"
 
 ALARMENTRY AlarmQueue[ALARM_QUEUE_SIZE];
 USHORT AlarmCount;
@@ -46,7 +47,7 @@ BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
 
 void QueueAddedEvent(LONG time, LONG record, const CHAR *file) {
   const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
-  if (!AppendAlarm(time, record, file)) PostErrorBox(MSG_QUEUE_FULL);
+  if (!AppendAlarm(time, record, file)) PostErrorBox(STR_QUEUE_FULL);
   else if (MinuteWorked(ClockState.today, time)) FireAlarm((USHORT)(AlarmCount - 1));
   ReleaseQueue(owned);
 }

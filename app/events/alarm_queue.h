@@ -7,8 +7,6 @@
 
 // Number of slots of the queue.
 #define ALARM_QUEUE_SIZE 200
-// Warning shown when the queue is full (string id).
-#define MSG_QUEUE_FULL 5621
 
 // One queued alarm.
 typedef struct _ALARMENTRY {
@@ -60,6 +58,6 @@ void QueueAddedEvent(LONG time, LONG record, const CHAR *file);
 // Rebuilds the queue from the search files: every event for this system due today at or after the
 // current minute is queued. Returns 2 when events were found whose moment has passed (missed),
 // else 0. When more events are due today than the queue holds, the first 200 found are queued and
-// warning 5621 is shown once (on the main thread as a message box; from another thread it is posted
-// to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job thread.
+// warning STR_QUEUE_FULL is shown once (on the main thread as a message box; from another thread
+// it is posted to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job thread.
 USHORT BuildAlarmQueue(void);

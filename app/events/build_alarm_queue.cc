@@ -4,6 +4,7 @@
 #include "dos_thread.h"
 #include "events/alarm_queue.h"
 #include "events/search_walk.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ USHORT BuildAlarmQueue(void) {
   ReleaseQueue(owned);
   if (state.dropped) {
     if (TkCurrentThreadId() == 1)
-      WarningBox(MSG_QUEUE_FULL);
+      WarningBox(STR_QUEUE_FULL);
     else
-      PostWarningBox(MSG_QUEUE_FULL);
+      PostWarningBox(STR_QUEUE_FULL);
   }
   return state.missed ? 2 : 0;
 }

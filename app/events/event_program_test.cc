@@ -82,7 +82,7 @@ TEST_F(EventProgramTest, StartsInTheEventsDirectoryWithoutMovingOurs) {
   snprintf(event.text1, sizeof event.text1, "%s", path("no such program").c_str());
   event.text3[0] = '\0';
   StartEventProgram(event);
-  EXPECT_EQ(posted(UM_ERRORBOX), std::vector<ULONG>{MSG_PROGRAM_NOT_STARTED});
+  EXPECT_EQ(posted(UM_ERRORBOX), std::vector<ULONG>{STR_PROGRAM_NOT_STARTED});
 }
 
 // A program runs as the user, so only an event file of the user's that no one else may change

@@ -64,12 +64,12 @@ BOOL32 hasEventFields(SHORT db) {
 
 // Readers of an event pair take its fields and keys into buffers of the event layout's sizes, so
 // a pair of another layout (a phone book chosen as a search file, say) is refused and reported as
-// not an event file: -108 for the record file, -21 for the index. An index that cannot be read
-// at all is reported with the engine's code.
+// not an event file: TK_ERR_HEADER for the record file, TK_ERR_INDEX_READ for the index. An index
+// that cannot be read at all is reported with the engine's code.
 SHORT checkEventLayout(SHORT db, SHORT ndx, const CHAR *recordFile, const CHAR *indexFile) {
   if (!hasEventFields(db)) {
     ReportFileError(STR_NOT_EVENT_FILE, recordFile);
-    return -108;
+    return TK_ERR_HEADER;
   }
   TREEINFO tree;
   const SHORT rc = BTREEINFO(ndx, &tree);
@@ -79,7 +79,7 @@ SHORT checkEventLayout(SHORT db, SHORT ndx, const CHAR *recordFile, const CHAR *
   }
   if (!isEventIndex(tree)) {
     ReportFileError(STR_NOT_EVENT_FILE, indexFile);
-    return -21;
+    return TK_ERR_INDEX_READ;
   }
   return 0;
 }
@@ -99,11 +99,11 @@ SHORT checkLoneIndex(const CHAR *indexFile) {
   BTREECLOSE(ndx);
   if (!eventIndex) {
     ReportFileError(STR_NOT_EVENT_FILE, indexFile);
-    return -21;
+    return TK_ERR_INDEX_READ;
   }
   if (tree.count != 0) {
     ReportFileError(STR_INDEX_WITHOUT_RECORDS, indexFile);
-    return -21;
+    return TK_ERR_INDEX_READ;
   }
   return 0;
 }
@@ -167,7 +167,7 @@ void encodeEvent(const EVENTREC &event, const CHAR *date, CHAR record[EVENT_RECO
 
 void CopyEventSchema(FLDDATA schema[EVENT_FIELDS]) { memcpy(schema, kEventSchema, sizeof kEventSchema); }
 
-SHORT CheckEventRecordLayout(SHORT db) { return hasEventFields(db) ? 0 : -108; }
+SHORT CheckEventRecordLayout(SHORT db) { return hasEventFields(db) ? 0 : TK_ERR_HEADER; }
 
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
   SHORT rc = createRecordFile(recordFile);
@@ -180,7 +180,7 @@ SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
 SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
                     SHORT *db, SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
-  if (*db == -100 && createMissing && !FileExists(recordFile)) {
+  if (*db == TK_ERR_OPEN && createMissing && !FileExists(recordFile)) {
     SHORT rc = createMissingPair(recordFile, indexFile);
     if (rc < 0) return rc;
     *db = DBOPEN(recordFile, readWrite);

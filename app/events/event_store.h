@@ -86,8 +86,9 @@ int AdvanceEvent(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *
 
 // Adds event to the current event file and indexes it. Monthly and weekly events are first moved to
 // their next occurrence (NextOccurrence). The record is appended whole in one write (its bytes are
-// those field-by-field writes would leave); a file of another layout is refused (-108). Stores the
-// date number written in *dateNumber. Returns the new record number, or -1 after reporting a failure.
+// those field-by-field writes would leave); a file of another layout is refused (TK_ERR_HEADER).
+// Stores the date number written in *dateNumber. Returns the new record number, or -1 after
+// reporting a failure.
 LONG AddEvent(EVENTREC event, LONG *dateNumber);
 
 // TRUE when the event is for this system: its SYSNAME in upper case is "ALL" or this system's name
@@ -118,5 +119,5 @@ void CloseEventPair(SHORT db, SHORT ndx);
 void CopyEventSchema(FLDDATA schema[EVENT_FIELDS]);
 
 // 0 when the open record file db has exactly the event schema's field types and lengths, else
-// -108 (another kind of file: its fields would not fit the readers' buffers).
+// TK_ERR_HEADER (another kind of file: its fields would not fit the readers' buffers).
 SHORT CheckEventRecordLayout(SHORT db);

@@ -7,6 +7,7 @@
 #include "events/event_files.h"
 #include "events/event_form.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 MRESULT MissedEventViewProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {

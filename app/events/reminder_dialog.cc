@@ -79,7 +79,7 @@ static void initialise(HWND hwnd, USHORT position) {
   snprintf(state->file, sizeof state->file, "%s", AlarmQueue[state->position].file);
   ReleaseQueue(owned);
   CHAR title[40] = "";
-  WinLoadString(Hab, HmodResources, 5028, sizeof title, title);
+  WinLoadString(Hab, HmodResources, STR_REMINDER_TITLE, sizeof title, title);
   WinSetWindowText(hwnd, title);
   if (showReminder(hwnd, state)) WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
 }

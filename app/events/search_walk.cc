@@ -54,8 +54,8 @@ void walkPair(SEARCHHIT *hit, PFNSEARCHVISIT visit, void *context) {
     if (IsUnmovedToday(hit->file, record)) continue;
     if (readDueFields(hit, key) == 0) visit(hit, context);
   }
-  // -12 is an empty index and -26 its end; anything else is a damaged or unreadable index.
-  if (rc != -12 && rc != -26) ReportDbError(rc, SearchIndex[hit->slot]);
+  // An empty index, or its end; anything else is a damaged or unreadable index.
+  if (rc != TK_ERR_NOT_FOUND && rc != TK_ERR_NO_NEXT) ReportDbError(rc, SearchIndex[hit->slot]);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "phone/phone_pack.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
+#include "res/help_ids.h"
 #include "res/string_ids.h"
 
 // One job at a time, and nothing changes event files while a job may be packing them: the
@@ -58,10 +59,10 @@ void ConnectSubsystems(void) {
 // Help commands; a help manager failure is reported.
 static void help(ULONG helpMessage, MPARAM mp1) {
   if (!HelpAvailable) return;
-  if (WinSendMsg(HwndHelp, helpMessage, mp1, MPVOID)) ErrorBox(5609);
+  if (WinSendMsg(HwndHelp, helpMessage, mp1, MPVOID)) ErrorBox(STR_HELP_FAILED);
 }
 
-// Opens a pull-down of the menu bar (commands 135-138), showing the hidden controls until the
+// Opens a pull-down of the menu bar (the system menu's open commands), showing the hidden controls until the
 // menu ends (EndMenuShow) or at once when it does not open.
 static void openMenu(HWND hwndFrame, USHORT item) {
   if (Preferences.frameMode != 0) {
@@ -79,9 +80,9 @@ static void exitProgram(HWND hwndClient) {
 
 static void missedEvents(void) {
   if (ListMissedEvents() == 2) {
-    if (!StartCatchUpThread()) WarningBox(5084);
+    if (!StartCatchUpThread()) WarningBox(STR_CATCH_UP_NOT_STARTED);
   } else {
-    WarningBox(5622);
+    WarningBox(STR_NO_MISSED_EVENTS);
   }
 }
 
@@ -98,7 +99,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
   HWND hwndFrame = WinQueryWindow(hwndClient, QW_PARENT);
   if (changesEventFiles(command) && jobRunning()) return;
   switch (command) {
-    case 102:
+    case CMD_SAVE_SETTINGS:
       SaveSettings(hwndFrame);
       break;
     case CMD_NEW_EVENT:
@@ -107,30 +108,30 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case CMD_EVENT_LIST:
       WinDlgBox(HWND_DESKTOP, hwndClient, EventBrowserDlgProc, HmodResources, EVENT_BROWSER_DIALOG_ID, 0);
       break;
-    case 106:
-      help(HM_DISPLAY_HELP, MPFROMSHORT(GENERAL_HELP_PANEL));
+    case CMD_GENERAL_HELP:
+      help(HM_DISPLAY_HELP, MPFROMSHORT(HELP_PANEL_GENERAL));
       break;
     case CMD_EVENT_CALENDAR:
       MonthCalendar(hwndClient, &kEventCalendar);
       break;
-    case 108:
-    case 9600:
+    case CMD_PRODUCT_INFO:
+    case CMD_ABOUT:
       ShowProductInformation(hwndFrame);
       break;
-    case 109:
+    case CMD_FRAME_CONTROLS:
       AdvanceFrameMode(hwndFrame);
       break;
-    case 115:
+    case CMD_EXIT:
       exitProgram(hwndClient);
       break;
-    case 116:
+    case CMD_DATE_TIME:
       if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
       break;
     case CMD_PACK_EVENTS:
       StartProgressJob(hwndClient, 2);
       break;
-    case 124:
-      StartProgressJob(hwndClient, QuestionBox(5634) == MBID_YES ? 4 : 3);
+    case CMD_PACK_TODO:
+      StartProgressJob(hwndClient, QuestionBox(STR_ARCHIVE_BEFORE_PACK) == MBID_YES ? 4 : 3);
       break;
     case CMD_PACK_PHONE_BOOK:
       StartProgressJob(hwndClient, 1);
@@ -138,7 +139,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case CMD_EVENT_FILES:
       WinDlgBox(HWND_DESKTOP, hwndFrame, EventFilesDlgProc, HmodResources, EVENT_FILES_DIALOG_ID, 0);
       break;
-    case 127:
+    case CMD_TODAYS_ALARMS:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
       break;
     case CMD_PHONE_BOOK:
@@ -147,30 +148,30 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case CMD_PHONE_LISTING:
       RunPhoneListing(hwndClient);
       break;
-    case 134:
+    case CMD_MISSED_EVENTS:
       missedEvents();
       break;
-    case 135:
-    case 136:
-    case 137:
-    case 138: {
-      static const USHORT kMenuItems[] = {103, 110, 111, 121};
-      openMenu(hwndFrame, kMenuItems[command - 135]);
+    case CMD_OPEN_EVENTS_MENU:
+    case CMD_OPEN_TODO_MENU:
+    case CMD_OPEN_PHONE_MENU:
+    case CMD_OPEN_SETTINGS_MENU: {
+      static const USHORT kMenuItems[] = {PULLDOWN_EVENTS, PULLDOWN_TODO, PULLDOWN_PHONE_BOOK, PULLDOWN_SETTINGS};
+      openMenu(hwndFrame, kMenuItems[command - CMD_OPEN_EVENTS_MENU]);
       break;
     }
-    case 141:
+    case CMD_LOCK_NOW:
       lockNow(hwndClient);
       break;
-    case 9100:
+    case CMD_USING_HELP:
       help(HM_DISPLAY_HELP, MPVOID);
       break;
-    case 9200:
+    case CMD_EXTENDED_HELP:
       help(HM_EXT_HELP, MPVOID);
       break;
-    case 9300:
+    case CMD_KEYS_HELP:
       help(HM_KEYS_HELP, MPVOID);
       break;
-    case 9400:
+    case CMD_HELP_INDEX:
       help(HM_HELP_INDEX, MPVOID);
       break;
     // The to-do, settings and date and time dialogs (114, 116 when closed, 117-119, 140) are

@@ -52,7 +52,7 @@ SHORT buildIndex(SHORT db, PCSZ index) {
 // Opens the index, making it again from the record file when it does not exist.
 SHORT openIndex(PHONEBOOK *book, SHORT readWrite) {
   book->ndx = BTREEOPEN(book->index, readWrite ? 1 : 0);
-  if (book->ndx == -5 && !FileExists(book->index)) {
+  if (book->ndx == TK_ERR_INDEX_OPEN && !FileExists(book->index)) {
     SHORT rc = buildIndex(book->db, book->index);
     if (rc < 0) return rc;
     book->ndx = BTREEOPEN(book->index, readWrite ? 1 : 0);
@@ -109,7 +109,7 @@ SHORT CheckPhoneRecordLayout(SHORT db) {
     sound = FLDINFO(db, i, &field) == 0 && field.type == 'C' && field.length == kPhoneSchema[i].length;
   if (sound) return 0;
   PostErrorBox(STR_NOT_A_PHONE_BOOK);
-  return -108;
+  return TK_ERR_HEADER;
 }
 
 SHORT OpenPhoneBookFiles(PHONEBOOK *book, SHORT readWrite, BOOL32 createMissing) {
