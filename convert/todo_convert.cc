@@ -5,7 +5,7 @@
 
 #include "dos_file.h"
 #include "dos_time.h"
-#include "todo_layout.h"
+#include "todo_schema.h"
 #include "tkstore.h"
 
 namespace {

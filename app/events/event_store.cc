@@ -1,4 +1,4 @@
-// Event files: schema, pair creation and opening, and reading, rewriting and adding event records.
+// Event files: pair creation and opening, and reading, rewriting and adding event records.
 #include "events/event_store.h"
 
 #include <ctype.h>
@@ -17,14 +17,6 @@
 #include "tkstore.h"
 
 namespace {
-
-// The event schema in field order (DBCREATE changes the array it is given, so callers copy it).
-const FLDDATA kEventSchema[EVENT_FIELDS] = {
-    {"HOUR", 'N', 0, 2, 0},      {"MINUTE", 'N', 0, 2, 0},  {"DATE", 'C', 0, 8, 0},
-    {"TYPE", 'C', 0, 1, 0},      {"KEEP", 'C', 0, 1, 0},    {"DOW", 'N', 0, 3, 0},
-    {"TEXT1", 'C', 0, 256, 0},   {"TEXT2", 'C', 0, 256, 0}, {"TEXT3", 'C', 0, 256, 0},
-    {"SYSNAME", 'C', 0, 12, 0},  {"CUSTREC", 'C', 0, 32, 0},
-};
 
 void upperCase(CHAR *text) {
   for (; *text; ++text) *text = (CHAR)toupper((unsigned char)*text);

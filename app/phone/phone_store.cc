@@ -1,4 +1,4 @@
-// Phone book files: schema, record codec, opening with the layout check, and the entry changes.
+// Phone book files: record codec, opening with the layout check, and the entry changes.
 #include "phone/phone_store.h"
 
 #include <stddef.h>
@@ -13,13 +13,7 @@
 
 namespace {
 
-// The schema in field order (DBCREATE changes the array it is given, so callers copy it), with
-// where each field's text lives in PHONEENTRY.
-const FLDDATA kPhoneSchema[PHONE_FIELDS] = {
-    {"NAME", 'C', 0, 30, 0}, {"CONTACT", 'C', 0, 30, 0}, {"ADD1", 'C', 0, 30, 0}, {"ADD2", 'C', 0, 30, 0},
-    {"CITY", 'C', 0, 30, 0}, {"STATE", 'C', 0, 2, 0},    {"ZIP", 'C', 0, 9, 0},   {"PHN1", 'C', 0, 15, 0},
-    {"PHN2", 'C', 0, 15, 0}, {"NOTE", 'C', 0, 12, 0},
-};
+// Where each field's text lives in PHONEENTRY.
 const size_t kMemberOffset[PHONE_FIELDS] = {
     offsetof(PHONEENTRY, name), offsetof(PHONEENTRY, contact), offsetof(PHONEENTRY, add1),
     offsetof(PHONEENTRY, add2), offsetof(PHONEENTRY, city),    offsetof(PHONEENTRY, state),
