@@ -1,4 +1,4 @@
-// Storage of the day's alarm queue and its semaphore handles, taking its mutex, and the appends every adder uses.
+// The day's alarm queue and its semaphore handles, the requests for its mutex, and the appends.
 #include "events/alarm_queue.h"
 
 #include <stdio.h>

@@ -59,5 +59,6 @@ void QueueAddedEvent(LONG time, LONG record, const CHAR *file);
 // current minute is queued. Returns 2 when events were found whose moment has passed (missed),
 // else 0. When more events are due today than the queue holds, the first 200 found are queued and
 // warning STR_QUEUE_FULL is shown once (on the main thread as a message box; from another thread
-// it is posted to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job thread.
+// it is posted to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job
+// thread.
 USHORT BuildAlarmQueue(void);

@@ -27,5 +27,6 @@ void StartEventProgramFrom(const CHAR *file, EVENTREC event);
 
 // Starts the program of a program event in a new background session (DosStartSession) in the event's
 // working directory, without changing this program's own directory and without waiting for it.
-// When the start fails, error STR_PROGRAM_NOT_STARTED is posted to the main window. Scheduler thread (any thread).
+// When the start fails, error STR_PROGRAM_NOT_STARTED is posted to the main window. Scheduler
+// thread (any thread).
 void StartEventProgram(EVENTREC event);

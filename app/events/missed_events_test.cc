@@ -258,14 +258,17 @@ TEST_F(MissedEventsTest, ViewShowsTheEventInTheForm) {
       CHAR minute[4];
       snprintf(minute, sizeof minute, "%02d", c.event.minute);
       EXPECT_EQ(text(EVENT_MINUTE_ID), minute);
-      EXPECT_EQ(text(EVENT_MONTH_ID) + "/" + text(EVENT_DAY_ID) + "/" + text(EVENT_YEAR_ID), "12/1/2026");
+      EXPECT_EQ(text(EVENT_MONTH_ID) + "/" + text(EVENT_DAY_ID) + "/" + text(EVENT_YEAR_ID),
+                "12/1/2026");
       EXPECT_EQ(WinIsWindowVisible(WinWindowFromID(dlg, EVENT_AM_ID)), c.amPm != 0);
       if (c.amPm) {
         EXPECT_EQ(WinQueryButtonCheckstate(dlg, c.amPm), 1u);
       }
       for (int d = 0; d < 7; ++d) {
         const bool weekly = c.event.keep == KEEP_WEEKLY;
-        EXPECT_EQ(WinQueryButtonCheckstate(dlg, EVENT_SUNDAY_ID + d), weekly && (c.event.dow & (1 << d)) ? 1u : 0u) << d;
+        EXPECT_EQ(WinQueryButtonCheckstate(dlg, EVENT_SUNDAY_ID + d),
+                  weekly && (c.event.dow & (1 << d)) ? 1u : 0u)
+            << d;
         EXPECT_EQ(WinIsWindowEnabled(WinWindowFromID(dlg, EVENT_SUNDAY_ID + d)), weekly) << d;
       }
       EXPECT_EQ(text(EVENT_TEXT1_ID), c.event.text1[0] ? std::string(c.event.text1) : string(5037));

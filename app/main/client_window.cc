@@ -80,6 +80,31 @@ static void onReminder(MPARAM mp1) {
             REMINDER_DIALOG_ID, &position);
 }
 
+// The program's own messages (messages.h), most of them posted from other threads.
+static MRESULT onUserMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case UM_STARTUP:
+      ContinueStartup(hwnd);
+      return 0;
+    case UM_ERRORBOX:
+      ErrorBoxWith(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
+      return 0;
+    case UM_WARNINGBOX:
+      WarningBox(SHORT1FROMMP(mp1));
+      return 0;
+    case UM_REMINDER:
+      onReminder(mp1);
+      return 0;
+    case UM_DBERROR:
+      ShowDbErrorDialog(hwnd, mp1, mp2);
+      return 0;
+    case UM_HOOKON:
+    case UM_HOOKOFF:
+      return 0;  // the screen lock installs and releases its input hook here once it exists
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
 MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
@@ -122,24 +147,7 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case HM_QUERY_KEYS_HELP:
       return MRFROMSHORT(HELP_PANEL_KEYS);
-    case UM_STARTUP:
-      ContinueStartup(hwnd);
-      return 0;
-    case UM_ERRORBOX:
-      ErrorBoxWith(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
-      return 0;
-    case UM_WARNINGBOX:
-      WarningBox(SHORT1FROMMP(mp1));
-      return 0;
-    case UM_REMINDER:
-      onReminder(mp1);
-      return 0;
-    case UM_DBERROR:
-      ShowDbErrorDialog(hwnd, mp1, mp2);
-      return 0;
-    case UM_HOOKON:
-    case UM_HOOKOFF:
-      return 0;  // the screen lock installs and releases its input hook here once it exists
   }
+  if (msg >= WM_USER) return onUserMessage(hwnd, msg, mp1, mp2);
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

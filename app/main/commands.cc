@@ -62,8 +62,19 @@ static void help(ULONG helpMessage, MPARAM mp1) {
   if (WinSendMsg(HwndHelp, helpMessage, mp1, MPVOID)) ErrorBox(STR_HELP_FAILED);
 }
 
-// Opens a pull-down of the menu bar (the system menu's open commands), showing the hidden controls until the
-// menu ends (EndMenuShow) or at once when it does not open.
+// The Help pull-down's commands and the help manager message each sends (without a panel).
+static const struct {
+  USHORT command;
+  ULONG message;
+} kHelpCommands[] = {
+    {CMD_USING_HELP, HM_DISPLAY_HELP},
+    {CMD_EXTENDED_HELP, HM_EXT_HELP},
+    {CMD_KEYS_HELP, HM_KEYS_HELP},
+    {CMD_HELP_INDEX, HM_HELP_INDEX},
+};
+
+// Opens a pull-down of the menu bar (the system menu's open commands), showing the hidden
+// controls until the menu ends (EndMenuShow) or at once when it does not open.
 static void openMenu(HWND hwndFrame, USHORT item) {
   if (Preferences.frameMode != 0) {
     ShowAllFrameControls(hwndFrame);
@@ -96,6 +107,12 @@ static const CALENDARACTION kEventCalendar = {NewEventForDay};
 
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
   (void)mp2;
+  for (const auto &entry : kHelpCommands) {
+    if (entry.command == command) {
+      help(entry.message, MPVOID);
+      return;
+    }
+  }
   HWND hwndFrame = WinQueryWindow(hwndClient, QW_PARENT);
   if (changesEventFiles(command) && jobRunning()) return;
   switch (command) {
@@ -161,18 +178,6 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     }
     case CMD_LOCK_NOW:
       lockNow(hwndClient);
-      break;
-    case CMD_USING_HELP:
-      help(HM_DISPLAY_HELP, MPVOID);
-      break;
-    case CMD_EXTENDED_HELP:
-      help(HM_EXT_HELP, MPVOID);
-      break;
-    case CMD_KEYS_HELP:
-      help(HM_KEYS_HELP, MPVOID);
-      break;
-    case CMD_HELP_INDEX:
-      help(HM_HELP_INDEX, MPVOID);
       break;
     // The to-do, settings and date and time dialogs (114, 116 when closed, 117-119, 140) are
     // opened here by the issues that add them.
