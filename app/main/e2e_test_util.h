@@ -15,15 +15,11 @@
 #include <thread>
 #include <vector>
 
-// Runs a shell command line and answers its standard output.
+#include "pdf_test_util.h"
+
+// Runs a shell command line and answers its standard output without its trailing blanks.
 inline std::string run(const std::string &command) {
-  std::string out;
-  FILE *pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
+  std::string out = commandOutput(command);
   while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
   return out;
 }
