@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "event_schema.h"
 #include "tkstore.h"
 
 namespace {
@@ -27,20 +28,12 @@ namespace {
 constexpr int kRecords = 10000;        // records in every store
 constexpr int kFieldRecords = 300;     // records of the slower field-by-field append
 constexpr uint32_t kSeed = 20261212;   // the same records in every run
-constexpr int16_t kDateField = 2;
+constexpr int16_t kDateField = EVF_DATE;
 
 std::string dataDir = "bench-data";
 
-// The event schema: 11 fields, the record is 830 bytes with its status byte.
-struct FieldSpec {
-  const char *name;
-  char type;
-  int length;
-};
-constexpr FieldSpec kSchema[] = {{"HOUR", 'N', 2},     {"MINUTE", 'N', 2},   {"DATE", 'C', 8},  {"TYPE", 'C', 1},
-                                 {"KEEP", 'C', 1},     {"DOW", 'N', 3},      {"TEXT1", 'C', 256}, {"TEXT2", 'C', 256},
-                                 {"TEXT3", 'C', 256},  {"SYSNAME", 'C', 12}, {"CUSTREC", 'C', 32}};
-constexpr int kFields = sizeof kSchema / sizeof kSchema[0];
+// The event schema (event_schema.h): 11 fields, the record is 830 bytes with its status byte.
+constexpr int kFields = EVENT_FIELDS;
 
 struct Event {
   std::string field[kFields];  // field texts as a caller passes them to PUTFIELD
@@ -70,9 +63,9 @@ const std::vector<Event> &events() {
       e.field[10] = "-1";
       e.record = " ";
       for (int f = 0; f < kFields; ++f) {
-        std::string text = e.field[f].substr(0, kSchema[f].length);
-        std::string pad(kSchema[f].length - text.size(), ' ');
-        e.record += kSchema[f].type == 'N' ? pad + text : text + pad;
+        std::string text = e.field[f].substr(0, kEventSchema[f].length);
+        std::string pad(kEventSchema[f].length - text.size(), ' ');
+        e.record += kEventSchema[f].type == 'N' ? pad + text : text + pad;
       }
     }
     return made;
@@ -100,12 +93,8 @@ std::string dataPath(const std::string &name) { return (std::filesystem::path(da
 struct TkStore {
   int16_t db = -1, ndx = -1;
   void create(const std::string &name) {
-    FLDDATA fields[kFields] = {};
-    for (int f = 0; f < kFields; ++f) {
-      strcpy(fields[f].name, kSchema[f].name);
-      fields[f].type = (uint8_t)kSchema[f].type;
-      fields[f].length = (uint16_t)kSchema[f].length;
-    }
+    FLDDATA fields[kFields];
+    memcpy(fields, kEventSchema, sizeof fields);
     if (DBCREATE(dataPath(name + ".EVD").c_str(), kFields, fields) != 0) fail("DBCREATE failed");
     if (BTREECREATE(dataPath(name + ".EVT").c_str(), 8, 'C', 0) != 0) fail("BTREECREATE failed");
   }

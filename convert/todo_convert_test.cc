@@ -15,7 +15,7 @@
 
 #include "dos_time.h"
 #include "tkstore.h"
-#include "todo_layout.h"
+#include "todo_schema.h"
 
 namespace fs = std::filesystem;
 

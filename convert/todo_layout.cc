@@ -1,13 +1,7 @@
-// The current to-do schema, shared by the converter and the program, and replacing a to-do pair.
+// Replacing a to-do pair by a rebuilt one, for the converter and the to-do pack.
 #include "todo_layout.h"
 
 #include "dos_file.h"
-
-const FLDDATA kTodoSchema[kTodoFieldCount] = {
-    {"DATE", 'C', 0, 8, 0},     {"TIME", 'C', 0, 8, 0},   {"NOTE", 'C', 0, 256, 0},
-    {"CUST", 'C', 0, 32, 0},    {"NOTIFY", 'C', 0, 32, 0}, {"ALL", 'C', 0, 1, 0},
-    {"DONE", 'C', 0, 1, 0},     {"PRIORITY", 'C', 0, 1, 0}, {"FIN_DATE", 'C', 0, 8, 0},
-};
 
 int ReplaceTodoPair(const char *tempData, const char *tempIndex, const char *data, const char *index,
                     const char *backup) {

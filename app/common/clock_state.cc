@@ -2,11 +2,13 @@
 #include "common/clock_state.h"
 
 #include "common/event_date.h"
+#include "common/thread_checks.h"
 
 CLOCKSTATE ClockState;
-SHORT DaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+std::atomic<SHORT> DaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 void SetClockState(const DATETIME *now) {
+  ASSERT_MAIN_THREAD();
   ClockState.weekday = now->weekday;
   ClockState.day = now->day;
   ClockState.month = now->month;

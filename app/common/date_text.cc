@@ -7,10 +7,7 @@
 #include "common/national_settings.h"
 #include "common/preferences.h"
 #include "pm_win.h"
-
-// Weekday names are strings 5042 (Sunday) to 5048, month names 5049 (January) to 5060.
-static const ULONG kWeekdayNames = 5042;
-static const ULONG kMonthNames = 5048;
+#include "res/string_ids.h"
 
 void FormatDateText(USHORT style, const DATETIME *date, PCSZ weekdayName, PCSZ monthName, CHAR separator,
                     CHAR *out, size_t outSize) {
@@ -43,7 +40,7 @@ void ClockDateText(CHAR *buffer) {
   DATETIME now = {};
   CHAR weekday[DATE_NAME_LENGTH + 1] = "", month[DATE_NAME_LENGTH + 1] = "";
   DosGetDateTime(&now);
-  WinLoadString(Hab, HmodResources, kWeekdayNames + now.weekday % 7, sizeof weekday, weekday);
-  WinLoadString(Hab, HmodResources, kMonthNames + now.month, sizeof month, month);
+  WinLoadString(Hab, HmodResources, STR_SUNDAY + now.weekday % 7, sizeof weekday, weekday);
+  WinLoadString(Hab, HmodResources, STR_JANUARY - 1 + now.month, sizeof month, month);
   FormatDateText(Preferences.dateStyle, &now, weekday, month, National.dateSeparator[0], buffer, DATE_TEXT_SIZE);
 }

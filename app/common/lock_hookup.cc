@@ -2,6 +2,7 @@
 #include "common/lock_hookup.h"
 
 #include "pm_win.h"
+#include "res/command_ids.h"
 
 LOCKHOOKUP LockHookup;
 
@@ -24,7 +25,7 @@ void LockIdleTick(HWND hwndClient, UCHAR seconds, SHORT idleMinutes) {
   ULONG posts = 0;
   if (DosWaitEventSem(LockHookup.hotKey, SEM_IMMEDIATE_RETURN) == NO_ERROR) {
     DosResetEventSem(LockHookup.hotKey, &posts);
-    WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(141), MPVOID);
+    WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(CMD_LOCK_NOW), MPVOID);
     return;
   }
   if (seconds != 0) return;

@@ -15,10 +15,10 @@ typedef struct LOCKHOOKUP {
 extern LOCKHOOKUP LockHookup;
 
 // The idle count of one tick at `seconds` (0-59) with the lock settings' idle minutes: the hot key
-// posts command 141 to the client; otherwise each whole minute adds one, and passing idleMinutes
-// locks the screen and restarts the count.
+// posts Lock now (CMD_LOCK_NOW) to the client; otherwise each whole minute adds one, and passing
+// idleMinutes locks the screen and restarts the count.
 void LockIdleTick(HWND hwndClient, UCHAR seconds, SHORT idleMinutes);
 
-// Lock now (command 141): restarts the idle count and locks unless already locked. FALSE when the
+// Lock now (CMD_LOCK_NOW): restarts the idle count and locks unless already locked. FALSE when the
 // input hook is not installed.
 BOOL32 LockNow(void);

@@ -9,7 +9,7 @@ HMODULE HmodResources;
 HMODULE HmodPrint;
 HWND HwndHelp;
 BOOL32 HelpAvailable;
-volatile ULONG ExitFlag;
+std::atomic<ULONG> ExitFlag;
 BOOL32 StartMinimized;
 CHAR Caption[81];
 HWND HwndDateTimeDialog;

@@ -1,5 +1,7 @@
 // Process-wide state of the main program: handles made at start-up and released at shutdown.
 #pragma once
+#include <atomic>
+
 #include "pmdef.h"
 
 // Written by the main thread during start-up and shutdown; read by every part of the program.
@@ -11,9 +13,9 @@ extern HMODULE HmodResources;   // resource module "TOCKLEY"
 extern HMODULE HmodPrint;       // module "TKPRINT", 0 when it could not be found (no input hook)
 extern HWND HwndHelp;           // help instance, 0 when help is not available
 extern BOOL32 HelpAvailable;    // 1 once the help instance is associated with the client
-extern volatile ULONG ExitFlag; // 1 once Exit or shutdown asks the scheduler thread to end
+extern std::atomic<ULONG> ExitFlag;  // 1 once Exit or shutdown asks the scheduler thread to end
 extern BOOL32 StartMinimized;   // first argument "iconic": the frame starts minimized
-extern CHAR Caption[81];        // string 5027: title of the program's message boxes
+extern CHAR Caption[81];        // string STR_CAPTION: title of the program's message boxes
 
 // The date and time dialog while it is open (it sets and clears this), else 0; the tick forwards
 // WM_TIMER to it.

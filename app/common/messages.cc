@@ -8,8 +8,10 @@
 #include <mutex>
 
 #include "common/main_state.h"
+#include "common/thread_checks.h"
 #include "tone_player.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -88,9 +90,9 @@ struct DbErrorRange {
   USHORT firstId;
 };
 constexpr DbErrorRange kDbErrorRanges[] = {
-    {-1, -7, 5200}, {-10, -15, 5207}, {-21, -27, 5213}, {-100, -115, 5220}, {-121, -128, 5236}, {-130, -142, 5244},
+    {-1, -7, STR_DBERR_CODE_1},      {-10, -15, STR_DBERR_CODE_10},   {-21, -27, STR_DBERR_CODE_21},
+    {-100, -115, STR_DBERR_CODE_100}, {-121, -128, STR_DBERR_CODE_121}, {-130, -142, STR_DBERR_CODE_130},
 };
-constexpr USHORT kUnknownDbErrorId = 5257;
 
 struct Tone {
   ULONG hertz;
@@ -109,6 +111,7 @@ void beep(Tone tone, int times) {
 // Shows message stringId; its first "%s" becomes insert (copied under postLock, since a posted
 // insert lives in the shared buffer) when insert is not null.
 ULONG showMessageBox(USHORT stringId, ULONG style, PCSZ insert = nullptr) {
+  ASSERT_MAIN_THREAD();
   CHAR text[MESSAGE_TEXT_SIZE], copy[DB_ERROR_FILE_SIZE], shown[MESSAGE_TEXT_SIZE + DB_ERROR_FILE_SIZE];
   loadMessage(stringId, text);
   if (insert) CopyDbErrorFile(insert, copy, sizeof copy);
@@ -124,6 +127,7 @@ void SetConsoleReports(BOOL32 on) {
 }
 
 void SetClientWindow(HWND hwndClient) {
+  ASSERT_MAIN_THREAD();
   std::lock_guard<std::mutex> hold(postLock);
   HwndClient = hwndClient;
   if (HwndClient != NULLHANDLE) flushPending();
@@ -132,7 +136,7 @@ void SetClientWindow(HWND hwndClient) {
 USHORT DbErrorStringId(SHORT code) {
   for (const DbErrorRange &range : kDbErrorRanges)
     if (code <= range.first && code >= range.last) return range.firstId + (range.first - code);
-  return kUnknownDbErrorId;
+  return STR_DBERR_OTHER;
 }
 
 BOOL ReportDbError(SHORT code, PCSZ fileName) { return ReportFileError(DbErrorStringId(code), fileName); }

@@ -16,11 +16,11 @@ void NationalDefaults(const COUNTRYDEFAULTS *country, NATIONALSETTINGS *out) {
   out->timeSeparator[0] = country->haveCountry && country->timeSeparator ? country->timeSeparator : ':';
   out->dateOrder = country->haveCountry && country->dateFormat <= 2 ? (LONG)country->dateFormat : 0;
   if (code == 1) {
-    strcpy(out->am, "AM");
-    strcpy(out->pm, "PM");
+    snprintf(out->am, sizeof out->am, "AM");
+    snprintf(out->pm, sizeof out->pm, "PM");
   } else if (code == 44) {
-    strcpy(out->am, "am");
-    strcpy(out->pm, "pm");
+    snprintf(out->am, sizeof out->am, "am");
+    snprintf(out->pm, sizeof out->pm, "pm");
   }
 }
 

@@ -5,9 +5,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 #include <vector>
+
+#include "test_seed.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ TEST(PreferencesRecord, FieldsLandAtTheirOffsets) {
 }
 
 TEST(PreferencesRecord, RandomRecordsRoundTripByteForByte) {
-  unsigned seed = (unsigned)time(nullptr);
-  printf("seed %u\n", seed);
-  srand(seed);
+  srand(TestSeed());
   for (int round = 0; round < 200; round++) {
     BYTE in[PREFERENCES_SIZE];
     for (BYTE &b : in) b = (BYTE)rand();

@@ -1,12 +1,12 @@
 // The day's alarm queue: 200 entries of today's events still to fire, its semaphores and its rebuild.
 #pragma once
+#include <assert.h>
+
 #include "dos_sem.h"
 #include "events/event_files.h"
 
 // Number of slots of the queue.
 #define ALARM_QUEUE_SIZE 200
-// Warning shown when the queue is full (string id).
-#define MSG_QUEUE_FULL 5621
 
 // One queued alarm.
 typedef struct _ALARMENTRY {
@@ -18,8 +18,8 @@ typedef struct _ALARMENTRY {
 // Entries 0 … AlarmCount-1 are valid, in the order they were found or appended; never sorted. An
 // entry stays after it fired (its time has passed) until the next rebuild, so a position names one
 // entry while the queue is unchanged: the reminder window is given a position. Guarded by
-// HmtxQueue: the scheduler waits for it without limit, every other holder for 2000 ms and then goes
-// on without it. The reminder window reads its entry, and snooze writes its time, without the mutex.
+// HmtxQueue (RequestQueue): the scheduler waits for it without limit, every other holder for
+// QUEUE_WAIT_MS (the queue view 3000 ms) and then goes on without it.
 extern ALARMENTRY AlarmQueue[ALARM_QUEUE_SIZE];
 extern USHORT AlarmCount;
 
@@ -29,6 +29,24 @@ extern HMTX HmtxQueue;    // guards AlarmQueue, AlarmCount and, by convention, e
 // Created by start-up ("\sem32\tockleyA.sem"); posted by another process (tockley --add) that
 // added events to the search files, looked at by the one-second tick. 0 when it was not created.
 extern HEV HevAddedEvents;
+
+// How long every holder of HmtxQueue but the scheduler waits for it, in ms.
+#define QUEUE_WAIT_MS 2000
+
+// Takes HmtxQueue, waiting at most waitMs (SEM_INDEFINITE_WAIT for the scheduler). A holder that
+// times out goes on without it, unreported: a stuck holder must not cost another's work. Answers
+// whether it was obtained; ReleaseQueue takes that answer and releases only what was obtained.
+BOOL32 RequestQueue(ULONG waitMs);
+void ReleaseQueue(BOOL32 owned);
+
+// Whether the calling thread may use the queue as a holder of HmtxQueue: TRUE between its
+// RequestQueue and ReleaseQueue (whether the mutex was obtained or the wait ran out), and when a
+// request without waiting succeeds (the mutex is recursive: this thread took it itself, or no
+// thread holds it, which cannot be told apart; so does a queue whose mutex is not created yet).
+// FALSE means another thread holds it and this one never asked. Debug builds assert it where a
+// header says "the caller holds HmtxQueue".
+BOOL32 QueueHeldHere(void);
+#define ASSERT_QUEUE_HELD() assert(QueueHeldHere())
 
 // Appends (time, record, file) when fewer than ALARM_QUEUE_SIZE entries are in use; returns FALSE
 // (and appends nothing) when the queue is full. The caller holds HmtxQueue (or tried to for 2000 ms).
@@ -50,6 +68,7 @@ void PickUpAddedEvents(void);
 // Rebuilds the queue from the search files: every event for this system due today at or after the
 // current minute is queued. Returns 2 when events were found whose moment has passed (missed),
 // else 0. When more events are due today than the queue holds, the first 200 found are queued and
-// warning 5621 is shown once (on the main thread as a message box; from another thread it is posted
-// to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job thread.
+// warning STR_QUEUE_FULL is shown once (on the main thread as a message box; from another thread
+// it is posted to the main window). Takes HmtxQueue (2000 ms, then goes on). Main thread or a job
+// thread.
 USHORT BuildAlarmQueue(void);

@@ -86,11 +86,11 @@ BOOL32 BrowserSave(HWND hwnd, BROWSERSTATE *state) {
   }
   readTexts(hwnd, &event);
   // The queue and the event files change together, as the scheduler changes them.
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   BOOL32 moved = FALSE;
   const BOOL32 saved = rewrite(state, &event, &moved);
   if (saved) requeue(state, &event);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   if (!saved) return FALSE;
   if (moved) BrowserRecount(state);  // its key has another place in date order now
   BrowserShowCurrent(hwnd, state);
@@ -99,7 +99,7 @@ BOOL32 BrowserSave(HWND hwnd, BROWSERSTATE *state) {
 
 BOOL32 BrowserDelete(HWND hwnd, BROWSERSTATE *state) {
   if (QuestionBox(STR_DELETE_EVENT) != MBID_YES) return TRUE;
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   RemoveQueuedEvent(state->recnum, EventFile);
   SHORT rc = REMOVEKEY(state->db, state->ndx, state->recnum, EVF_DATE);
   if (rc != 0) {
@@ -107,7 +107,7 @@ BOOL32 BrowserDelete(HWND hwnd, BROWSERSTATE *state) {
   } else if ((rc = DELETEREC(state->db, state->recnum)) != 0) {
     ReportDbError(rc, EventFile);
   }
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   if (rc != 0) return FALSE;  // a reported failure closes the list
   if (--state->count == 0) {
     WarningBox(STR_LAST_EVENT_DELETED);

@@ -144,13 +144,13 @@ void BrowserOpenAnother(HWND hwnd, BROWSERSTATE *state) {
   CHAR file[EVENT_NAME_SIZE], index[EVENT_NAME_SIZE];
   if (FileDialog(hwnd, "*.EVD", file, index) != FILE_CHOSEN || !FixEventFileName(file, index)) return;
   CHAR previous[EVENT_NAME_SIZE], previousIndex[EVENT_NAME_SIZE];
-  strcpy(previous, EventFile);
-  strcpy(previousIndex, EventIndex);
-  strcpy(EventFile, file);
-  strcpy(EventIndex, index);
+  snprintf(previous, sizeof previous, "%s", EventFile);
+  snprintf(previousIndex, sizeof previousIndex, "%s", EventIndex);
+  snprintf(EventFile, sizeof EventFile, "%s", file);
+  snprintf(EventIndex, sizeof EventIndex, "%s", index);
   if (BrowserOpenFile(hwnd, state)) return;
   // The failure was reported; the file that worked stays the current one.
-  strcpy(EventFile, previous);
-  strcpy(EventIndex, previousIndex);
+  snprintf(EventFile, sizeof EventFile, "%s", previous);
+  snprintf(EventIndex, sizeof EventIndex, "%s", previousIndex);
   BrowserOpenFile(hwnd, state);
 }

@@ -7,6 +7,7 @@
 #include "events/alarm_queue.h"
 #include "events/scheduler.h"
 #include "events/search_walk.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ void visitForPickUp(SEARCHHIT *hit, void *context) {
 void PickUpAddedEvents(void) {
   ULONG posts = 0;
   if (!HevAddedEvents || DosResetEventSem(HevAddedEvents, &posts) != NO_ERROR) return;
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   BOOL32 dropped = FALSE;
   WalkSearchFiles(visitForPickUp, &dropped);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
-  if (dropped) WarningBox(MSG_QUEUE_FULL);
+  ReleaseQueue(owned);
+  if (dropped) WarningBox(STR_QUEUE_FULL);
 }
 
 USHORT BuildAlarmQueue(void) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   AlarmCount = 0;
   for (ALARMENTRY &entry : AlarmQueue) {
     entry.time = 0;
@@ -60,12 +61,12 @@ USHORT BuildAlarmQueue(void) {
   // The mutex is let go before the warning, so alarms are not held up while the box waits for the
   // user. Message boxes belong to the main thread; a job thread (the event pack) has the main
   // window show it.
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   if (state.dropped) {
     if (TkCurrentThreadId() == 1)
-      WarningBox(MSG_QUEUE_FULL);
+      WarningBox(STR_QUEUE_FULL);
     else
-      PostWarningBox(MSG_QUEUE_FULL);
+      PostWarningBox(STR_QUEUE_FULL);
   }
   return state.missed ? 2 : 0;
 }

@@ -2,6 +2,7 @@
 #include "events/clock_jump.h"
 
 #include "common/event_date.h"
+#include "common/thread_checks.h"
 #include "events/alarm_queue.h"
 #include "events/scheduler.h"
 
@@ -11,6 +12,7 @@ long long ClockMinute(const DATETIME *reading) {
 }
 
 int CheckClockJump(const DATETIME *previous, const DATETIME *current) {
+  ASSERT_MAIN_THREAD();
   if (previous->year == 0) return CLOCK_STEADY;  // no earlier reading: the first tick
   const long long step = ClockMinute(current) - ClockMinute(previous);
   // 0: same minute; 1: the next minute, which the minute post of this tick wakes the scheduler for.

@@ -92,9 +92,9 @@ USHORT EventFromArguments(const EVENTARGS *args, const CLOCKSTATE *now, EVENTREC
   if (args->date) {
     if (!readDate(args->date, &form)) return ARG_BAD_DATE;
   } else {
-    snprintf(form.year, sizeof form.year, "%u", now->year);
-    snprintf(form.month, sizeof form.month, "%u", now->month);
-    snprintf(form.day, sizeof form.day, "%u", now->day);
+    snprintf(form.year, sizeof form.year, "%u", now->year.load());
+    snprintf(form.month, sizeof form.month, "%u", now->month.load());
+    snprintf(form.day, sizeof form.day, "%u", now->day.load());
   }
   if (strlen(args->text) > EVENT_TEXT_LENGTH) return ARG_TEXT_TOO_LONG;
   UCHAR keep = KEEP_ONCE, value = 0;

@@ -5,10 +5,14 @@
 #include <string.h>
 #include <strings.h>
 
+#include "dos_thread.h"
+#include "events/alarm_queue.h"
+
 BOOL32 PrepareSearchSlot(int slot) {
+  assert(QueueHeldHere() || TkCurrentThreadId() == 1);
   if (SearchFile[slot][0] == '\0') {
     if (slot != 0) return FALSE;
-    strcpy(SearchFile[0], EventFile);
+    snprintf(SearchFile[0], sizeof SearchFile[0], "%s", EventFile);
   }
   return IndexFileName(SearchFile[slot], SearchIndex[slot]);
 }

@@ -2,6 +2,7 @@
 #include "events/event_files_dialog.h"
 
 #include <ctype.h>
+#include <stdio.h>
 #include <string.h>
 
 #include "common/current_files.h"
@@ -72,13 +73,13 @@ void accept(HWND hwnd) {
   WinQueryDlgItemText(hwnd, FILES_SYSTEM_ID, sizeof typed, typed);
   eventSystemName(typed, system);
   // The scheduler and the catch-up read the names while they hold the mutex.
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
-    strcpy(SearchFile[slot], files[slot]);
-    strcpy(SearchIndex[slot], indexes[slot]);
+    snprintf(SearchFile[slot], sizeof SearchFile[slot], "%s", files[slot]);
+    snprintf(SearchIndex[slot], sizeof SearchIndex[slot], "%s", indexes[slot]);
   }
-  strcpy(SystemName, system);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  snprintf(SystemName, sizeof SystemName, "%s", system);
+  ReleaseQueue(owned);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
     PrfWriteProfileString(HINI_USERPROFILE, PROFILE_APP, kProfileKeys[slot], files[slot]);
     warnIfShared(files[slot]);

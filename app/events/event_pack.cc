@@ -13,11 +13,12 @@
 #include "file_replace.h"
 #include "pm_win.h"
 #include "res/string_ids.h"
+#include "tkstore.h"
 
 namespace {
 
 // Codes with which DBOPEN refuses a file whose header or length is not sound.
-bool damaged(SHORT code) { return code == -108 || code == -121 || code == -122; }
+bool damaged(SHORT code) { return code == TK_ERR_HEADER || code == TK_ERR_READ || code == TK_ERR_SEEK; }
 
 // A rescued record counts as an event when its time and date could have been written by the
 // program: an hour and a minute of the clock, eight digits of a date with a month and a day.
@@ -52,7 +53,7 @@ USHORT salvage(const CHAR *file, SHORT openCode, PACKEDPAIR *pair) {
   SHORT rc = DBSALVAGE(file, EVENT_FIELDS, schema, PACK_TEMP_NAME, &pair->kept, &pair->lost);
   // The file opened a moment ago, so any other failure is the temporary file's.
   if (rc != 0) {
-    ReportDbError(rc, rc == -121 ? file : PACK_TEMP_FILE_NAME);
+    ReportDbError(rc, rc == TK_ERR_READ ? file : PACK_TEMP_FILE_NAME);
     return PACK_FAILED;
   }
   const LONG dropped = dropImplausible();
@@ -85,7 +86,7 @@ USHORT packLive(const CHAR *file, SHORT db, PACKEDPAIR *pair) {
     return PACK_DONE;
   }
   DBCLOSE(db);
-  if (rc == -121 || rc == -122) {
+  if (rc == TK_ERR_READ || rc == TK_ERR_SEEK) {
     PostErrorBoxWith(STR_PACK_CHANGED, file);
     return PACK_CHANGED;
   }
@@ -130,6 +131,7 @@ void reportSalvage(const PACKEDPAIR *pair) {
 }  // namespace
 
 USHORT MakePackedPair(const CHAR *file, PACKEDPAIR *pair) {
+  ASSERT_QUEUE_HELD();
   memset(pair, 0, sizeof *pair);
   pair->db = -1;
   const SHORT db = DBOPEN(file, 1);
@@ -148,6 +150,7 @@ USHORT MakePackedPair(const CHAR *file, PACKEDPAIR *pair) {
 }
 
 USHORT ReplaceWithPackedPair(const CHAR *file, const CHAR *index, PACKEDPAIR *pair) {
+  ASSERT_QUEUE_HELD();
   TKREPLACEMENT replace[2];
   USHORT rc = PACK_DONE;
   if (TkStageReplacement(PACK_TEMP_FILE, file, &replace[0]) != NO_ERROR) {
@@ -187,12 +190,12 @@ void EventPackJob(uintptr_t job) {
   const HWND dialog = *reinterpret_cast<const HWND *>(job);
   // Held from the first read to the rebuilt queue: the scheduler and the catch-up thread change
   // event files only while they hold it, and the queue names record numbers the pack changes.
-  DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT);
+  const BOOL32 owned = RequestQueue(SEM_INDEFINITE_WAIT);
   CHAR file[EVENT_NAME_SIZE], index[EVENT_NAME_SIZE];
-  strcpy(file, EventFile);
-  strcpy(index, EventIndex);
+  snprintf(file, sizeof file, "%s", EventFile);
+  snprintf(index, sizeof index, "%s", EventIndex);
   PackEventFile(file, index);
   BuildAlarmQueue();
-  DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   WinPostMsg(dialog, UM_JOBDONE, MPVOID, MPVOID);
 }

@@ -101,7 +101,7 @@ void StartEventProgram(EVENTREC event) {
     data.WorkingDir = nullptr;
     rc = DosStartSession(&data, &session, &pid);
   }
-  if (rc != NO_ERROR) PostErrorBox(MSG_PROGRAM_NOT_STARTED);
+  if (rc != NO_ERROR) PostErrorBox(STR_PROGRAM_NOT_STARTED);
 }
 
 void StartEventProgramFrom(const CHAR *file, EVENTREC event) {

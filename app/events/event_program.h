@@ -2,9 +2,6 @@
 #pragma once
 #include "events/event_store.h"
 
-// Error shown when a program event's program cannot be started (string id).
-#define MSG_PROGRAM_NOT_STARTED 5016
-
 // How a program event is started: what is run, with which parameter text, where.
 typedef struct _PROGRAMSTART {
   CHAR program[EVENT_TEXT_LENGTH + 1];         // the file run: TEXT1, or "/bin/sh" for a script
@@ -30,5 +27,6 @@ void StartEventProgramFrom(const CHAR *file, EVENTREC event);
 
 // Starts the program of a program event in a new background session (DosStartSession) in the event's
 // working directory, without changing this program's own directory and without waiting for it.
-// When the start fails, error 5016 is posted to the main window. Scheduler thread (any thread).
+// When the start fails, error STR_PROGRAM_NOT_STARTED is posted to the main window. Scheduler
+// thread (any thread).
 void StartEventProgram(EVENTREC event);

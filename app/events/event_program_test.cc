@@ -26,8 +26,8 @@ TEST(PlanEventProgram, ScriptsRunThroughTheShellAndNamesKeepTheirCase) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.path);
     EVENTREC event = MakeEvent(2026, 12, 14, 10, 0, 0, 0, EVENT_PROGRAM, c.path);
-    strcpy(event.text2, c.parameters);
-    strcpy(event.text3, c.directory);
+    snprintf(event.text2, sizeof event.text2, "%s", c.parameters);
+    snprintf(event.text3, sizeof event.text3, "%s", c.directory);
     PROGRAMSTART start;
     PlanEventProgram(&event, &start);
     EXPECT_STREQ(start.program, c.program);
@@ -58,7 +58,7 @@ TEST_F(EventProgramTest, StartsInTheEventsDirectoryWithoutMovingOurs) {
   dir.write("mark.sh", "echo \"$1\" > marked\n");
   EVENTREC event = MakeEvent(2026, 12, 14, 10, 0, 0, 0, EVENT_PROGRAM, path("mark.sh").c_str());
   strcpy(event.text2, "'hello there'");
-  strcpy(event.text3, work.c_str());
+  snprintf(event.text3, sizeof event.text3, "%s", work.c_str());
   char before[4096], after[4096];
   ASSERT_NE(getcwd(before, sizeof before), nullptr);
   StartEventProgram(event);
@@ -73,16 +73,16 @@ TEST_F(EventProgramTest, StartsInTheEventsDirectoryWithoutMovingOurs) {
   // A working directory that does not exist does not keep the program from starting.
   const std::string ran = path("ran");
   dir.write("ran.sh", "echo ran > '" + ran + "'\n");
-  strcpy(event.text1, path("ran.sh").c_str());
+  snprintf(event.text1, sizeof event.text1, "%s", path("ran.sh").c_str());
   strcpy(event.text3, "D:\\WORK");
   StartEventProgram(event);
   EXPECT_TRUE(PmTestPumpUntil([&] { return dir.read("ran") == "ran\n"; }, 10000));
   EXPECT_TRUE(posted(UM_ERRORBOX).empty());
 
-  strcpy(event.text1, path("no such program").c_str());
+  snprintf(event.text1, sizeof event.text1, "%s", path("no such program").c_str());
   event.text3[0] = '\0';
   StartEventProgram(event);
-  EXPECT_EQ(posted(UM_ERRORBOX), std::vector<ULONG>{MSG_PROGRAM_NOT_STARTED});
+  EXPECT_EQ(posted(UM_ERRORBOX), std::vector<ULONG>{STR_PROGRAM_NOT_STARTED});
 }
 
 // A program runs as the user, so only an event file of the user's that no one else may change

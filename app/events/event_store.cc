@@ -1,4 +1,4 @@
-// Event files: schema, pair creation and opening, and reading, rewriting and adding event records.
+// Event files: pair creation and opening, and reading, rewriting and adding event records.
 #include "events/event_store.h"
 
 #include <ctype.h>
@@ -10,20 +10,13 @@
 #include "common/file_exists.h"
 #include "common/messages.h"
 #include "dos_file.h"
+#include "events/alarm_queue.h"
 #include "events/event_files.h"
 #include "events/event_recurrence.h"
 #include "res/string_ids.h"
 #include "tkstore.h"
 
 namespace {
-
-// The event schema in field order (DBCREATE changes the array it is given, so callers copy it).
-const FLDDATA kEventSchema[EVENT_FIELDS] = {
-    {"HOUR", 'N', 0, 2, 0},      {"MINUTE", 'N', 0, 2, 0},  {"DATE", 'C', 0, 8, 0},
-    {"TYPE", 'C', 0, 1, 0},      {"KEEP", 'C', 0, 1, 0},    {"DOW", 'N', 0, 3, 0},
-    {"TEXT1", 'C', 0, 256, 0},   {"TEXT2", 'C', 0, 256, 0}, {"TEXT3", 'C', 0, 256, 0},
-    {"SYSNAME", 'C', 0, 12, 0},  {"CUSTREC", 'C', 0, 32, 0},
-};
 
 void upperCase(CHAR *text) {
   for (; *text; ++text) *text = (CHAR)toupper((unsigned char)*text);
@@ -63,12 +56,12 @@ BOOL32 hasEventFields(SHORT db) {
 
 // Readers of an event pair take its fields and keys into buffers of the event layout's sizes, so
 // a pair of another layout (a phone book chosen as a search file, say) is refused and reported as
-// not an event file: -108 for the record file, -21 for the index. An index that cannot be read
-// at all is reported with the engine's code.
+// not an event file: TK_ERR_HEADER for the record file, TK_ERR_INDEX_READ for the index. An index
+// that cannot be read at all is reported with the engine's code.
 SHORT checkEventLayout(SHORT db, SHORT ndx, const CHAR *recordFile, const CHAR *indexFile) {
   if (!hasEventFields(db)) {
     ReportFileError(STR_NOT_EVENT_FILE, recordFile);
-    return -108;
+    return TK_ERR_HEADER;
   }
   TREEINFO tree;
   const SHORT rc = BTREEINFO(ndx, &tree);
@@ -78,7 +71,7 @@ SHORT checkEventLayout(SHORT db, SHORT ndx, const CHAR *recordFile, const CHAR *
   }
   if (!isEventIndex(tree)) {
     ReportFileError(STR_NOT_EVENT_FILE, indexFile);
-    return -21;
+    return TK_ERR_INDEX_READ;
   }
   return 0;
 }
@@ -98,11 +91,11 @@ SHORT checkLoneIndex(const CHAR *indexFile) {
   BTREECLOSE(ndx);
   if (!eventIndex) {
     ReportFileError(STR_NOT_EVENT_FILE, indexFile);
-    return -21;
+    return TK_ERR_INDEX_READ;
   }
   if (tree.count != 0) {
     ReportFileError(STR_INDEX_WITHOUT_RECORDS, indexFile);
-    return -21;
+    return TK_ERR_INDEX_READ;
   }
   return 0;
 }
@@ -166,7 +159,7 @@ void encodeEvent(const EVENTREC &event, const CHAR *date, CHAR record[EVENT_RECO
 
 void CopyEventSchema(FLDDATA schema[EVENT_FIELDS]) { memcpy(schema, kEventSchema, sizeof kEventSchema); }
 
-SHORT CheckEventRecordLayout(SHORT db) { return hasEventFields(db) ? 0 : -108; }
+SHORT CheckEventRecordLayout(SHORT db) { return hasEventFields(db) ? 0 : TK_ERR_HEADER; }
 
 SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
   SHORT rc = createRecordFile(recordFile);
@@ -179,7 +172,7 @@ SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
 SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
                     SHORT *db, SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
-  if (*db == -100 && createMissing && !FileExists(recordFile)) {
+  if (*db == TK_ERR_OPEN && createMissing && !FileExists(recordFile)) {
     SHORT rc = createMissingPair(recordFile, indexFile);
     if (rc < 0) return rc;
     *db = DBOPEN(recordFile, readWrite);
@@ -253,6 +246,7 @@ SHORT ReadEvent(SHORT db, LONG recnum, EVENTREC *event) {
 SHORT RewriteEvent(SHORT db, EVENTREC event, LONG recnum) { return rewriteEvent(db, event, recnum, EventFile); }
 
 int AdvanceEvent(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *file, const CHAR *index) {
+  ASSERT_QUEUE_HELD();
   SHORT rc = REMOVEKEY(db, ndx, recnum, EVF_DATE);
   if (rc < 0) return rc;
   if (event->keep == KEEP_ONCE) {

@@ -1,38 +1,8 @@
-// Event files: the record schema, the decoded event record, and creating, reading, rewriting and adding events.
+// Event files: the decoded event record, and creating, reading, rewriting and adding events.
 #pragma once
+#include "event_schema.h"
 #include "os2def.h"
 #include "tkstore.h"
-
-// Field numbers of the event schema (record file field order; the index is keyed on EVF_DATE).
-enum {
-  EVF_HOUR = 0,     // N 2: hour 0-23
-  EVF_MINUTE = 1,   // N 2: minute 0-59
-  EVF_DATE = 2,     // C 8: next firing as YYYYMMDD; the index key
-  EVF_TYPE = 3,     // C 1: 0 reminder, 2 program (other digits: listed, never delivered)
-  EVF_KEEP = 4,     // C 1: 0 once, 1 yearly, 2 monthly, 3 weekly
-  EVF_DOW = 5,      // N 3: weekly: weekday mask (bit 1 = Sunday … 64 = Saturday); monthly: day of month
-  EVF_TEXT1 = 6,    // C 256: reminder text, or the program's path
-  EVF_TEXT2 = 7,    // C 256: program parameters
-  EVF_TEXT3 = 8,    // C 256: reminder: phone book file of the linked entry; program: working directory
-  EVF_SYSNAME = 9,  // C 12: system the event belongs to, upper case, or "ALL"
-  EVF_CUSTREC = 10, // C 32: linked phone book record number, -1 for none
-  EVENT_FIELDS = 11
-};
-
-// TYPE and KEEP codes.
-#define EVENT_REMINDER 0
-#define EVENT_PROGRAM 2
-#define KEEP_ONCE 0
-#define KEEP_YEARLY 1
-#define KEEP_MONTHLY 2
-#define KEEP_WEEKLY 3
-
-// Key length of the event index (the DATE field).
-#define EVENT_KEY_LENGTH 8
-// Length of the event texts (TEXT1-TEXT3) without the NUL.
-#define EVENT_TEXT_LENGTH 256
-// Bytes of an event record in its file: the status byte and the fields.
-#define EVENT_RECORD_LENGTH 830
 
 // The decoded event record.
 typedef struct _EVENTREC {
@@ -86,8 +56,9 @@ int AdvanceEvent(SHORT db, SHORT ndx, LONG recnum, EVENTREC *event, const CHAR *
 
 // Adds event to the current event file and indexes it. Monthly and weekly events are first moved to
 // their next occurrence (NextOccurrence). The record is appended whole in one write (its bytes are
-// those field-by-field writes would leave); a file of another layout is refused (-108). Stores the
-// date number written in *dateNumber. Returns the new record number, or -1 after reporting a failure.
+// those field-by-field writes would leave); a file of another layout is refused (TK_ERR_HEADER).
+// Stores the date number written in *dateNumber. Returns the new record number, or -1 after
+// reporting a failure.
 LONG AddEvent(EVENTREC event, LONG *dateNumber);
 
 // TRUE when the event is for this system: its SYSNAME in upper case is "ALL" or this system's name
@@ -118,5 +89,5 @@ void CloseEventPair(SHORT db, SHORT ndx);
 void CopyEventSchema(FLDDATA schema[EVENT_FIELDS]);
 
 // 0 when the open record file db has exactly the event schema's field types and lengths, else
-// -108 (another kind of file: its fields would not fit the readers' buffers).
+// TK_ERR_HEADER (another kind of file: its fields would not fit the readers' buffers).
 SHORT CheckEventRecordLayout(SHORT db);

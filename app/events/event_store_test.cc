@@ -113,9 +113,9 @@ TEST_F(EventStoreTest, SystemMatchIgnoresCase) {
       {"den", "KITCHEN", FALSE}, {"", "KITCHEN", FALSE},     {"den", "", FALSE},    {"den", "DENS", FALSE},
   };
   for (const Case &c : cases) {
-    strcpy(SystemName, c.system);
+    snprintf(SystemName, sizeof SystemName, "%s", c.system);
     EVENTREC event = MakeEvent(2026, 12, 24, 18, 5);
-    strcpy(event.sysname, c.sysname);
+    snprintf(event.sysname, sizeof event.sysname, "%s", c.sysname);
     EXPECT_EQ(IsForThisSystem(&event), c.mine) << c.system << " / " << c.sysname;
     EXPECT_STREQ(SystemName, c.system) << "this system's name is left as it was";
   }

@@ -34,7 +34,7 @@ inline EVENTREC MakeEvent(USHORT year, UCHAR month, UCHAR day, UCHAR hour, UCHAR
   event.keep = keep;
   event.dow = dow;
   event.type = type;
-  strcpy(event.text1, text);
+  snprintf(event.text1, sizeof event.text1, "%s", text);
   strcpy(event.sysname, "ALL");
   event.custrec = -1;
   return event;

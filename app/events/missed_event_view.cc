@@ -7,6 +7,7 @@
 #include "events/event_files.h"
 #include "events/event_form.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 MRESULT MissedEventViewProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
@@ -26,10 +27,10 @@ MRESULT MissedEventViewProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 USHORT ListMissedEvents(void) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   std::vector<MISSEDEVENT> missed = FindMissedEvents();
   for (MISSEDEVENT &event : missed)
     WinDlgBox(HWND_DESKTOP, HwndClient, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &event);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   return missed.empty() ? 0 : 2;
 }

@@ -1,11 +1,9 @@
 // The missed-event view (dialog 1500), which shows one missed event in the event form, and the
 // listing that shows every missed event in it.
 #pragma once
+#include "events/missed_event_view_ids.h"
 #include "events/missed_events.h"
 #include "pmdef.h"
-
-// Dialog id of the missed-event view.
-#define MISSED_EVENT_VIEW_ID 1500
 
 // Dialog procedure of the view. Creation parameter: a pointer to the MISSEDEVENT shown (the event
 // and its file's name). Any command closes the view with 1. Main thread.

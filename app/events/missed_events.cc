@@ -54,14 +54,15 @@ void catchUpSlot(int slot) {
 }  // namespace
 
 std::vector<MISSEDEVENT> FindMissedEvents(void) {
+  ASSERT_QUEUE_HELD();
   std::vector<MISSEDEVENT> missed;
   WalkSearchFiles(collectMissed, &missed);
   return missed;
 }
 
 void CatchUpThread(uintptr_t) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 2000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
     if (PrepareSearchSlot(slot)) catchUpSlot(slot);
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
 }

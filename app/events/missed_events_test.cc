@@ -8,6 +8,7 @@
 #include "dos_thread.h"
 #include "events/event_files_fixture.h"
 #include "events/missed_event_view.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(MissedEventsTest, BuildQueuesTodaysComingEventsAndNotesMissedOnes) {
     SetTestNow(2026, 12, 14, 10, 0, 30);
     EVENTREC event = MakeEvent((USHORT)(c.date / 10000), (UCHAR)(c.date / 100 % 100), (UCHAR)(c.date % 100),
                                (UCHAR)(c.time / 100), (UCHAR)(c.time % 100));
-    strcpy(event.sysname, c.sysname);
+    snprintf(event.sysname, sizeof event.sysname, "%s", c.sysname);
     ASSERT_EQ(add(event), 0);
     EXPECT_EQ(BuildAlarmQueue(), c.missed ? 2 : 0);
     ASSERT_EQ(AlarmCount, c.queued ? 1 : 0);
@@ -122,7 +123,7 @@ TEST_F(MissedEventsTest, FullQueueWarnsOncePerBuild) {
   TID tid = 0;
   ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t) { BuildAlarmQueue(); }, 0, 0, 32632), NO_ERROR);
   ASSERT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
-  EXPECT_EQ(posted(UM_WARNINGBOX), std::vector<ULONG>{MSG_QUEUE_FULL});
+  EXPECT_EQ(posted(UM_WARNINGBOX), std::vector<ULONG>{STR_QUEUE_FULL});
   EXPECT_EQ(warnings.size(), 2u);
 }
 
@@ -207,8 +208,8 @@ TEST_F(MissedEventsTest, ListingShowsEachMissedEventWithItsFile) {
   PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
     ASSERT_EQ(id, (ULONG)MISSED_EVENT_VIEW_ID);
     CHAR file[EVENT_NAME_SIZE] = "", text[EVENT_TEXT_LENGTH + 1] = "";
-    WinQueryDlgItemText(dlg, 709, sizeof file, file);
-    WinQueryDlgItemText(dlg, 2701, sizeof text, text);
+    WinQueryDlgItemText(dlg, EVENT_FILE_NAME_ID, sizeof file, file);
+    WinQueryDlgItemText(dlg, EVENT_TEXT1_ID, sizeof text, text);
     shown.push_back({file, text});
     WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(DID_OK), MPVOID);
   });
@@ -230,12 +231,12 @@ TEST_F(MissedEventsTest, ViewShowsTheEventInTheForm) {
     EVENTREC event;
     USHORT use24Hour;
     const char *hour;
-    int amPm;  // 2606 or 2607 checked; 0: both hidden
+    int amPm;  // EVENT_AM_ID or EVENT_PM_ID checked; 0: both hidden
     ULONG kind, repeat;
   } cases[] = {
-      {MakeEvent(2026, 12, 1, 0, 5), 0, "12", 2606, 5039, 5033},
-      {MakeEvent(2026, 12, 1, 12, 0, 1), 0, "12", 2607, 5039, 5034},
-      {MakeEvent(2026, 12, 1, 13, 15, 3, 2 | 64), 0, "1", 2607, 5039, 5036},
+      {MakeEvent(2026, 12, 1, 0, 5), 0, "12", EVENT_AM_ID, 5039, 5033},
+      {MakeEvent(2026, 12, 1, 12, 0, 1), 0, "12", EVENT_PM_ID, 5039, 5034},
+      {MakeEvent(2026, 12, 1, 13, 15, 3, 2 | 64), 0, "1", EVENT_PM_ID, 5039, 5036},
       {MakeEvent(2026, 12, 1, 13, 15, 2, 1, 2, ""), 1, "13", 0, 5040, 5035},
   };
   const USHORT saved24 = Preferences.use24Hour;
@@ -253,25 +254,28 @@ TEST_F(MissedEventsTest, ViewShowsTheEventInTheForm) {
         WinLoadString(0, HmodResources, id, sizeof buffer, buffer);
         return std::string(buffer);
       };
-      EXPECT_EQ(text(2601), c.hour);
+      EXPECT_EQ(text(EVENT_HOUR_ID), c.hour);
       CHAR minute[4];
       snprintf(minute, sizeof minute, "%02d", c.event.minute);
-      EXPECT_EQ(text(2602), minute);
-      EXPECT_EQ(text(2603) + "/" + text(2604) + "/" + text(2605), "12/1/2026");
-      EXPECT_EQ(WinIsWindowVisible(WinWindowFromID(dlg, 2606)), c.amPm != 0);
+      EXPECT_EQ(text(EVENT_MINUTE_ID), minute);
+      EXPECT_EQ(text(EVENT_MONTH_ID) + "/" + text(EVENT_DAY_ID) + "/" + text(EVENT_YEAR_ID),
+                "12/1/2026");
+      EXPECT_EQ(WinIsWindowVisible(WinWindowFromID(dlg, EVENT_AM_ID)), c.amPm != 0);
       if (c.amPm) {
         EXPECT_EQ(WinQueryButtonCheckstate(dlg, c.amPm), 1u);
       }
       for (int d = 0; d < 7; ++d) {
         const bool weekly = c.event.keep == KEEP_WEEKLY;
-        EXPECT_EQ(WinQueryButtonCheckstate(dlg, 401 + d), weekly && (c.event.dow & (1 << d)) ? 1u : 0u) << d;
-        EXPECT_EQ(WinIsWindowEnabled(WinWindowFromID(dlg, 401 + d)), weekly) << d;
+        EXPECT_EQ(WinQueryButtonCheckstate(dlg, EVENT_SUNDAY_ID + d),
+                  weekly && (c.event.dow & (1 << d)) ? 1u : 0u)
+            << d;
+        EXPECT_EQ(WinIsWindowEnabled(WinWindowFromID(dlg, EVENT_SUNDAY_ID + d)), weekly) << d;
       }
-      EXPECT_EQ(text(2701), c.event.text1[0] ? std::string(c.event.text1) : string(5037));
-      EXPECT_EQ(text(706), string(c.kind));
-      EXPECT_EQ(text(707), string(c.repeat));
-      EXPECT_EQ(text(709), std::string(EventFile));
-      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(2601), MPVOID);
+      EXPECT_EQ(text(EVENT_TEXT1_ID), c.event.text1[0] ? std::string(c.event.text1) : string(5037));
+      EXPECT_EQ(text(EVENT_KIND_TEXT_ID), string(c.kind));
+      EXPECT_EQ(text(EVENT_REPEAT_TEXT_ID), string(c.repeat));
+      EXPECT_EQ(text(EVENT_FILE_NAME_ID), std::string(EventFile));
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(EVENT_HOUR_ID), MPVOID);
     });
     MISSEDEVENT shown = {c.event, ""};
     snprintf(shown.file, sizeof shown.file, "%s", EventFile);

@@ -54,7 +54,7 @@ USHORT CheckEventDate(const EVENTFORM *form, const CLOCKSTATE *now, BOOL32 again
   // The day is measured against the year typed, so 29 February is taken for a leap year only; a
   // year that cannot be read is left to its own check below.
   const BOOL32 yearRead = typedYear(form->year, now, &year);
-  const USHORT length = MonthLength(yearRead && year <= 0xFFFF ? (USHORT)year : now->year, (USHORT)month);
+  const USHORT length = MonthLength(yearRead && year <= 0xFFFF ? (USHORT)year : now->year.load(), (USHORT)month);
   if (!ParseDigits(form->day, &day) || day < 1 || day > length) return STR_BAD_DAY;
   if (!yearRead || year < now->year || year > 9999) return STR_PAST_YEAR;
   event->month = (UCHAR)month;

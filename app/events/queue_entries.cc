@@ -17,6 +17,7 @@ void fullName(PCSZ file, CHAR *full, ULONG size) {
 }  // namespace
 
 USHORT RemoveQueuedEvent(LONG record, PCSZ file) {
+  ASSERT_QUEUE_HELD();
   CHAR target[EVENT_NAME_SIZE * 4], entry[EVENT_NAME_SIZE * 4];
   fullName(file, target, sizeof target);
   USHORT removed = 0;

@@ -44,7 +44,7 @@ static void fillList(HWND hwnd) {
   HWND mle = WinWindowFromID(hwnd, QUEUE_VIEW_TEXT_ID);
   WinSendMsg(mle, MLM_SETIMPORTEXPORT, MPFROMP(line), MPFROMLONG(sizeof line));
   WinSendMsg(mle, MLM_FORMAT, MPFROMSHORT(MLFIE_NOTRANS), MPVOID);
-  BOOL32 owned = DosRequestMutexSem(HmtxQueue, kQueueWaitMs) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(kQueueWaitMs);
   // The queue is in the order its entries were found (a day's events latest first); the list is
   // read in time order, so its lines are sorted while the queue stays as it is.
   static USHORT order[ALARM_QUEUE_SIZE];
@@ -62,7 +62,7 @@ static void fillList(HWND hwnd) {
     IPT end = (IPT)(uintptr_t)WinSendMsg(mle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID);
     WinSendMsg(mle, MLM_IMPORT, MPFROMP(&end), MPFROMLONG(length < sizeof line ? length : sizeof line - 1));
   }
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
 }
 
 MRESULT QueueViewDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -1,9 +1,7 @@
 // The alarm queue view: a dialog listing today's queued alarms, one line each.
 #pragma once
+#include "events/queue_view_ids.h"
 #include "pmdef.h"
-
-#define QUEUE_VIEW_DIALOG_ID 1800
-#define QUEUE_VIEW_TEXT_ID 1801
 
 // Dialog procedure of template 1800, modal, owned by the main client window. Main thread.
 MRESULT QueueViewDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -91,7 +91,7 @@ TEST_F(QueueViewTest, ListsEachReadableEntryAndReportsTheRest) {
   AlarmCount = 3;
   for (int i = 0; i < 3; i++) {
     AlarmQueue[i] = entries[i];
-    strcpy(AlarmQueue[i].file, i < 2 ? EventFile : path("GONE.EVD").c_str());
+    snprintf(AlarmQueue[i].file, sizeof AlarmQueue[i].file, "%s", i < 2 ? EventFile : path("GONE.EVD").c_str());
   }
   Preferences.use24Hour = 0;
   EXPECT_EQ(shownQueue(client), "09:30 A.M. Reminder Dentist\n01:15 P.M. Application /usr/bin/backup\n");

@@ -1,6 +1,7 @@
 // The reminder window procedure and the snooze rule.
 #include "events/reminder_dialog.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -64,26 +65,37 @@ static BOOL32 showReminder(HWND hwnd, REMINDERSTATE *state) {
   return rc == 0;
 }
 
+// Without memory for its state the window says so and closes at once.
 static void initialise(HWND hwnd, USHORT position) {
   REMINDERSTATE *state = (REMINDERSTATE *)calloc(1, sizeof(REMINDERSTATE));
+  if (!state) {
+    ErrorBox(STR_NO_MEMORY);
+    WinDismissDlg(hwnd, DID_ERROR);
+    return;
+  }
   WinSetWindowPtr(hwnd, QWL_USER, state);
   CascadeDialog(hwnd, OpenReminders++);
   state->position = position < ALARM_QUEUE_SIZE ? position : 0;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   state->record = AlarmQueue[state->position].record;
   state->custrec = -1;  // no link until the record says so
-  strcpy(state->file, AlarmQueue[state->position].file);
-  CHAR title[40];
-  WinLoadString(Hab, HmodResources, 5028, sizeof title, title);
+  snprintf(state->file, sizeof state->file, "%s", AlarmQueue[state->position].file);
+  ReleaseQueue(owned);
+  CHAR title[40] = "";
+  WinLoadString(Hab, HmodResources, STR_REMINDER_TITLE, sizeof title, title);
   WinSetWindowText(hwnd, title);
   if (showReminder(hwnd, state)) WinPostMsg(hwnd, UM_STARTUP, MPVOID, MPVOID);
 }
 
 // The snooze counts from the entry's time, or from now when the window stood open longer than
-// that: a time already past would never come, and the reminder would be lost.
+// that: a time already past would never come, and the reminder would be lost. The entry is changed
+// under the queue's mutex, which the scheduler holds while it reads the times.
 static void snooze(const REMINDERSTATE *state) {
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   ALARMENTRY &entry = AlarmQueue[state->position];
   if (entry.record == state->record && strcmp(entry.file, state->file) == 0)
     entry.time = SnoozedTime(std::max<LONG>(entry.time, ClockState.timeOfDay), Preferences.snoozeMinutes);
+  ReleaseQueue(owned);
 }
 
 // Ten times a high short tone and a low shorter one, sounded by the tune player so the window
@@ -138,7 +150,7 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   REMINDERSTATE *state = (REMINDERSTATE *)WinQueryWindowPtr(hwnd, QWL_USER);
   switch (msg) {
     case WM_INITDLG:
-      initialise(hwnd, *(const USHORT *)PVOIDFROMMP(mp2));
+      initialise(hwnd, mp2 ? *(const USHORT *)PVOIDFROMMP(mp2) : 0);
       return 0;
     case UM_STARTUP:
       playReminderTune();
@@ -153,7 +165,7 @@ MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
           WinDismissDlg(hwnd, DID_OK);
           break;
         case REMINDER_SNOOZE_ID:
-          snooze(state);
+          if (state) snooze(state);
           WinDismissDlg(hwnd, REMINDER_SNOOZE_ID);
           break;
         case REMINDER_PHONE_ID:

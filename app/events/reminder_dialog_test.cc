@@ -10,6 +10,7 @@
 #include "common/main_state.h"
 #include "common/preferences.h"
 #include "dos_module.h"
+#include "dos_thread.h"
 #include "events/event_files_fixture.h"
 #include "tone_hook.h"
 #include "events/window_cascade.h"
@@ -52,7 +53,7 @@ class ReminderTest : public EventFilesTest {
   ULONG open(LONG recnum, const std::function<void(HWND)> &look, USHORT press) {
     AlarmQueue[0].time = 1055;
     AlarmQueue[0].record = recnum;
-    strcpy(AlarmQueue[0].file, EventFile);
+    snprintf(AlarmQueue[0].file, sizeof AlarmQueue[0].file, "%s", EventFile);
     AlarmCount = 1;
     PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
       if (id != REMINDER_DIALOG_ID) return;
@@ -122,8 +123,32 @@ TEST_F(ReminderTest, SnoozeAfterTheWindowStoodOpenCountsFromNow) {
   EXPECT_EQ(AlarmQueue[0].time, 1125);
 }
 
+// Snooze changes its entry while the scheduler thread may be walking the queue: both hold the
+// queue's mutex for it (the ThreadSanitizer build reports the entry's time as a data race else).
+TEST_F(ReminderTest, SnoozeWhileTheSchedulerThreadWalksTheQueue) {
+  const LONG recnum = add(MakeEvent(2026, 12, 10, 10, 55));
+  SetTestNow(2026, 12, 10, 11, 0);  // the wake-up walks the queue, fires nothing, then chimes
+  const PREFERENCES saved = Preferences;
+  Preferences.chimeOn = 1;
+  Preferences.chimeCount = 1;
+  Preferences.chimeFrequency = 454;
+  Preferences.chimeDuration = 10;
+  TkToneRecordStart();
+  TID tid = 0;
+  ASSERT_EQ(DosCreateThread(&tid, SchedulerThread, 0, 0, 32632), NO_ERROR);
+  open(recnum, [](HWND) { DosPostEventSem(HevScheduler); }, REMINDER_SNOOZE_ID);
+  EXPECT_TRUE(PmTestPumpUntil([] { return TkToneRecorded(nullptr, 0) > 0; }, 10000)) << "the scheduler woke";
+  ExitFlag = 1;
+  DosPostEventSem(HevScheduler);
+  EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
+  TkToneRecordStop();
+  Preferences = saved;
+  EXPECT_EQ(AlarmQueue[0].time, 1105);
+  EXPECT_TRUE(posted(UM_REMINDER).empty());
+}
+
 TEST_F(ReminderTest, UnreadableEventIsReportedAndNeitherShownNorBeeped) {
-  strcpy(EventFile, path("MISSING.EVD").c_str());
+  snprintf(EventFile, sizeof EventFile, "%s", path("MISSING.EVD").c_str());
   TkToneRecordStart();
   CHAR text[64] = "unchanged";
   open(0, [&](HWND dlg) { WinQueryDlgItemText(dlg, REMINDER_TEXT_ID, sizeof text, text); }, DID_OK);

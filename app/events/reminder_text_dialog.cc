@@ -1,4 +1,5 @@
 // The reminder text dialog (300) of a new reminder.
+#include <stdio.h>
 #include <string.h>
 
 #include "common/messages.h"
@@ -28,7 +29,7 @@ static void linkPhoneEntry(HWND hwnd, EVENTREC *event) {
     ErrorBox(STR_NAME_TOO_LONG);  // the book's name does not fit the event's field
     return;
   }
-  strcpy(event->text3, book);
+  snprintf(event->text3, sizeof event->text3, "%s", book);
   event->custrec = record;
 }
 

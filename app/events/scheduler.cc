@@ -54,6 +54,7 @@ void ForgetWorkedMinute(void) { workedMinute = -1; }
 BOOL32 MinuteWorked(LONG today, LONG time) { return workedMinute == (long long)today * 10000 + time; }
 
 void FireAlarm(USHORT i) {
+  ASSERT_QUEUE_HELD();
   const ALARMENTRY &entry = AlarmQueue[i];
   CHAR index[EVENT_NAME_SIZE];
   IndexFileName(entry.file, index);
@@ -81,7 +82,7 @@ void FireAlarm(USHORT i) {
 void SchedulerWakeUp(void) {
   ULONG posts;
   DosResetEventSem(HevScheduler, &posts);
-  DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT);
+  const BOOL32 owned = RequestQueue(SEM_INDEFINITE_WAIT);
   const LONG today = ClockState.today;
   const LONG now = ClockState.timeOfDay;
   const long long minute = (long long)today * 10000 + now;
@@ -95,7 +96,7 @@ void SchedulerWakeUp(void) {
     for (USHORT i = 0; i < AlarmCount; ++i)
       if (AlarmQueue[i].time > from && AlarmQueue[i].time <= now) FireAlarm(i);
   }
-  DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   if (fresh && ClockState.minute == 0) hourlyChime();
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/clock_state.h"
 #include "common/messages.h"
+#include "events/alarm_queue.h"
 #include "events/event_files.h"
 #include "events/unmoved_events.h"
 #include "tkstore.h"
@@ -53,8 +54,8 @@ void walkPair(SEARCHHIT *hit, LONG lastDate, PFNSEARCHVISIT visit, void *context
     if (IsUnmovedToday(hit->file, record)) continue;
     if (readDueFields(hit, key) == 0) visit(hit, context);
   }
-  // -12 is an empty index and -26 its end; anything else is a damaged or unreadable index.
-  if (rc != -12 && rc != -26) ReportDbError(rc, SearchIndex[hit->slot]);
+  // An empty index, or its end; anything else is a damaged or unreadable index.
+  if (rc != TK_ERR_NOT_FOUND && rc != TK_ERR_NO_NEXT) ReportDbError(rc, SearchIndex[hit->slot]);
 }
 
 }  // namespace
@@ -62,6 +63,7 @@ void walkPair(SEARCHHIT *hit, LONG lastDate, PFNSEARCHVISIT visit, void *context
 void WalkSearchFiles(PFNSEARCHVISIT visit, void *context) { WalkSearchFilesTo(ClockState.today, visit, context); }
 
 void WalkSearchFilesTo(LONG lastDate, PFNSEARCHVISIT visit, void *context) {
+  ASSERT_QUEUE_HELD();
   SEARCHHIT hit;
   memset(&hit, 0, sizeof hit);
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {

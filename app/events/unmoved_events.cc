@@ -21,6 +21,7 @@ USHORT nextSlot;
 }  // namespace
 
 void NoteUnmovedEvent(const CHAR *file, LONG record) {
+  ASSERT_QUEUE_HELD();
   UnmovedEvent &slot = unmoved[nextSlot];
   nextSlot = (USHORT)((nextSlot + 1) % ALARM_QUEUE_SIZE);
   slot.date = ClockState.today;
@@ -30,6 +31,7 @@ void NoteUnmovedEvent(const CHAR *file, LONG record) {
 }
 
 BOOL32 IsUnmovedToday(const CHAR *file, LONG record) {
+  ASSERT_QUEUE_HELD();
   for (const UnmovedEvent &slot : unmoved)
     if (slot.date == ClockState.today && slot.record == record && strcmp(slot.file, file) == 0) return TRUE;
   return FALSE;

@@ -18,12 +18,13 @@
 #include "main/timer_tick.h"
 #include "pm_notify.h"
 #include "pm_win.h"
-
-// Help panel of the keys help.
-#define KEYS_HELP_PANEL 8319
+#include "res/command_ids.h"
+#include "res/help_ids.h"
+#include "res/string_ids.h"
 
 // System-menu additions: a separator, then the menu pull-downs, product information and help.
-static const USHORT kSysMenuCommands[] = {135, 136, 137, 138, 108, 106};
+static const USHORT kSysMenuCommands[] = {CMD_OPEN_EVENTS_MENU, CMD_OPEN_TODO_MENU, CMD_OPEN_PHONE_MENU,
+                                          CMD_OPEN_SETTINGS_MENU, CMD_PRODUCT_INFO,     CMD_GENERAL_HELP};
 
 static void addSystemMenuItems(HWND hwndFrame) {
   HWND sysMenu = WinWindowFromID(hwndFrame, FID_SYSMENU);
@@ -35,8 +36,8 @@ static void addSystemMenuItems(HWND hwndFrame) {
   MENUITEM item = {MIT_END, MIS_SEPARATOR, 0, 0, 0, 0};
   WinSendMsg(pullDown.hwndSubMenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(""));
   for (int i = 0; i < 6; i++) {
-    CHAR text[81];
-    WinLoadString(Hab, HmodResources, 5073 + i, sizeof text, text);
+    CHAR text[81] = "";
+    WinLoadString(Hab, HmodResources, STR_SYSMENU_EVENTS + i, sizeof text, text);
     MENUITEM entry = {MIT_END, MIS_TEXT, 0, kSysMenuCommands[i], 0, 0};
     WinSendMsg(pullDown.hwndSubMenu, MM_INSERTITEM, MPFROMP(&entry), MPFROMP(text));
   }
@@ -63,8 +64,8 @@ static void onDestroy(HWND hwnd) {
 
 // Help pull-down items are usable only while the help instance exists.
 static void onInitMenu(MPARAM mp1, MPARAM mp2) {
-  if (SHORT1FROMMP(mp1) != HELP_PULLDOWN_ID) return;
-  static const USHORT kHelpItems[] = {9100, 9200, 9300, 9400};
+  if (SHORT1FROMMP(mp1) != PULLDOWN_HELP) return;
+  static const USHORT kHelpItems[] = {CMD_USING_HELP, CMD_EXTENDED_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
   for (USHORT item : kHelpItems)
     WinSendMsg(HWNDFROMMP(mp2), MM_SETITEMATTR, MPFROM2SHORT(item, TRUE),
                MPFROM2SHORT(MIA_DISABLED, HelpAvailable ? 0 : MIA_DISABLED));
@@ -86,13 +87,38 @@ static void onReminder(MPARAM mp1) {
 // withdrawn once the box is answered.
 static void onErrorBox(USHORT stringId, PCSZ insert) {
   ULONG notification = 0;
-  if (stringId == MSG_PROGRAM_NOT_STARTED && QueryNotificationsOn()) {
+  if (stringId == STR_PROGRAM_NOT_STARTED && QueryNotificationsOn()) {
     CHAR text[MESSAGE_TEXT_SIZE];
     WinLoadString(Hab, HmodResources, stringId, sizeof text, text);
     notification = TkShowNotification(Caption, text, nullptr, 0, NULLHANDLE, 0);
   }
   ErrorBoxWith(stringId, insert);
   TkCloseNotification(notification);
+}
+
+// The program's own messages (messages.h), most of them posted from other threads.
+static MRESULT onUserMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case UM_STARTUP:
+      ContinueStartup(hwnd);
+      return 0;
+    case UM_ERRORBOX:
+      onErrorBox(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
+      return 0;
+    case UM_WARNINGBOX:
+      WarningBox(SHORT1FROMMP(mp1));
+      return 0;
+    case UM_REMINDER:
+      onReminder(mp1);
+      return 0;
+    case UM_DBERROR:
+      ShowDbErrorDialog(hwnd, mp1, mp2);
+      return 0;
+    case UM_HOOKON:
+    case UM_HOOKOFF:
+      return 0;  // the screen lock installs and releases its input hook here once it exists
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
 MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -136,25 +162,8 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       AdvanceFrameMode(WinQueryWindow(hwnd, QW_PARENT));
       return 0;
     case HM_QUERY_KEYS_HELP:
-      return MRFROMSHORT(KEYS_HELP_PANEL);
-    case UM_STARTUP:
-      ContinueStartup(hwnd);
-      return 0;
-    case UM_ERRORBOX:
-      onErrorBox(SHORT1FROMMP(mp1), (PCSZ)PVOIDFROMMP(mp2));
-      return 0;
-    case UM_WARNINGBOX:
-      WarningBox(SHORT1FROMMP(mp1));
-      return 0;
-    case UM_REMINDER:
-      onReminder(mp1);
-      return 0;
-    case UM_DBERROR:
-      ShowDbErrorDialog(hwnd, mp1, mp2);
-      return 0;
-    case UM_HOOKON:
-    case UM_HOOKOFF:
-      return 0;  // the screen lock installs and releases its input hook here once it exists
+      return MRFROMSHORT(HELP_PANEL_KEYS);
   }
+  if (msg >= WM_USER) return onUserMessage(hwnd, msg, mp1, mp2);
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

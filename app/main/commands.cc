@@ -27,6 +27,7 @@
 #include "phone/phone_state.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
+#include "res/help_ids.h"
 #include "res/string_ids.h"
 
 // One job at a time, and nothing changes event files while a job may be packing them: the
@@ -62,11 +63,22 @@ void ConnectSubsystems(void) {
 // Help commands; a help manager failure is reported.
 static void help(ULONG helpMessage, MPARAM mp1) {
   if (!HelpAvailable) return;
-  if (WinSendMsg(HwndHelp, helpMessage, mp1, MPVOID)) ErrorBox(5609);
+  if (WinSendMsg(HwndHelp, helpMessage, mp1, MPVOID)) ErrorBox(STR_HELP_FAILED);
 }
 
-// Opens a pull-down of the menu bar (commands 135-138), showing the hidden controls until the
-// menu ends (EndMenuShow) or at once when it does not open.
+// The Help pull-down's commands and the help manager message each sends (without a panel).
+static const struct {
+  USHORT command;
+  ULONG message;
+} kHelpCommands[] = {
+    {CMD_USING_HELP, HM_DISPLAY_HELP},
+    {CMD_EXTENDED_HELP, HM_EXT_HELP},
+    {CMD_KEYS_HELP, HM_KEYS_HELP},
+    {CMD_HELP_INDEX, HM_HELP_INDEX},
+};
+
+// Opens a pull-down of the menu bar (the system menu's open commands), showing the hidden
+// controls until the menu ends (EndMenuShow) or at once when it does not open.
 static void openMenu(HWND hwndFrame, USHORT item) {
   if (Preferences.frameMode != 0) {
     ShowAllFrameControls(hwndFrame);
@@ -83,9 +95,9 @@ static void exitProgram(HWND hwndClient) {
 
 static void missedEvents(void) {
   if (ListMissedEvents() == 2) {
-    if (!StartCatchUpThread()) WarningBox(5084);
+    if (!StartCatchUpThread()) WarningBox(STR_CATCH_UP_NOT_STARTED);
   } else {
-    WarningBox(5622);
+    WarningBox(STR_NO_MISSED_EVENTS);
   }
 }
 
@@ -99,10 +111,16 @@ static const CALENDARACTION kEventCalendar = {NewEventForDay};
 
 void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
   (void)mp2;
+  for (const auto &entry : kHelpCommands) {
+    if (entry.command == command) {
+      help(entry.message, MPVOID);
+      return;
+    }
+  }
   HWND hwndFrame = WinQueryWindow(hwndClient, QW_PARENT);
   if (changesEventFiles(command) && jobRunning()) return;
   switch (command) {
-    case 102:
+    case CMD_SAVE_SETTINGS:
       SaveSettings(hwndFrame);
       break;
     case CMD_NEW_EVENT:
@@ -111,23 +129,23 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case CMD_EVENT_LIST:
       WinDlgBox(HWND_DESKTOP, hwndClient, EventBrowserDlgProc, HmodResources, EVENT_BROWSER_DIALOG_ID, 0);
       break;
-    case 106:
-      help(HM_DISPLAY_HELP, MPFROMSHORT(GENERAL_HELP_PANEL));
+    case CMD_GENERAL_HELP:
+      help(HM_DISPLAY_HELP, MPFROMSHORT(HELP_PANEL_GENERAL));
       break;
     case CMD_EVENT_CALENDAR:
       MonthCalendar(hwndClient, &kEventCalendar);
       break;
-    case 108:
-    case 9600:
+    case CMD_PRODUCT_INFO:
+    case CMD_ABOUT:
       ShowProductInformation(hwndFrame);
       break;
-    case 109:
+    case CMD_FRAME_CONTROLS:
       AdvanceFrameMode(hwndFrame);
       break;
-    case 115:
+    case CMD_EXIT:
       exitProgram(hwndClient);
       break;
-    case 116:
+    case CMD_DATE_TIME:
       if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
       break;
     case CMD_TODO_TODAY:
@@ -147,7 +165,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case CMD_EVENT_FILES:
       WinDlgBox(HWND_DESKTOP, hwndFrame, EventFilesDlgProc, HmodResources, EVENT_FILES_DIALOG_ID, 0);
       break;
-    case 127:
+    case CMD_TODAYS_ALARMS:
       WinDlgBox(HWND_DESKTOP, hwndClient, QueueViewDlgProc, HmodResources, QUEUE_VIEW_DIALOG_ID, 0);
       break;
     case CMD_EXPORT_ICS:
@@ -168,34 +186,20 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case CMD_PHONE_LISTING:
       RunPhoneListing(hwndClient);
       break;
-    case 134:
+    case CMD_MISSED_EVENTS:
       missedEvents();
       break;
-    case 135:
-    case 136:
-    case 137:
-    case 138: {
-      static const USHORT kMenuItems[] = {103, 110, 111, 121};
-      openMenu(hwndFrame, kMenuItems[command - 135]);
+    case CMD_OPEN_EVENTS_MENU:
+    case CMD_OPEN_TODO_MENU:
+    case CMD_OPEN_PHONE_MENU:
+    case CMD_OPEN_SETTINGS_MENU: {
+      static const USHORT kMenuItems[] = {PULLDOWN_EVENTS, PULLDOWN_TODO, PULLDOWN_PHONE_BOOK, PULLDOWN_SETTINGS};
+      openMenu(hwndFrame, kMenuItems[command - CMD_OPEN_EVENTS_MENU]);
       break;
     }
-    case 141:
+    case CMD_LOCK_NOW:
       lockNow(hwndClient);
       break;
-    case 9100:
-      help(HM_DISPLAY_HELP, MPVOID);
-      break;
-    case 9200:
-      help(HM_EXT_HELP, MPVOID);
-      break;
-    case 9300:
-      help(HM_KEYS_HELP, MPVOID);
-      break;
-    case 9400:
-      help(HM_HELP_INDEX, MPVOID);
-      break;
-    // The settings and date and time dialogs (114, 116 when closed, 140) are opened here by the
-    // issues that add them.
     default:
       break;
   }

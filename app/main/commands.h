@@ -2,11 +2,6 @@
 #pragma once
 #include "pmdef.h"
 
-// Id of the Help pull-down of the menu bar.
-#define HELP_PULLDOWN_ID 9000
-// Panel shown by the general help command 106.
-#define GENERAL_HELP_PANEL 8026
-
 // Runs menu command `command` of the client window hwndClient (WM_COMMAND; mp2 as received).
 // Commands whose dialogs are not part of this program yet, and unknown commands, do nothing.
 // Main thread only.

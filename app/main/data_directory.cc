@@ -34,7 +34,7 @@ BOOL32 EnterDataDirectory(void) {
   DataHome[0] = '\0';
   CHAR path[PATH_SIZE];
   if (dataDirectoryName(path)) {
-    strcpy(DataHome, path);
+    snprintf(DataHome, sizeof DataHome, "%s", path);
     createDirectories(path);
     if (DosSetCurrentDir(path) == NO_ERROR) {
       NoDataDirectory = FALSE;

@@ -11,7 +11,7 @@ static DBERRPARAM dbErrorParam;
 HWND ShowDbErrorDialog(HWND hwndOwner, MPARAM mp1, MPARAM mp2) {
   dbErrorParam.stringId = SHORT1FROMMP(mp1);
   dbErrorParam.fileName = (PCSZ)PVOIDFROMMP(mp2);
-  return WinLoadDlg(HWND_DESKTOP, hwndOwner, DbErrorDlgProc, HmodResources, DLG_DBERROR, &dbErrorParam);
+  return WinLoadDlg(HWND_DESKTOP, hwndOwner, DbErrorDlgProc, HmodResources, DBERROR_DIALOG_ID, &dbErrorParam);
 }
 
 static void onInitDlg(HWND hwnd, const DBERRPARAM *param) {

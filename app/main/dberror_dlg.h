@@ -1,10 +1,7 @@
 // The database error dialog (template 1900): the text of a failed engine call and its file name.
 #pragma once
+#include "main/dberror_ids.h"
 #include "pmdef.h"
-
-#define DLG_DBERROR 1900
-#define DBERROR_TEXT_ID 1901  // static text: the message for the engine's result code
-#define DBERROR_FILE_ID 1902  // static text: the file concerned
 
 // Creation parameter of the dialog: the string id and the file-name buffer of a UM_DBERROR.
 typedef struct _DBERRPARAM {

@@ -206,7 +206,7 @@ void DigitalPaint(HWND hwnd, BOOL32 minimized) {
   keepTextVisible();  // before the background is filled, so it is one colour throughout
   WinFillRect(hps, &update, Preferences.colours[COLOUR_BACKGROUND]);
   memset(lastTime, 0, sizeof lastTime);
-  strcpy(lastAmPm, "000");
+  snprintf(lastAmPm, sizeof lastAmPm, "000");
   CHAR date[DATE_TEXT_SIZE];
   ClockDateText(date);
   WinSetWindowText(WinQueryWindow(hwnd, QW_PARENT), date);

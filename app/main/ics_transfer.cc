@@ -51,7 +51,7 @@ void argumentsOf(const ICSEVENT &ics, const CLOCKSTATE *now, char *time, char *d
     repeat[strlen(repeat) - 1] = '\0';
   }
   if (ics.keep == KEEP_MONTHLY || ics.keep == KEEP_WEEKLY)
-    snprintf(date, 32, "%04u-%02u-%02u", now->year, now->month, now->day);
+    snprintf(date, 32, "%04u-%02u-%02u", now->year.load(), now->month.load(), now->day.load());
   if (ics.keep == KEEP_YEARLY) {
     // The next one: this year's, or next year's when this year's has passed.
     const LONG thisYear = now->year * 10000L + ics.month * 100 + ics.day;

@@ -1,4 +1,4 @@
-// Tests of the main window with the fake clock: minute post, midnight, frame-control modes, profile.
+// Tests of the main window with the fake clock: minute post, midnight, profile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,73 +8,14 @@
 #include "common/current_files.h"
 #include "common/messages.h"
 #include "common/preferences.h"
-#include "dos_file.h"
-#include "dos_module.h"
-#include "events/event_browser_ids.h"
-#include "events/event_files_fixture.h"
-#include "events/queue_view.h"
-#include "main/missed_events_ids.h"
-#include "main/client_window.h"
 #include "main/clock_face.h"
-#include "main/frame_controls.h"
-#include "main/logo_ids.h"
+#include "main/main_window_fixture.h"
 #include "main/profile_settings.h"
-#include "main/progress_dialog.h"
-#include "main/startup.h"
-#include "main/timer_tick.h"
 #include "pm_prf.h"
 #include "pm_win.h"
 #include "res/string_ids.h"
 
 namespace {
-
-// The main window as start-up makes it, over the event-file fixture (private directory, fake
-// clock, queue semaphores of this process).
-class MainWindowTest : public EventFilesTest {
- protected:
-  void SetUp() override {
-    EventFilesTest::SetUp();
-    static HAB hab = WinInitialize(0);
-    static BOOL registered = WinRegisterClass(hab, CLIENT_CLASS, ClientWndProc, CS_SIZEREDRAW, 0);
-    (void)registered;
-    Hab = hab;
-    if (!HmodResources) {
-      CHAR failed[40];
-      ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;
-    }
-    StartMinimized = FALSE;
-    MinutePosted = 0;
-    // A first start takes the current directory as its data directory.
-    ASSERT_EQ(DosSetCurrentDir(dir.path().c_str()), NO_ERROR);
-    SetTestNow(2026, 12, 10, 9, 30, 30);
-  }
-
-  void TearDown() override {
-    if (HwndFrame) WinDestroyWindow(HwndFrame);
-    HwndFrame = HwndClient = 0;
-    EventFilesTest::TearDown();
-  }
-
-  void createWindow() {
-    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_ACCELTABLE;
-    HwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, "Tockley", 0, HmodResources, 99, &HwndClient);
-    ASSERT_NE(HwndFrame, 0u);
-    PreviousFrameProc = WinSubclassWindow(HwndFrame, FrameWndProc);
-  }
-
-  // One timer tick at the given time of 10 December 2026 (or of the date given).
-  void tickAt(UCHAR hours, UCHAR minutes, UCHAR seconds, USHORT year = 2026, UCHAR month = 12, UCHAR day = 10) {
-    TkFakeClockSetTo(year, month, day, hours, minutes, seconds);
-    WinSendMsg(HwndClient, WM_TIMER, MPFROMSHORT(CLOCK_TIMER_ID), MPVOID);
-  }
-
-  // How often the scheduler semaphore was posted since the last call.
-  ULONG schedulerPosts() {
-    ULONG count = 0;
-    DosResetEventSem(HevScheduler, &count);
-    return count;
-  }
-};
 
 TEST_F(MainWindowTest, MinutePostWakesTheSchedulerOncePerMinuteInSecondsZeroToFifteen) {
   createWindow();
@@ -152,64 +93,6 @@ TEST_F(MainWindowTest, FirstTickOfANewDayRebuildsTheQueueFixesFebruaryAndRetitle
     WinQueryWindowText(HwndFrame, sizeof title, title);
     ClockDateText(date);
     EXPECT_STREQ(title, date);
-  }
-}
-
-TEST_F(MainWindowTest, DoubleClickCyclesFrameControlsButNotWhileMinimizedOrMaximized) {
-  createWindow();
-  Preferences.frameMode = 0;
-  ApplyFrameMode(HwndFrame);
-  auto shown = [](HWND control) { return WinQueryWindow(control, QW_PARENT) == HwndFrame; };
-  struct Step {
-    ULONG message;  // WM_BUTTON1DBLCLK on the client, or command 109
-    ULONG mode;
-    bool titleBar, others;
-  } steps[] = {
-      {WM_BUTTON1DBLCLK, 1, true, false},
-      {WM_COMMAND, 2, false, false},
-      {WM_BUTTON1DBLCLK, 0, true, true},
-      {WM_COMMAND, 1, true, false},
-  };
-  for (const Step &s : steps) {
-    if (s.message == WM_COMMAND) WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(109), MPVOID);
-    else WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
-    EXPECT_EQ(Preferences.frameMode, s.mode);
-    EXPECT_EQ(shown(HwndTitleBar), s.titleBar) << s.mode;
-    EXPECT_EQ(shown(HwndSysMenu), s.others) << s.mode;
-    EXPECT_EQ(shown(HwndMinMax), s.others) << s.mode;
-    EXPECT_EQ(shown(HwndMenuBar), s.others) << s.mode;
-  }
-  for (ULONG state : {(ULONG)SWP_MAXIMIZE, (ULONG)SWP_MINIMIZE}) {
-    WinSetWindowPos(HwndFrame, 0, 0, 0, 0, 0, state);
-    WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
-    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(109), MPVOID);
-    EXPECT_EQ(Preferences.frameMode, 1u) << state;
-    WinSetWindowPos(HwndFrame, 0, 0, 0, 0, 0, SWP_RESTORE);
-  }
-}
-
-// Commands 135-138 show hidden controls for as long as their menu is open, then hide them again;
-// meanwhile the mode does not advance.
-TEST_F(MainWindowTest, MenuCommandsShowHiddenControlsUntilTheMenuCloses) {
-  createWindow();
-  MENUITEM item = {};
-  ASSERT_TRUE(LONGFROMMR(WinSendMsg(HwndMenuBar, MM_QUERYITEM, MPFROM2SHORT(103, TRUE), MPFROMP(&item))));
-  const HWND pullDown = item.hwndSubMenu;
-  ASSERT_NE(pullDown, 0u);
-  for (ULONG mode : {1u, 2u}) {
-    SCOPED_TRACE(mode);
-    Preferences.frameMode = mode;
-    ApplyFrameMode(HwndFrame);
-    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(135), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-    ASSERT_TRUE(PmTestPumpUntil([&] { return WinIsWindowVisible(pullDown); }, 2000));
-    PmTestPumpEvents();
-    EXPECT_EQ(WinQueryWindow(HwndMenuBar, QW_PARENT), HwndFrame) << "shown while the menu is open";
-    WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
-    EXPECT_EQ(Preferences.frameMode, mode);
-    WinShowWindow(pullDown, FALSE);
-    EXPECT_TRUE(PmTestPumpUntil([] { return WinQueryWindow(HwndMenuBar, QW_PARENT) == HWND_OBJECT; }, 2000));
-    EXPECT_EQ(WinQueryWindow(HwndTitleBar, QW_PARENT) == HwndFrame, mode == 1);
-    EXPECT_EQ(Preferences.frameMode, mode);
   }
 }
 
@@ -385,165 +268,6 @@ TEST_F(MainWindowTest, FirstStartUsesTheDefaultsAndIconicStartsMinimized) {
   EXPECT_STREQ(SearchFile[0], EventFile);
   EXPECT_STREQ(SearchFile[2], "");
   EXPECT_EQ(std::string(TodoIndex), std::string(Preferences.dataDirectory) + "/TODO.TDT");
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
-  createWindow();
-  InitialiseHelp(HwndClient);
-  EXPECT_TRUE(HelpAvailable);
-  std::vector<std::string> boxes;
-  PmTestSetMessageBoxResponder([&](const PmMessageBox &box) {
-    boxes.push_back(box.text);
-    return (ULONG)MBID_NO;
-  });
-  std::vector<ULONG> dialogs;
-  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
-    dialogs.push_back(id);
-    WinDismissDlg(dlg, DID_CANCEL);
-  });
-  static const USHORT kCommands[] = {102, 103, 104, 106, 107, 108, 109, 114, 116, 117, 118, 119, 123, 124, 125,
-                                     126, 127, 128, 129, 134, 135, 136, 137, 138, 140, 141, 9100, 9200, 9300,
-                                     9400, 9500, 9600, 1, 9999};
-  std::vector<HWND> progressDialogs;
-  for (USHORT command : kCommands) {
-    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-    if (HWND progress = ProgressDialogOpen()) progressDialogs.push_back(progress);
-    PmTestPumpUntil([] { return ProgressDialogOpen() == 0; }, 2000);
-  }
-  ASSERT_FALSE(progressDialogs.empty());
-  for (HWND progress : progressDialogs) EXPECT_FALSE(WinIsWindow(Hab, progress)) << "a finished job's dialog is destroyed";
-  PmTestSetDialogResponder(nullptr);
-  PmTestSetMessageBoxResponder(nullptr);
-  // Help panels are all there, product information opens twice, the alarm queue view once; the
-  // to-do pack asks its question; "no missed events" is a warning.
-  CHAR helpFailed[MESSAGE_TEXT_SIZE];
-  WinLoadString(Hab, HmodResources, 5609, sizeof helpFailed, helpFailed);
-  for (const std::string &box : boxes) EXPECT_NE(box, helpFailed);
-  EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), (ULONG)LOGO_DIALOG_ID), 2);
-  EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), (ULONG)QUEUE_VIEW_DIALOG_ID), 1);
-  EXPECT_EQ(ProgressDialogOpen(), 0u);
-  DestroyHelp();
-
-  schedulerPosts();
-  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(115), MPVOID);
-  EXPECT_EQ(ExitFlag, 1u);
-  EXPECT_EQ(schedulerPosts(), 1u);
-}
-
-}  // namespace
-
-namespace {
-
-// The missed-events question says why the events were missed: at start-up Tockley was not
-// running; after the clock jumped ahead while it ran, the computer slept or the time was set.
-TEST_F(MainWindowTest, MissedEventsQuestionSaysWhyTheyWereMissed) {
-  createWindow();
-  add(MakeEvent(2026, 12, 10, 9, 0, 0, 0, 0, "before the start"));
-  add(MakeEvent(2026, 12, 10, 10, 0, 0, 0, 0, "slept through"));
-  std::vector<std::string> reasons;
-  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
-    if (id != MISSED_EVENTS_DIALOG_ID) {
-      WinDismissDlg(dlg, DID_CANCEL);
-      return;
-    }
-    CHAR text[MESSAGE_TEXT_SIZE] = "";
-    WinQueryDlgItemText(dlg, MISSED_EVENTS_REASON_ID, sizeof text, text);
-    reasons.push_back(text);
-    WinDismissDlg(dlg, 0);  // not now
-  });
-  PrfWriteProfileString(HINI_USERPROFILE, "PM_ControlPanel", "LogoDisplayTime", "0");
-  PmTestPumpEvents();  // the start-up continuation the window posted itself
-  tickAt(9, 30, 31);
-  tickAt(11, 15, 0);  // resumed from suspend
-  PmTestSetDialogResponder(nullptr);
-  CHAR afterJump[MESSAGE_TEXT_SIZE];
-  WinLoadString(Hab, HmodResources, STR_MISSED_AFTER_JUMP, sizeof afterJump, afterJump);
-  ASSERT_EQ(reasons.size(), 2u);
-  EXPECT_EQ(reasons[0], "Some events fell due while Tockley was not running.");
-  EXPECT_EQ(reasons[1], afterJump);
-}
-
-// While a job runs (the event pack holds the queue's mutex from its start), a second job and the
-// dialogs that change event files are refused with a word, and the running job is shown.
-TEST_F(MainWindowTest, EventFileDialogsAndJobsWaitWhileAJobRuns) {
-  createWindow();
-  std::vector<std::string> boxes;
-  PmTestSetMessageBoxResponder([&](const PmMessageBox &box) {
-    boxes.push_back(box.text);
-    return (ULONG)MBID_OK;
-  });
-  std::vector<ULONG> dialogs;
-  PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
-    dialogs.push_back(id);
-    WinDismissDlg(dlg, DID_OK);
-  });
-  ASSERT_EQ(DosRequestMutexSem(HmtxQueue, SEM_INDEFINITE_WAIT), NO_ERROR);  // the pack waits for it
-  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(123), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  const HWND job = ProgressDialogOpen();
-  ASSERT_NE(job, 0u);
-  for (USHORT command : {104, 126, 123, 125})
-    WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  EXPECT_TRUE(dialogs.empty()) << "a dialog opened while the job ran";
-  EXPECT_EQ(ProgressDialogOpen(), job);
-  CHAR running[MESSAGE_TEXT_SIZE];
-  WinLoadString(Hab, HmodResources, STR_JOB_RUNNING, sizeof running, running);
-  EXPECT_EQ(boxes, std::vector<std::string>(4, running));
-  DosReleaseMutexSem(HmtxQueue);
-  EXPECT_TRUE(PmTestPumpUntil([] { return ProgressDialogOpen() == 0; }, 20000));
-  WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(104), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  EXPECT_EQ(dialogs, std::vector<ULONG>{EVENT_BROWSER_DIALOG_ID});
-  PmTestSetDialogResponder(nullptr);
-  PmTestSetMessageBoxResponder(nullptr);
-}
-
-TEST_F(MainWindowTest, LogoClosesAfterItsDisplayTime) {
-  struct Case {
-    const char *stored;  // "LogoDisplayTime" of "PM_ControlPanel", 0 for absent
-    int closedAtTick;    // the tick (1 = first) after which it is gone; 0 no logo, -1 stays
-  } cases[] = {{"0", 0}, {"500", -1}, {"3000", 4}, {nullptr, 66}};
-  createWindow();
-  PmTestSetMessageBoxResponder([](const PmMessageBox &) { return (ULONG)MBID_OK; });
-  for (const Case &c : cases) {
-    PrfWriteProfileString(HINI_USERPROFILE, "PM_ControlPanel", "LogoDisplayTime", c.stored);
-    LogoTicks = 0;
-    LogoOpen = FALSE;
-    HwndLogo = 0;
-    ContinueStartup(HwndClient);
-    auto logoUp = [] { return HwndLogo != 0 && WinIsWindowVisible(HwndLogo); };
-    if (c.closedAtTick == 0) {
-      EXPECT_FALSE(logoUp()) << "no logo for 0";
-      continue;
-    }
-    for (int tick = 1; tick <= 70; tick++) {
-      tickAt(9, 31 + tick / 60, tick % 60);
-      PmTestPumpEvents();
-      bool expectedUp = c.closedAtTick < 0 || tick < c.closedAtTick;
-      ASSERT_EQ(logoUp(), expectedUp) << (c.stored ? c.stored : "absent") << " at tick " << tick;
-    }
-    if (c.closedAtTick > 0) {
-      EXPECT_EQ(HwndLogo, 0u) << "a closed logo is destroyed, not only hidden";
-    }
-    if (HwndLogo) WinDestroyWindow(HwndLogo);
-  }
-  PmTestSetMessageBoxResponder(nullptr);
-}
-
-TEST_F(MainWindowTest, SystemMenuCarriesTheMenusAndABareFaceStillCloses) {
-  createWindow();
-  for (USHORT id : {135, 136, 137, 138, 108, 106}) {
-    MENUITEM item = {};
-    EXPECT_TRUE(LONGFROMMR(WinSendMsg(HwndSysMenu, MM_QUERYITEM, MPFROM2SHORT(id, TRUE), MPFROMP(&item)))) << id;
-  }
-  Preferences.frameMode = 2;
-  ApplyFrameMode(HwndFrame);
-  ASSERT_EQ(WinQueryWindow(HwndTitleBar, QW_PARENT), (HWND)HWND_OBJECT);
-  WinSendMsg(HwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  for (HWND control : {HwndTitleBar, HwndSysMenu, HwndMinMax, HwndMenuBar})
-    EXPECT_EQ(WinQueryWindow(control, QW_PARENT), HwndFrame);
 }
 
 }  // namespace

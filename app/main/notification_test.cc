@@ -15,6 +15,7 @@
 #include "main/session_bus_test_util.h"
 #include "notification_server_test_util.h"
 #include "pm_notify.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(NotificationTest, AFailedProgramStartIsShownUntilItsBoxIsAnswered) {
     EXPECT_EQ(server.shown().at(0).body.toStdString(), box.text);
     return (ULONG)MBID_ENTER;
   });
-  ClientWndProc(client, UM_ERRORBOX, MPFROMSHORT(MSG_PROGRAM_NOT_STARTED), MPVOID);
+  ClientWndProc(client, UM_ERRORBOX, MPFROMSHORT(STR_PROGRAM_NOT_STARTED), MPVOID);
   ASSERT_EQ(shownDuringBox, 1u);
   EXPECT_EQ(server.shown()[0].summary.toStdString(), Caption);
   EXPECT_TRUE(server.shown()[0].actions.isEmpty());

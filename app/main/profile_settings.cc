@@ -1,6 +1,7 @@
 // The main window's initialisation from the profile, and Save settings.
 #include "main/profile_settings.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "common/current_files.h"
@@ -63,7 +64,7 @@ BOOL32 LoadDataProfile(const LONG defaultColours[5]) {
     // Without its data directory the program stays where it was started, which must not become
     // the data directory: the one it could not enter is kept, for when it can.
     CHAR directory[PATH_SIZE];
-    if (NoDataDirectory) strcpy(directory, DataHome);
+    if (NoDataDirectory) snprintf(directory, sizeof directory, "%s", DataHome);
     else currentDirectory(directory);
     DefaultPreferences(&Preferences, defaultColours, directory);
   }

@@ -1,9 +1,7 @@
 // Reading the profile into the main window at creation, and saving the settings back.
 #pragma once
 #include "pmdef.h"
-
-// Menu resource of the menu bar (and id of the accelerator table).
-#define MAIN_MENU_ID 99
+#include "res/command_ids.h"
 
 // The main window's initialisation, run from the client's WM_CREATE: national settings, frame
 // controls and menu bar, drawing resources, position, Preferences, file names, digital font, lock

@@ -6,6 +6,7 @@
 #include "dos_thread.h"
 #include "events/event_pack.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 PFNJOB ProgressJobs[6] = {nullptr, nullptr, EventPackJob, nullptr, nullptr, nullptr};
 
@@ -19,7 +20,12 @@ HWND ProgressDialogOpen(void) { return Job.hwndDialog; }
 static const struct {
   USHORT textId;
   USHORT packAfterwards;
-} kJobs[6] = {{0, 0}, {5636, 0}, {5637, 0}, {5635, 0}, {5638, 1}, {5638, 0}};
+} kJobs[6] = {{0, 0},
+              {STR_PACKING_PHONE_BOOK, 0},
+              {STR_PACKING_EVENTS, 0},
+              {STR_PACKING_TODO, 0},
+              {STR_ARCHIVING_TODO, 1},
+              {STR_ARCHIVING_TODO, 0}};
 
 static void startJob(HWND hwnd) {
   Job.hwndDialog = hwnd;
@@ -29,7 +35,7 @@ static void startJob(HWND hwnd) {
     return;
   }
   Job.packAfterwards = kJobs[JobType].packAfterwards;
-  CHAR text[81];
+  CHAR text[81] = "";
   WinLoadString(Hab, HmodResources, kJobs[JobType].textId, sizeof text, text);
   WinSetDlgItemText(hwnd, PROGRESS_TEXT_ID, text);
   TID tid;
@@ -50,8 +56,8 @@ MRESULT ProgressDialog(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinDestroyWindow(hwnd);
       return 0;
     case UM_JOBTEXT: {
-      CHAR text[81];
-      WinLoadString(Hab, HmodResources, 5635, sizeof text, text);
+      CHAR text[81] = "";
+      WinLoadString(Hab, HmodResources, STR_PACKING_TODO, sizeof text, text);
       WinSetDlgItemText(hwnd, PROGRESS_TEXT_ID, text);
       return 0;
     }

@@ -1,10 +1,8 @@
 // The progress dialog that runs one background maintenance job (packs, to-do archive) on a thread.
 #pragma once
 #include "common/job_record.h"
+#include "main/progress_ids.h"
 #include "pmdef.h"
-
-#define PROGRESS_DIALOG_ID 3100
-#define PROGRESS_TEXT_ID 3101
 
 // Procedures of the jobs 1-5: phone book pack, event pack, to-do pack, archive then pack,
 // archive. 0 where the job is not part of the program yet: the dialog then ends at once.

@@ -14,6 +14,7 @@
 #include "main/missed_events_ids.h"
 #include "pm_prf.h"
 #include "pm_win.h"
+#include "res/help_ids.h"
 #include "res/string_ids.h"
 
 // Help window flag: panel identifiers are not shown.
@@ -39,14 +40,14 @@ void OfferCatchUp(HWND hwndClient, BOOL32 clockJumped) {
 
 void StartCatchUp(void) {
   ListMissedEvents();
-  if (!StartCatchUpThread()) WarningBox(5084);
+  if (!StartCatchUpThread()) WarningBox(STR_CATCH_UP_NOT_STARTED);
 }
 
 void InitialiseHelp(HWND hwndClient) {
   CHAR title[21], library[21];
-  if (!WinLoadString(Hab, HmodResources, 5094, sizeof title, title) ||
-      !WinLoadString(Hab, HmodResources, 5091, sizeof library, library)) {
-    ErrorBox(5607);
+  if (!WinLoadString(Hab, HmodResources, STR_HELP_TITLE, sizeof title, title) ||
+      !WinLoadString(Hab, HmodResources, STR_HELP_LIBRARY, sizeof library, library)) {
+    ErrorBox(STR_HELP_NAMES_MISSING);
     return;
   }
   HELPINIT init = {};
@@ -58,13 +59,13 @@ void InitialiseHelp(HWND hwndClient) {
   init.pszHelpLibraryName = library;
   HwndHelp = WinCreateHelpInstance(Hab, &init);
   if (!HwndHelp || init.ulReturnCode) {
-    ErrorBox(5606);
+    ErrorBox(STR_HELP_NOT_STARTED);
     if (HwndHelp) WinDestroyHelpInstance(HwndHelp);
     HwndHelp = 0;
     return;
   }
   if (!WinAssociateHelpInstance(HwndHelp, hwndClient)) {
-    ErrorBox(5606);
+    ErrorBox(STR_HELP_NOT_STARTED);
     WinDestroyHelpInstance(HwndHelp);
     HwndHelp = 0;
     return;

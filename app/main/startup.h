@@ -2,8 +2,6 @@
 #pragma once
 #include "pmdef.h"
 
-#define HELP_TABLE_ID 99
-
 // UM_STARTUP of the client window, once the message loop runs: the input hook when the lock is
 // enabled, the logo for "LogoDisplayTime", the day's alarm queue and the catch-up offer.
 void ContinueStartup(HWND hwndClient);

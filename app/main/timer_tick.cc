@@ -7,6 +7,7 @@
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/preferences.h"
+#include "common/thread_checks.h"
 #include "dos_sem.h"
 #include "dos_time.h"
 #include "events/alarm_queue.h"
@@ -71,6 +72,7 @@ static DATETIME LastReading;
 void RememberClockReading(const DATETIME *now) { LastReading = *now; }
 
 void TimerTick(HWND hwndClient, MPARAM mp1, MPARAM mp2) {
+  ASSERT_MAIN_THREAD();
   logoCountdown();
   DATETIME now;
   DosGetDateTime(&now);

@@ -15,6 +15,8 @@
 #include "main/frame_controls.h"
 #include "main/startup.h"
 #include "pm_win.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
 
 // Frame controls of the main window: title bar, system menu, sizing border, min and max buttons,
 // accelerators (0x803B); the menu bar is loaded by the initialisation.
@@ -29,18 +31,19 @@ static void endPm(void) {
 // Start-up after the resource module is loaded: the main window, switch entry, help, semaphores
 // and the scheduler. FALSE when the program is to end (a second copy ends at the semaphore).
 static BOOL32 createMainWindow(BOOL32 printModuleMissing, HSWITCH *switchEntry) {
-  WinLoadString(Hab, HmodResources, 5027, sizeof Caption, Caption);
+  WinLoadString(Hab, HmodResources, STR_CAPTION, sizeof Caption, Caption);
   ULONG flags = kFrameFlags;
-  HwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, "Tockley", 0, HmodResources, 99, &HwndClient);
+  HwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, "Tockley", 0, HmodResources, MAIN_MENU_ID,
+                                 &HwndClient);
   if (!HwndFrame) return FALSE;
   PreviousFrameProc = WinSubclassWindow(HwndFrame, FrameWndProc);
-  if (printModuleMissing) PostErrorBox(5631);
+  if (printModuleMissing) PostErrorBox(STR_PRINT_MODULE_MISSING);
   SWCNTRL entry = {};
   entry.hwnd = HwndFrame;
   WinQueryWindowProcess(HwndFrame, &entry.idProcess, 0);
   entry.uchVisibility = SWL_VISIBLE;
   entry.fbJump = SWL_JUMPABLE;
-  strcpy(entry.szSwtitle, "Tockley");
+  snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "Tockley");
   *switchEntry = WinAddSwitchEntry(&entry);
   InitialiseHelp(HwndClient);
   return TRUE;

@@ -138,7 +138,7 @@ int AddTodoNotification(TODOITEM *item) {
   if (time / 100 > 23 || time < 0) return PostErrorBox(STR_BAD_HOUR), 1;
   if (time % 100 > 59) return PostErrorBox(STR_BAD_MINUTE), 1;
   if (hasPassed(date, time)) return PostErrorBox(STR_PAST_MOMENT), 1;
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 1000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   CHAR file[PATH_SIZE] = "", index[PATH_SIZE] = "";
   int result = 1;
   if (chooseEventPair(item, file, index)) {
@@ -152,12 +152,12 @@ int AddTodoNotification(TODOITEM *item) {
   } else {
     ReportDbError(TK_ERR_OPEN, file);  // no event file is named for this choice
   }
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   return result;
 }
 
 int RemoveTodoNotification(TODOITEM *item) {
-  const BOOL32 owned = DosRequestMutexSem(HmtxQueue, 1000) == NO_ERROR;
+  const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
   CHAR file[PATH_SIZE], index[PATH_SIZE];
   SHORT db, ndx;
   int result = 1;
@@ -167,7 +167,7 @@ int RemoveTodoNotification(TODOITEM *item) {
     if (TodoDateNumber(item->date) == TodayDateNumber() && item->allfiles < 4) unqueue(item->notify, file);
     result = 0;
   }
-  if (owned) DosReleaseMutexSem(HmtxQueue);
+  ReleaseQueue(owned);
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The phone book dialog's operations: open the pair, load, save and delete entries with their notes.
 #include "phone/phone_book_ops.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -40,7 +41,7 @@ BOOL32 saveNote(HWND hwnd, PHONEENTRY *edited, NOTESAVE *done) {
     return TRUE;
   }
   CHAR name[NOTE_NAME_SIZE];
-  if (named) strcpy(name, edited->note);
+  if (named) snprintf(name, sizeof name, "%s", edited->note);
   if ((!named && !NewNoteName(PhoneBook.file, name)) || !NotePath(PhoneBook.file, name, done->path)) {
     ErrorBox(STR_NOTE_OPEN_FAILED);
     return FALSE;
@@ -58,7 +59,7 @@ BOOL32 saveNote(HWND hwnd, PHONEENTRY *edited, NOTESAVE *done) {
     return FALSE;
   }
   done->madeNew = !named;
-  strcpy(edited->note, name);
+  snprintf(edited->note, sizeof edited->note, "%s", name);
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // The entry's controls: limits, changed flags, filling and clearing them, reading them back, the note.
 #include "phone/phone_form.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -82,7 +83,7 @@ ULONG ReadEntryFields(HWND hwnd, PHONEENTRY *entry) {
     CHAR text[kFieldReadSize];
     WinQueryDlgItemText(hwnd, kFirstField + f, sizeof text, text);
     if (strlen(text) > PhoneFieldLength(f)) return kFirstField + f;
-    strcpy(PhoneEntryField(entry, f), text);
+    snprintf(PhoneEntryField(entry, f), PhoneFieldLength(f) + 1, "%s", text);
   }
   return 0;
 }

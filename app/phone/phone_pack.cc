@@ -113,7 +113,7 @@ BOOL32 unchanged(const PACK *pack) {
 BOOL32 PackPhoneBookFiles(PCSZ file, PCSZ index) {
   PACK pack = {-1, {}, file, nullptr, 0};
   if (!tempNames(file, &pack.temp)) {
-    ReportDbError(-100, kTempDatabase);  // the folder's name leaves no room for the file's
+    ReportDbError(TK_ERR_OPEN, kTempDatabase);  // the folder's name leaves no room for the file's
     return FALSE;
   }
   if ((pack.book = DBOPEN(file, 0)) < 0) {

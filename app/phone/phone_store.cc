@@ -1,4 +1,4 @@
-// Phone book files: schema, record codec, opening with the layout check, and the entry changes.
+// Phone book files: record codec, opening with the layout check, and the entry changes.
 #include "phone/phone_store.h"
 
 #include <stddef.h>
@@ -13,13 +13,7 @@
 
 namespace {
 
-// The schema in field order (DBCREATE changes the array it is given, so callers copy it), with
-// where each field's text lives in PHONEENTRY.
-const FLDDATA kPhoneSchema[PHONE_FIELDS] = {
-    {"NAME", 'C', 0, 30, 0}, {"CONTACT", 'C', 0, 30, 0}, {"ADD1", 'C', 0, 30, 0}, {"ADD2", 'C', 0, 30, 0},
-    {"CITY", 'C', 0, 30, 0}, {"STATE", 'C', 0, 2, 0},    {"ZIP", 'C', 0, 9, 0},   {"PHN1", 'C', 0, 15, 0},
-    {"PHN2", 'C', 0, 15, 0}, {"NOTE", 'C', 0, 12, 0},
-};
+// Where each field's text lives in PHONEENTRY.
 const size_t kMemberOffset[PHONE_FIELDS] = {
     offsetof(PHONEENTRY, name), offsetof(PHONEENTRY, contact), offsetof(PHONEENTRY, add1),
     offsetof(PHONEENTRY, add2), offsetof(PHONEENTRY, city),    offsetof(PHONEENTRY, state),
@@ -52,7 +46,7 @@ SHORT buildIndex(SHORT db, PCSZ index) {
 // Opens the index, making it again from the record file when it does not exist.
 SHORT openIndex(PHONEBOOK *book, SHORT readWrite) {
   book->ndx = BTREEOPEN(book->index, readWrite ? 1 : 0);
-  if (book->ndx == -5 && !FileExists(book->index)) {
+  if (book->ndx == TK_ERR_INDEX_OPEN && !FileExists(book->index)) {
     SHORT rc = buildIndex(book->db, book->index);
     if (rc < 0) return rc;
     book->ndx = BTREEOPEN(book->index, readWrite ? 1 : 0);
@@ -109,7 +103,7 @@ SHORT CheckPhoneRecordLayout(SHORT db) {
     sound = FLDINFO(db, i, &field) == 0 && field.type == 'C' && field.length == kPhoneSchema[i].length;
   if (sound) return 0;
   PostErrorBox(STR_NOT_A_PHONE_BOOK);
-  return -108;
+  return TK_ERR_HEADER;
 }
 
 SHORT OpenPhoneBookFiles(PHONEBOOK *book, SHORT readWrite, BOOL32 createMissing) {

@@ -1,27 +1,48 @@
 // Help table 99: the extended help panel of the main window and of each dialog.
+#include "common/month_calendar_ids.h"
+#include "events/event_browser_ids.h"
+#include "events/event_files_ids.h"
+#include "events/month_day_ids.h"
+#include "events/new_event_ids.h"
+#include "events/program_ids.h"
+#include "events/queue_view_ids.h"
+#include "events/reminder_ids.h"
+#include "events/reminder_text_ids.h"
+#include "events/repeat_ids.h"
+#include "events/weekday_ids.h"
+#include "main/logo_ids.h"
+#include "main/missed_events_ids.h"
+#include "phone/listing_ids.h"
+#include "phone/phone_book_ids.h"
+#include "phone/phone_list_ids.h"
+#include "res/command_ids.h"
+#include "res/help_ids.h"
 #include "res_format.h"
+#include "todo/date_prompt_ids.h"
+#include "todo/event_choice_ids.h"
+#include "todo/todo_ids.h"
 
 extern "C" const TkHelpTableEntry TkHelpTable99[] = {
-    {99, 8026},    // main window
-    {1700, 8026},  // product information
-    {2100, 8100},  // reminder window
-    {1800, 8101},  // today's alarms
-    {2800, 8102},  // missed events question
-    {2600, 8226},  // new event
-    {300, 8203},   // reminder text
-    {2700, 8227},  // program to start
-    {600, 8206},   // repeating event
-    {1600, 8216},  // day of the month
-    {400, 8204},   // weekdays
-    {500, 8205},   // calendar
-    {700, 8120},   // event list
-    {800, 8121},   // event files
-    {900, 8300},   // to-do window
-    {2000, 8301},  // to-do date prompt
-    {2900, 8302},  // event file of a to-do alarm
-    {1000, 8400},  // phone book
-    {1100, 8401},  // phone book entry
-    {1200, 8402},  // phone book list
-    {1300, 8403},  // phone book listing
+    {MAIN_MENU_ID, HELP_PANEL_GENERAL},
+    {LOGO_DIALOG_ID, HELP_PANEL_GENERAL},
+    {REMINDER_DIALOG_ID, HELP_PANEL_REMINDER},
+    {QUEUE_VIEW_DIALOG_ID, HELP_PANEL_ALARMS},
+    {MISSED_EVENTS_DIALOG_ID, HELP_PANEL_MISSED_EVENTS},
+    {NEW_EVENT_DIALOG_ID, HELP_PANEL_NEW_EVENT},
+    {REMINDER_TEXT_DIALOG_ID, HELP_PANEL_REMINDER_TEXT},
+    {PROGRAM_DIALOG_ID, HELP_PANEL_PROGRAM},
+    {REPEAT_DIALOG_ID, HELP_PANEL_REPEAT},
+    {MONTH_DAY_DIALOG_ID, HELP_PANEL_MONTH_DAY},
+    {WEEKDAY_DIALOG_ID, HELP_PANEL_WEEKDAYS},
+    {CALENDAR_DIALOG_ID, HELP_PANEL_CALENDAR},
+    {EVENT_BROWSER_DIALOG_ID, HELP_PANEL_EVENT_LIST},
+    {EVENT_FILES_DIALOG_ID, HELP_PANEL_EVENT_FILES},
+    {TODO_DIALOG_ID, HELP_PANEL_TODO},
+    {DATE_PROMPT_DIALOG_ID, HELP_PANEL_TODO_DATE},
+    {EVENT_CHOICE_DIALOG_ID, HELP_PANEL_TODO_EVENT_FILE},
+    {PHONE_BOOK_DIALOG_ID, HELP_PANEL_PHONE_BOOK},
+    {PHONE_VIEW_DIALOG_ID, HELP_PANEL_PHONE_ENTRY},
+    {PHONE_LIST_DIALOG_ID, HELP_PANEL_PHONE_LIST},
+    {LISTING_DIALOG_ID, HELP_PANEL_PHONE_LISTING},
     {0, 0},
 };
