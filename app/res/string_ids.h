@@ -5,3 +5,4 @@
 #define STR_INDEX_WITHOUT_RECORDS 5259  // the event record file is missing while its index holds events
 #define STR_EVENT_NOT_UPDATED 5260      // an alarm was given, but its event file could not be updated
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened
+#define STR_LOCK_PASSWORD_LOST 5640     // the lock password could not be read back: the lock asks for none

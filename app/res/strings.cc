@@ -222,5 +222,6 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5637, "Packing the event file..."},
     {5638, "Moving past to-do items to the archive..."},
     {STR_NO_DATA_DIRECTORY, "The data folder $XDG_DATA_HOME/tockley (or ~/.local/share/tockley) could not be created or opened; a file may stand in its place. Tockley runs without opening any data file."},
+    {STR_LOCK_PASSWORD_LOST, "The screen lock password could not be read back, so the lock asks for no password now. Set it again in the alarm and lock settings."},
     {0, nullptr},
 };
