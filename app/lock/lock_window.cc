@@ -10,6 +10,7 @@
 #include "lock/lock_password.h"
 #include "pm_gpi.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 #define UM_LOCKSTART 0x1000
 #define LOCK_TIMER_ID 2
@@ -37,7 +38,7 @@ LockState *stateOf(HWND hwnd) { return (LockState *)WinQueryWindowPtr(hwnd, QWL_
 void endLock(HWND hwnd, LockState *state) {
   ScreenLocked = FALSE;
   WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, LOCK_TIMER_ID);
-  WinSetSysModalWindow(HWND_DESKTOP, 0);
+  WinUncoverScreens();
   if (state && state->pointer) WinDestroyPointer(state->pointer);
   if (state) state->pointer = 0;
   WinDestroyWindow(lockFrame);
@@ -61,15 +62,19 @@ void lockStart(HWND hwnd, LockState *state) {
   state->pointer = WinLoadPointer(HWND_DESKTOP, HmodResources, LockSettings.passwordRequired ? 98 : 99);
   if (state->pointer) WinSetPointer(HWND_DESKTOP, state->pointer);
   state->screen = {0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
-  WinSetWindowPos(lockFrame, HWND_TOP, 0, 0, state->screen.xRight, state->screen.yTop,
-                  SWP_ZORDER | SWP_SHOW | SWP_ACTIVATE | SWP_MAXIMIZE | SWP_MOVE | SWP_SIZE);
+  // Never a curtain that does not hold the keyboard: without the grabs the session's own locker
+  // is asked instead, and the user is told.
+  if (!WinCoverScreens(lockFrame)) {
+    endLock(hwnd, state);
+    PostWarningBox(WinLockSession() ? STR_LOCK_BY_SESSION : STR_LOCK_IMPOSSIBLE);
+    return;
+  }
   state->dx = state->dy = 1;
   POINTL at = {0, 0};
   WinQueryPointerPos(HWND_DESKTOP, &at);
   state->x = at.x;
   state->y = at.y;
   WinSetFocus(HWND_DESKTOP, hwnd);
-  WinSetSysModalWindow(HWND_DESKTOP, lockFrame);
   WinStartTimer(WinQueryAnchorBlock(hwnd), hwnd, LOCK_TIMER_ID, 100);
 }
 
