@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -19,12 +21,15 @@
 #include "lock/lock_hook.h"
 #include "lock/lock_window.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
+#include "test_temp_dir.h"
 
 namespace {
 
 pid_t xvfb = -1;
 HAB hab = 0;
 HWND client = 0;
+USHORT warningShown = 0;  // the last UM_WARNINGBOX's string
 
 // The main window's part in the lock: it installs and releases the hook.
 MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -32,6 +37,7 @@ MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     ReleaseLockHook(hwnd);
     return 0;
   }
+  if (msg == UM_WARNINGBOX) warningShown = SHORT1FROMMP(mp1);
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
@@ -63,6 +69,7 @@ class IdleLockTest : public ::testing::Test {
     WinRegisterClass(hab, "IdleLockClient", clientProc, 0, 0);
     ULONG flags = FCF_TITLEBAR;
     WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "IdleLockClient", "Idle test", 0, 0, 1, &client);
+    HwndClient = client;
     DosQueryModuleHandle("TKPRINT", &HmodPrint);
   }
   static void TearDownTestSuite() {
@@ -120,6 +127,87 @@ TEST_F(IdleLockTest, LockNowWithTheLockDisabledReleasesTheHookWhenItEnds) {
   EXPECT_TRUE(pumpUntil([] { return !LockHookInstalled(); }));
   EXPECT_FALSE(ScreenLocked);
   EXPECT_EQ(LockHookup.idleCounter, nullptr);
+}
+
+// A stand-in for logind on a private system bus: answers LockSession and notes each call.
+const char kLogindStandIn[] = R"(
+import sys
+from gi.repository import Gio, GLib
+XML = """<node><interface name='org.freedesktop.login1.Manager'>
+<method name='LockSession'><arg type='s' direction='in'/></method></interface></node>"""
+def call(conn, sender, path, iface, method, params, invocation):
+    with open(sys.argv[1], 'a') as f:
+        f.write(method + ' ' + repr(params.unpack()) + '\n')
+    invocation.return_value(None)
+bus = Gio.DBusConnection.new_for_address_sync(sys.argv[2],
+    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+bus.register_object('/org/freedesktop/login1', Gio.DBusNodeInfo.new_for_xml(XML).interfaces[0], call, None, None)
+bus.call_sync('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus', 'RequestName',
+              GLib.Variant('(su)', ('org.freedesktop.login1', 4)), None, 0, -1, None)
+GLib.MainLoop().run()
+)";
+
+// Another client holding the keyboard: grabs it, says so in a file, and keeps it.
+const char kKeyboardHolder[] = R"(
+import ctypes as c, sys, time
+x = c.CDLL('libX11.so.6'); x.XOpenDisplay.restype = c.c_void_p; x.XDefaultRootWindow.restype = c.c_ulong
+d = c.c_void_p(x.XOpenDisplay(None))
+if x.XGrabKeyboard(d, c.c_ulong(x.XDefaultRootWindow(d)), 1, 1, 1, 0) == 0:
+    x.XFlush(d); open(sys.argv[1], 'w').write('held')
+time.sleep(60)
+)";
+
+// Runs a Python script with its arguments; answers its pid.
+pid_t startPython(const std::string &script, const std::string &arg1, const std::string &arg2 = "") {
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl("/usr/bin/python3", "python3", script.c_str(), arg1.c_str(), arg2.empty() ? nullptr : arg2.c_str(), nullptr);
+    _exit(127);
+  }
+  return pid;
+}
+
+void stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+TEST_F(IdleLockTest, WithoutTheKeyboardNoCurtainIsFakedAndLogindLocksTheSession) {
+  if (system("/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") != 0)
+    GTEST_SKIP() << "needs python3-gi and dbus-daemon";
+  TempDir dir;
+  dir.write("logind.py", kLogindStandIn);
+  dir.write("holder.py", kKeyboardHolder);
+  // A private bus as the system bus: its address and pid on the first two lines.
+  FILE *daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+  ASSERT_NE(daemon, nullptr);
+  char address[512] = {}, pid[32] = {};
+  ASSERT_NE(fgets(address, sizeof address, daemon), nullptr);
+  ASSERT_NE(fgets(pid, sizeof pid, daemon), nullptr);
+  pclose(daemon);
+  address[strcspn(address, "\n")] = 0;
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", address, 1);
+  std::string calls = dir.file("calls"), held = dir.file("held");
+  pid_t logind = startPython(dir.file("logind.py"), calls, address);
+  pid_t holder = startPython(dir.file("holder.py"), held);
+  std::string owned = std::string("dbus-send --bus='") + address + "' --print-reply --dest=org.freedesktop.DBus / "
+                      "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 2>/dev/null | grep -q true";
+  EXPECT_TRUE(pumpUntil([&] { return system(owned.c_str()) == 0; })) << "the stand-in did not start";
+  EXPECT_TRUE(pumpUntil([&] { return dir.read("held") == "held"; })) << "the other client has no grab";
+
+  warningShown = 0;
+  ASSERT_TRUE(LockNow());
+  EXPECT_TRUE(pumpUntil([&] { return dir.read("calls").find("LockSession") != std::string::npos; }))
+      << "logind was not asked";
+  EXPECT_TRUE(pumpUntil([] { return warningShown != 0; }));
+  EXPECT_EQ(warningShown, STR_LOCK_BY_SESSION);
+  EXPECT_FALSE(ScreenLocked);
+  EXPECT_FALSE(curtainShown()) << "a curtain without the keyboard";
+
+  stop(holder);
+  stop(logind);
+  kill(atoi(pid), SIGTERM);
 }
 
 }  // namespace
