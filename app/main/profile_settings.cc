@@ -10,7 +10,6 @@
 #include "common/preferences.h"
 #include "dos_file.h"
 #include "lock/lock_password.h"
-#include "res/string_ids.h"
 #include "main/client_window.h"
 #include "main/clock_face.h"
 #include "main/frame_controls.h"
@@ -18,6 +17,7 @@
 #include "pm_gpi.h"
 #include "pm_prf.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 // Reads string key `key` of "TOCKLEY" into buffer (PATH_SIZE bytes, longer texts cut); an absent
 // key gives defaultValue.
@@ -206,4 +206,5 @@ void SaveSettings(HWND hwndFrame) {
   BYTE lock[LOCK_SETTINGS_SIZE];
   EncodeLockSettings(&LockSettings, lock);
   PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "LOCK", lock, LOCK_SETTINGS_SIZE);
+  SaveLockPassword();
 }

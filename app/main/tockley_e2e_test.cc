@@ -22,10 +22,10 @@
 
 #include "common/current_files.h"
 #include "common/preferences.h"
+#include "common/xvfb_test_util.h"
 #include "events/event_files_fixture.h"
 #include "events/event_store.h"
 #include "lock/lock_password.h"
-#include "common/xvfb_test_util.h"
 #include "pm_prf.h"
 #include "test_temp_dir.h"
 #include "tkstore.h"
