@@ -129,6 +129,17 @@ TEST_F(IdleLockTest, LockNowWithTheLockDisabledReleasesTheHookWhenItEnds) {
   EXPECT_EQ(LockHookup.idleCounter, nullptr);
 }
 
+TEST_F(IdleLockTest, TheIdleLockComesWhileTheProgramIsMinimized) {
+  HWND frame = WinQueryWindow(client, QW_PARENT);
+  WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+  LockIdleTick(client, 0, 0);
+  ASSERT_TRUE(ScreenLocked);
+  EXPECT_TRUE(pumpUntil(curtainShown)) << "the lock was cancelled";
+  xdotool("key space");
+  EXPECT_TRUE(pumpUntil([] { return !ScreenLocked; }));
+  WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
+}
+
 // A stand-in for logind on a private system bus: answers LockSession and notes each call.
 const char kLogindStandIn[] = R"(
 import sys

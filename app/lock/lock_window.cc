@@ -48,15 +48,6 @@ void endLock(HWND hwnd, LockState *state) {
   if (client) WinSetFocus(HWND_DESKTOP, client);
 }
 
-// TRUE when some top-level window of the desktop is on the screen.
-BOOL32 anyWindowShowing(void) {
-  HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
-  BOOL32 showing = FALSE;
-  for (HWND next; !showing && (next = WinGetNextWindow(henum)) != 0;) showing = WinIsWindowShowing(next);
-  WinEndEnumWindows(henum);
-  return showing;
-}
-
 void lockStart(HWND hwnd, LockState *state) {
   WinAlarm(HWND_DESKTOP, WA_NOTE);
   state->pointer = WinLoadPointer(HWND_DESKTOP, HmodResources, LockSettings.passwordRequired ? 98 : 99);
@@ -120,7 +111,9 @@ MRESULT lockWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CREATE: {
       LockState *fresh = (LockState *)calloc(1, sizeof(LockState));
       WinSetWindowPtr(hwnd, QWL_USER, fresh);
-      WinPostMsg(hwnd, fresh && anyWindowShowing() ? UM_LOCKSTART : UM_HOOKOFF, MPVOID, MPVOID);
+      // Idle means no input anywhere on the desktop: the lock starts whether or not any of this
+      // program's windows is on the screen (it may be minimized).
+      WinPostMsg(hwnd, fresh ? UM_LOCKSTART : UM_HOOKOFF, MPVOID, MPVOID);
       return 0;
     }
     case UM_LOCKSTART:
