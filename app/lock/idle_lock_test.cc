@@ -60,6 +60,9 @@ class IdleLockTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) return;
+    // The hot-key semaphore is named per runtime folder: one of its own beside other tests.
+    static TempDir runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     int number = StartXvfb(&xvfb);
     if (number < 0) return;
     setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
