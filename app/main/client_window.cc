@@ -7,6 +7,7 @@
 #include "common/preferences.h"
 #include "dos_time.h"
 #include "events/reminder_dialog.h"
+#include "lock/lock_hook.h"
 #include "main/clock_face.h"
 #include "main/commands.h"
 #include "main/dberror_dlg.h"
@@ -54,7 +55,7 @@ static void onCreate(HWND hwnd) {
 
 static void onDestroy(HWND hwnd) {
   WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, CLOCK_TIMER_ID);
-  if (LockSettings.enabled) WinSendMsg(hwnd, UM_HOOKOFF, MPVOID, MPVOID);
+  WinSendMsg(hwnd, UM_HOOKOFF, MPVOID, MPVOID);  // also the hook Lock now put in
   ClockReleaseResources();
 }
 
@@ -137,8 +138,11 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       ShowDbErrorDialog(hwnd, mp1, mp2);
       return 0;
     case UM_HOOKON:
+      InstallLockHook(hwnd);
+      return 0;
     case UM_HOOKOFF:
-      return 0;  // the screen lock installs and releases its input hook here once it exists
+      ReleaseLockHook(hwnd);
+      return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

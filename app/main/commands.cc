@@ -158,7 +158,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       openMenu(hwndFrame, kMenuItems[command - 135]);
       break;
     }
-    case 141:
+    case CMD_LOCK_NOW:
       lockNow(hwndClient);
       break;
     case 9100:

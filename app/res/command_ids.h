@@ -9,3 +9,4 @@
 #define CMD_EVENT_FILES 126     // Events > Event files: dialog 800
 #define CMD_PHONE_BOOK 128       // Phone book > Phone book: dialog 1000
 #define CMD_PHONE_LISTING 129    // Phone book > Listing: dialog 1300
+#define CMD_LOCK_NOW 141         // Settings > Lock now: the lock window at once, installing the hook for it

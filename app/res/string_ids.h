@@ -50,3 +50,6 @@
 #define STR_QUEUE_FULL 5621       // today's alarm queue is full
 #define STR_LISTING_TITLE 5625        // title of the phone book listing
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened
+#define STR_LOCK_PASSWORD_LOST 5640     // the lock password could not be read back: the lock asks for none
+#define STR_LOCK_BY_SESSION 5641        // the lock could not hold the keyboard: the session's own locker was asked
+#define STR_LOCK_IMPOSSIBLE 5642        // the lock could not hold the keyboard and no session locker answered

@@ -235,5 +235,8 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {5637, "Packing the event file..."},
     {5638, "Moving past to-do items to the archive..."},
     {STR_NO_DATA_DIRECTORY, "The data folder $XDG_DATA_HOME/tockley (or ~/.local/share/tockley) could not be created or opened; a file may stand in its place. Tockley runs without opening any data file."},
+    {STR_LOCK_PASSWORD_LOST, "The screen lock password could not be read back, so the lock asks for no password now. Set it again in the alarm and lock settings."},
+    {STR_LOCK_BY_SESSION, "The screen lock could not take the keyboard and mouse, so the desktop's own screen locker was asked to lock the session."},
+    {STR_LOCK_IMPOSSIBLE, "The screen lock could not take the keyboard and mouse, and the desktop has no screen locker that answered. The screen is NOT locked."},
     {0, nullptr},
 };

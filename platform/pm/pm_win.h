@@ -935,6 +935,15 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
 // Sounds the tone of rgfType (WA_*) through the tone service.
 BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 BOOL WinSetSysModalWindow(HWND hwndDesktop, HWND hwnd);
+// Shows the frame over every screen (override-redirect, on top, following screen changes) and
+// grabs keyboard and pointer for it, retrying for about two seconds; FALSE, with the frame
+// hidden again, when either grab cannot be had. Main thread.
+BOOL WinCoverScreens(HWND hwndFrame);
+// Releases the grabs of WinCoverScreens (destroying the frame does too).
+void WinUncoverScreens(void);
+// Asks the login manager to lock this session with the desktop's own locker (logind
+// LockSession on the system bus); FALSE when there is no such service or it refused.
+BOOL WinLockSession(void);
 
 // ---- Hooks. ----
 #define HK_INPUT 1
