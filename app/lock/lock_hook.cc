@@ -89,6 +89,10 @@ void ReleaseLockHook(HWND hwndClient) {
   freeSharedMemory();
 }
 
+void SetLockHotKey(CHAR hotKey) {
+  if (installed) ((volatile BYTE *)sharedBase)[2] = (BYTE)hotKey;  // one byte: the hook reads it any time
+}
+
 BOOL32 LockHookInstalled(void) { return installed; }
 
 HWND LockClientWindow(void) { return client; }

@@ -8,6 +8,8 @@
 void InstallLockHook(HWND hwndClient);
 // UM_HOOKOFF on the client window: undoes InstallLockHook; nothing when it is not installed.
 void ReleaseLockHook(HWND hwndClient);
+// Gives the input hook a new hot key at once (nothing while the hook is not installed).
+void SetLockHotKey(CHAR hotKey);
 // TRUE while the hook is installed.
 BOOL32 LockHookInstalled(void);
 // The client window that installed the hook (the lock posts UM_HOOKOFF to it), or 0.

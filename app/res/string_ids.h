@@ -53,3 +53,6 @@
 #define STR_LOCK_PASSWORD_LOST 5640     // the lock password could not be read back: the lock asks for none
 #define STR_LOCK_BY_SESSION 5641        // the lock could not hold the keyboard: the session's own locker was asked
 #define STR_LOCK_IMPOSSIBLE 5642        // the lock could not hold the keyboard and no session locker answered
+#define STR_DATA_DIRECTORY_TOO_LONG 5643  // alarm settings: the data directory is longer than the record holds
+#define STR_HOT_KEY_NOT_PRINTABLE 5644  // alarm settings: the hot key is not a printable character
+#define STR_PASSWORD_NOT_SET 5645       // alarm settings: the new password could not be hashed

@@ -238,5 +238,8 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {STR_LOCK_PASSWORD_LOST, "The screen lock password could not be read back, so the lock asks for no password now. Set it again in the alarm and lock settings."},
     {STR_LOCK_BY_SESSION, "The screen lock could not take the keyboard and mouse, so the desktop's own screen locker was asked to lock the session."},
     {STR_LOCK_IMPOSSIBLE, "The screen lock could not take the keyboard and mouse, and the desktop has no screen locker that answered. The screen is NOT locked."},
+    {STR_DATA_DIRECTORY_TOO_LONG, "The data directory name is too long: at most 259 characters fit. Nothing was changed."},
+    {STR_HOT_KEY_NOT_PRINTABLE, "The hot key must be a letter, a digit or a punctuation mark. Nothing was changed."},
+    {STR_PASSWORD_NOT_SET, "The new password could not be stored, so nothing was changed. Try again."},
     {0, nullptr},
 };
