@@ -56,3 +56,7 @@
 #define STR_DATA_DIRECTORY_TOO_LONG 5643  // alarm settings: the data directory is longer than the record holds
 #define STR_HOT_KEY_NOT_PRINTABLE 5644  // alarm settings: the hot key is not a printable character
 #define STR_PASSWORD_NOT_SET 5645       // alarm settings: the new password could not be hashed
+#define STR_CLOCK_NOT_PERMITTED 5646    // date and time: setting the clock was not permitted
+#define STR_CLOCK_AUTOMATIC 5647        // date and time: automatic time synchronisation is on
+#define STR_CLOCK_INVALID 5648          // date and time: the date or time was refused as invalid
+#define STR_CLOCK_NOT_SET 5649          // date and time: the clock could not be set for another reason

@@ -241,5 +241,9 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {STR_DATA_DIRECTORY_TOO_LONG, "The data directory name is too long: at most 259 characters fit. Nothing was changed."},
     {STR_HOT_KEY_NOT_PRINTABLE, "The hot key must be a letter, a digit or a punctuation mark. Nothing was changed."},
     {STR_PASSWORD_NOT_SET, "The new password could not be stored, so nothing was changed. Try again."},
+    {STR_CLOCK_NOT_PERMITTED, "The date and time were not changed: you are not permitted to set the clock, or the request was cancelled."},
+    {STR_CLOCK_AUTOMATIC, "The date and time were not changed because the clock is set automatically from the network. Turn automatic time off in the system settings first."},
+    {STR_CLOCK_INVALID, "The date and time were not changed: the date entered does not exist."},
+    {STR_CLOCK_NOT_SET, "The date and time could not be changed."},
     {0, nullptr},
 };
