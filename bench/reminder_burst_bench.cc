@@ -25,7 +25,7 @@
 #include "pm_test_hooks.h"
 #include "pm_win.h"
 #include "events/reminder_dialog.h"
-#include "main/xvfb_test_util.h"
+#include "common/xvfb_test_util.h"
 
 namespace {
 

@@ -139,8 +139,7 @@ void ClampLockSettings(LOCKSETTINGS *lock) {
   if (lock->idleMinutes < 0) lock->idleMinutes = 0;
   lock->enabled = lock->enabled != 0;
   lock->passwordRequired = lock->passwordRequired != 0;
-  const USHORT stored = (USHORT)strnlen((const char *)lock->password, sizeof lock->password);
-  lock->passwordLength = std::min(lock->passwordLength, stored);
+  lock->passwordLength = std::min<USHORT>(lock->passwordLength, 10);
   const unsigned char key = (unsigned char)lock->hotKey;
   lock->hotKey = key < 0x80 && isgraph(key) ? (CHAR)tolower(key) : 'l';
 }

@@ -67,7 +67,8 @@ typedef struct PREFERENCES {
 //     0   2  idle minutes before the screen locks (signed)
 //     2   2  unused
 //     4   4  lock enabled (0/1)
-//     8  12  password, each character code shifted left one bit (kept in 8 bits), zero-terminated
+//     8  12  zero (older records: the password, each character shifted left one bit, which
+//            loading moves into a salted hash under its own key)
 //    20   2  password length in characters (at most 10)
 //    22   2  password required (0/1)
 //    24   1  hot-key character, lower case (Ctrl+Alt+key locks)
@@ -106,8 +107,8 @@ void DecodeLockSettings(const BYTE in[LOCK_SETTINGS_SIZE], LOCKSETTINGS *lock);
 // 0); the flags to 0/1; the chime as the alarm settings correct it (frequency outside 37-3000 gives
 // 454, a duration of 0 gives 500, a count of 0 gives 2) and fewer tones when they would not end
 // within a minute; the window position into workArea, its size between MIN_FRAME_SIZE and the
-// area's. Lock: negative idle minutes to 0, the flags to 0/1, the password length to the password
-// stored, a hot key that is not a printable character to "l", others to lower case.
+// area's. Lock: negative idle minutes to 0, the flags to 0/1, the password length to at
+// most 10, a hot key that is not a printable character to "l", others to lower case.
 void ClampPreferences(PREFERENCES *prefs, const RECTL *workArea);
 void ClampLockSettings(LOCKSETTINGS *lock);
 

@@ -198,18 +198,19 @@ TEST(PreferencesClamp, WindowPositionFitsTheWorkArea) {
 }
 
 TEST(LockClamp, FlagsLengthsAndHotKeyComeBackInRange) {
+  // The record holds no password bytes (the password is a hash under its own key), so only the
+  // length's bound is checked.
   struct Case {
     SHORT idle;
     ULONG enabled;
-    const char *password;
     USHORT length;
     CHAR hotKey;
     SHORT wantIdle;
     USHORT wantLength;
     CHAR wantHotKey;
   } cases[] = {
-      {7, 1, "ab", 2, 'k', 7, 2, 'k'},      {-5, 9, "ab", 9, 'Q', 0, 2, 'q'},
-      {0, 0, "", 10, '\x01', 0, 0, 'l'},    {3, 0xFFFFFFFF, "abc", 1, (CHAR)0xE9, 3, 1, 'l'},
+      {7, 1, 2, 'k', 7, 2, 'k'},      {-5, 9, 9, 'Q', 0, 9, 'q'},
+      {0, 0, 12, '\x01', 0, 10, 'l'}, {3, 0xFFFFFFFF, 1, (CHAR)0xE9, 3, 1, 'l'},
   };
   for (const Case &c : cases) {
     LOCKSETTINGS lock;
@@ -217,14 +218,13 @@ TEST(LockClamp, FlagsLengthsAndHotKeyComeBackInRange) {
     lock.idleMinutes = c.idle;
     lock.enabled = c.enabled;
     lock.passwordRequired = c.enabled;
-    for (int i = 0; c.password[i]; i++) lock.password[i] = (UCHAR)(c.password[i] << 1);
     lock.passwordLength = c.length;
     lock.hotKey = c.hotKey;
     ClampLockSettings(&lock);
     EXPECT_EQ(lock.idleMinutes, c.wantIdle) << c.idle;
     EXPECT_EQ(lock.enabled, c.enabled != 0 ? 1u : 0u);
     EXPECT_EQ(lock.passwordRequired, c.enabled != 0 ? 1 : 0);
-    EXPECT_EQ(lock.passwordLength, c.wantLength) << c.password;
+    EXPECT_EQ(lock.passwordLength, c.wantLength) << c.length;
     EXPECT_EQ(lock.hotKey, c.wantHotKey) << (int)c.hotKey;
   }
 }

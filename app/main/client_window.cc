@@ -9,6 +9,7 @@
 #include "dos_time.h"
 #include "events/event_program.h"
 #include "events/reminder_dialog.h"
+#include "lock/lock_hook.h"
 #include "main/clock_face.h"
 #include "main/commands.h"
 #include "main/dberror_dlg.h"
@@ -58,7 +59,7 @@ static void onCreate(HWND hwnd) {
 
 static void onDestroy(HWND hwnd) {
   WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, CLOCK_TIMER_ID);
-  if (LockSettings.enabled) WinSendMsg(hwnd, UM_HOOKOFF, MPVOID, MPVOID);
+  WinSendMsg(hwnd, UM_HOOKOFF, MPVOID, MPVOID);  // also the hook Lock now put in
   ClockReleaseResources();
 }
 
@@ -115,8 +116,11 @@ static MRESULT onUserMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       ShowDbErrorDialog(hwnd, mp1, mp2);
       return 0;
     case UM_HOOKON:
+      InstallLockHook(hwnd);
+      return 0;
     case UM_HOOKOFF:
-      return 0;  // the screen lock installs and releases its input hook here once it exists
+      ReleaseLockHook(hwnd);
+      return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

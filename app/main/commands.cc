@@ -9,17 +9,21 @@
 #include "common/preferences.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
-#include "events/missed_event_view.h"
 #include "events/event_browser.h"
 #include "events/event_files_dialog.h"
+#include "events/missed_event_view.h"
 #include "events/missed_events.h"
 #include "events/new_event_dialogs.h"
 #include "events/queue_view.h"
+#include "main/alarm_settings_ids.h"
+#include "main/clock_face.h"
+#include "main/display_settings_ids.h"
 #include "main/frame_controls.h"
 #include "main/interchange_commands.h"
 #include "main/product_info_dialog.h"
 #include "main/profile_settings.h"
 #include "main/progress_dialog.h"
+#include "main/settings_dialogs.h"
 #include "main/startup.h"
 #include "main/todo_alarms.h"
 #include "phone/phone_dialogs.h"
@@ -106,6 +110,14 @@ static void lockNow(HWND hwndClient) {
   LockNow();
 }
 
+// Display settings: the clock takes the new colours, kind and font at once.
+static void displaySettings(HWND hwndClient) {
+  WinDlgBox(HWND_DESKTOP, hwndClient, DisplaySettingsDlgProc, HmodResources, DISPLAY_SETTINGS_DIALOG_ID, nullptr);
+  ClockDeriveColours();
+  ClockSize(hwndClient);
+  WinInvalidateRect(hwndClient, nullptr, FALSE);
+}
+
 // The event calendar: a day picked opens a new event for it.
 static const CALENDARACTION kEventCalendar = {NewEventForDay};
 
@@ -153,6 +165,9 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
     case CMD_TODO_CALENDAR:
       OpenTodo(hwndClient, command);
       break;
+    case CMD_DISPLAY_SETTINGS:
+      displaySettings(hwndClient);
+      break;
     case CMD_PACK_EVENTS:
       StartProgressJob(hwndClient, 2);
       break;
@@ -197,6 +212,9 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       openMenu(hwndFrame, kMenuItems[command - CMD_OPEN_EVENTS_MENU]);
       break;
     }
+    case CMD_ALARM_LOCK_SETTINGS:
+      WinDlgBox(HWND_DESKTOP, hwndClient, AlarmSettingsDlgProc, HmodResources, ALARM_SETTINGS_DIALOG_ID, nullptr);
+      break;
     case CMD_LOCK_NOW:
       lockNow(hwndClient);
       break;

@@ -30,6 +30,8 @@ BOOL32 amPmRedrawn;
 //    52   2  type                  54 2  font use
 USHORT u16(const BYTE *p) { return (USHORT)(p[0] | p[1] << 8); }
 LONG s32(const BYTE *p) { return (LONG)((ULONG)p[0] | (ULONG)p[1] << 8 | (ULONG)p[2] << 16 | (ULONG)p[3] << 24); }
+void put16(BYTE *p, USHORT v) { p[0] = (BYTE)v, p[1] = (BYTE)(v >> 8); }
+void put32(BYTE *p, LONG v) { put16(p, (USHORT)v), put16(p + 2, (USHORT)((ULONG)v >> 16)); }
 
 void decodeFontRecord(const BYTE *in, FATTRS *fat) {
   fat->usRecordLength = u16(in);
@@ -44,6 +46,24 @@ void decodeFontRecord(const BYTE *in, FATTRS *fat) {
   fat->fsType = u16(in + 52);
   fat->fsFontUse = u16(in + 54);
 }
+
+}  // namespace
+
+void EncodeDigitalFont(const FATTRS *fat, BYTE out[DIG_FONT_SIZE]) {
+  memset(out, 0, DIG_FONT_SIZE);
+  put16(out, DIG_FONT_SIZE);
+  put16(out + 2, fat->fsSelection);
+  put32(out + 4, fat->lMatch);
+  memcpy(out + 8, fat->szFacename, FACESIZE - 1);
+  put16(out + 40, fat->idRegistry);
+  put16(out + 42, fat->usCodePage);
+  put32(out + 44, fat->lMaxBaselineExt);
+  put32(out + 48, fat->lAveCharWidth);
+  put16(out + 52, fat->fsType);
+  put16(out + 54, fat->fsFontUse);
+}
+
+namespace {
 
 // Selects the chosen digital font, if there is one; answers whether logical font 100 was made.
 BOOL32 selectDigitalFont(HPS hps) {

@@ -1,6 +1,7 @@
 // The digital clock: hours, minutes and seconds redrawn cell by cell, with the AM/PM field.
 #pragma once
 #include "dos_time.h"
+#include "common/preferences.h"
 #include "pm_gpi.h"
 
 // The time text of the display: "%I %M %S" (12-hour) or "%H %M %S" (24-hour) with both blanks
@@ -11,6 +12,9 @@ void DigitalTimeText(const DATETIME *time, BOOL32 use24Hour, CHAR separator, CHA
 // remainder one pel each to the first cells), each cell one pel right of the previous one, a
 // separator cell 3 pels narrower and any other 1 pel wider. Only xLeft and xRight are set.
 void DigitalCells(const RECTL *extent, const CHAR text[9], CHAR separator, RECTL cells[8]);
+
+// The font attributes as the "DIG_FONT" record stores them (56 bytes; the record length 56).
+void EncodeDigitalFont(const FATTRS *fat, BYTE out[DIG_FONT_SIZE]);
 
 // Draws the time now into the client window, only the characters (and AM/PM text) that differ
 // from what it drew last; `minimized` draws hours and minutes above the AM/PM field. Reads the

@@ -10,6 +10,7 @@
 #include "common/national_settings.h"
 #include "common/preferences.h"
 #include "dos_file.h"
+#include "lock/lock_password.h"
 #include "main/client_window.h"
 #include "main/clock_face.h"
 #include "main/frame_controls.h"
@@ -17,6 +18,7 @@
 #include "pm_gpi.h"
 #include "pm_prf.h"
 #include "pm_win.h"
+#include "res/string_ids.h"
 
 // Reads string key `key` of "TOCKLEY" into buffer (PATH_SIZE bytes, longer texts cut); an absent
 // key gives defaultValue.
@@ -53,6 +55,18 @@ static void clearFileNames(void) {
   EventFile[0] = EventIndex[0] = '\0';
   for (int i = 0; i < SEARCH_SLOTS; i++) SearchFile[i][0] = SearchIndex[i][0] = '\0';
   PhoneBookFile[0] = PhoneBookIndex[0] = TodoFile[0] = TodoIndex[0] = '\0';
+}
+
+// The lock password's hash; an old record's password is moved into it at once, and a lost hash
+// is said once (the lock then asks for no password).
+static void loadLockPassword(void) {
+  LockPasswordLoad found = LoadLockPassword(&LockSettings);
+  if (found == LockPasswordLoad::Ok) return;
+  BYTE record[LOCK_SETTINGS_SIZE];
+  EncodeLockSettings(&LockSettings, record);
+  SaveLockPassword();
+  PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "LOCK", record, LOCK_SETTINGS_SIZE);
+  if (found == LockPasswordLoad::Lost) PostWarningBox(STR_LOCK_PASSWORD_LOST);
 }
 
 BOOL32 LoadDataProfile(const LONG defaultColours[5]) {
@@ -101,6 +115,7 @@ BOOL32 LoadProfile(const LONG defaultColours[5]) {
   BYTE lock[LOCK_SETTINGS_SIZE];
   if (readRecord("LOCK", lock, LOCK_SETTINGS_SIZE)) {
     DecodeLockSettings(lock, &LockSettings);
+    loadLockPassword();
     ClampLockSettings(&LockSettings);
   } else {
     DefaultLockSettings(&LockSettings);
@@ -199,4 +214,5 @@ void SaveSettings(HWND hwndFrame) {
   BYTE lock[LOCK_SETTINGS_SIZE];
   EncodeLockSettings(&LockSettings, lock);
   PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "LOCK", lock, LOCK_SETTINGS_SIZE);
+  SaveLockPassword();
 }

@@ -16,8 +16,8 @@
 
 #include "common/messages.h"
 #include "common/messages_test_util.h"
+#include "common/xvfb_test_util.h"
 #include "main/dberror_dlg.h"
-#include "main/xvfb_test_util.h"
 
 namespace {
 

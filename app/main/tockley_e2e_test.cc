@@ -22,11 +22,12 @@
 
 #include "common/current_files.h"
 #include "common/preferences.h"
+#include "common/xvfb_test_util.h"
 #include "events/event_files_fixture.h"
 #include "events/event_store.h"
+#include "lock/lock_password.h"
 #include "main/e2e_test_util.h"
 #include "main/session_bus_test_util.h"
-#include "main/xvfb_test_util.h"
 #include "phone/phone_store.h"
 #include "pm_prf.h"
 #include "test_temp_dir.h"
@@ -771,6 +772,51 @@ TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
   EXPECT_TRUE(window("Database").empty()) << "a database error was shown";
   if (!view.empty()) keys(view, "key Return");
   EXPECT_TRUE(waitFor([&] { return window("^Phone Book Entry$").empty(); }, kAnswerSeconds));
+}
+
+// Another client's keyboard grab on the root window: "1" (AlreadyGrabbed) while the lock holds it.
+std::string foreignKeyboardGrab() {
+  return run("python3 -c \"import ctypes as c; x = c.CDLL('libX11.so.6'); x.XOpenDisplay.restype = c.c_void_p; "
+             "d = c.c_void_p(x.XOpenDisplay(None)); x.XDefaultRootWindow.restype = c.c_ulong; "
+             "print(x.XGrabKeyboard(d, c.c_ulong(x.XDefaultRootWindow(d)), 1, 1, 1, 0))\"");
+}
+
+TEST_P(TockleyE2eTest, HotKeyLocksHoldsTheKeyboardAndOnlyThePasswordUnlocks) {
+  LOCKSETTINGS lock;
+  DefaultLockSettings(&lock);
+  lock.enabled = 1;
+  lock.idleMinutes = 30;
+  lock.passwordRequired = 1;
+  lock.hotKey = 'k';
+  ASSERT_TRUE(SetLockPassword(&lock, "pw1"));
+  ASSERT_TRUE(SaveLockPassword());
+  BYTE record[LOCK_SETTINGS_SIZE];
+  EncodeLockSettings(&lock, record);
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, PROFILE_APP, "LOCK", record, LOCK_SETTINGS_SIZE));
+
+  start();
+  ASSERT_TRUE(waitFor([&] { return !mainWindow().empty(); }, 20)) << "no main window";
+  dismissMessageBoxes();
+  EXPECT_EQ(foreignKeyboardGrab(), "0") << "the keyboard is grabbed before any lock";
+  run("xdotool key ctrl+alt+k");
+  std::string curtain;
+  ASSERT_TRUE(waitFor([&] { return !(curtain = window("Hide")).empty(); }, 2)) << "the hot key did not lock";
+  EXPECT_TRUE(waitFor([&] { return foreignKeyboardGrab() == "1"; }, 5)) << "another client could grab the keyboard";
+  Image image = grab(curtain);
+  EXPECT_EQ(image.count(0x000000), image.width * image.height) << image.commonest();
+
+  long tones = 0;
+  ASSERT_TRUE(waitFor([&] { return (tones = wavMilliseconds(dir.file("tones.wav"))) > 0; }, 5)) << "no note at lock";
+  run("xdotool type --delay 20 pw2");
+  run("xdotool key Return");
+  ASSERT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) > tones; }, 5)) << "no error tone";
+  EXPECT_FALSE(window("Hide").empty()) << "a wrong password unlocked";
+  run("xdotool click 1");  // buttons do nothing while a password is required
+  run("xdotool type --delay 20 pw1");  // holds the lock until Enter, wrong or right
+  EXPECT_FALSE(window("Hide").empty()) << "a button or typing unlocked without Enter";
+  run("xdotool key Return");
+  EXPECT_TRUE(waitFor([&] { return window("Hide").empty(); }, 10)) << "the right password did not unlock";
+  EXPECT_TRUE(waitFor([&] { return foreignKeyboardGrab() == "0"; }, 5)) << "the keyboard stayed grabbed";
 }
 
 }  // namespace

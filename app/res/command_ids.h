@@ -8,7 +8,7 @@
 #define CMD_EVENT_CALENDAR 107  // Events > Event calendar: dialog 500 with the new-event action
 #define CMD_PRODUCT_INFO 108          // system menu: product information
 #define CMD_FRAME_CONTROLS 109        // Settings > Frame controls: the next frame-control mode
-#define CMD_DISPLAY_SETTINGS 114      // Settings > Display
+#define CMD_DISPLAY_SETTINGS 114      // Settings > Display: dialog 200
 #define CMD_EXIT 115                  // Events > Exit
 #define CMD_DATE_TIME 116             // Settings > Date and time
 #define CMD_TODO_TODAY 117      // To-do > Today: window 900 for today
@@ -26,7 +26,7 @@
 #define CMD_OPEN_TODO_MENU 136        // system menu: open the To-do pull-down
 #define CMD_OPEN_PHONE_MENU 137       // system menu: open the Phone book pull-down
 #define CMD_OPEN_SETTINGS_MENU 138    // system menu: open the Settings pull-down
-#define CMD_ALARM_LOCK_SETTINGS 140   // Settings > Alarm and lock
+#define CMD_ALARM_LOCK_SETTINGS 140   // Settings > Alarm and lock: dialog 3000
 #define CMD_LOCK_NOW 141              // Settings > Lock now; also the lock's hot key
 #define CMD_EXPORT_ICS 150       // Events > Export to iCalendar: file dialog, then the export
 #define CMD_IMPORT_ICS 151       // Events > Import from iCalendar: file dialog, then the import

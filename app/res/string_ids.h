@@ -81,5 +81,15 @@
 #define STR_PACKING_EVENTS 5637          // "Packing the event file..."
 #define STR_ARCHIVING_TODO 5638          // "Moving past to-do items to the archive..."
 #define STR_NO_DATA_DIRECTORY 5639      // the data folder cannot be made or entered: no data file is opened
-#define STR_NOTIFY_SNOOZE 5640          // the Snooze action of a reminder's desktop notification
-#define STR_NOTIFY_DISMISS 5641         // the Dismiss action of a reminder's desktop notification
+#define STR_LOCK_PASSWORD_LOST 5640     // the lock password could not be read back: the lock asks for none
+#define STR_LOCK_BY_SESSION 5641        // the lock could not hold the keyboard: the session's own locker was asked
+#define STR_LOCK_IMPOSSIBLE 5642        // the lock could not hold the keyboard and no session locker answered
+#define STR_DATA_DIRECTORY_TOO_LONG 5643  // alarm settings: the data directory is longer than the record holds
+#define STR_HOT_KEY_NOT_PRINTABLE 5644  // alarm settings: the hot key is not a printable character
+#define STR_PASSWORD_NOT_SET 5645       // alarm settings: the new password could not be hashed
+#define STR_CLOCK_NOT_PERMITTED 5646    // date and time: setting the clock was not permitted
+#define STR_CLOCK_AUTOMATIC 5647        // date and time: automatic time synchronisation is on
+#define STR_CLOCK_INVALID 5648          // date and time: the date or time was refused as invalid
+#define STR_CLOCK_NOT_SET 5649          // date and time: the clock could not be set for another reason
+#define STR_NOTIFY_SNOOZE 5650          // the Snooze action of a reminder's desktop notification
+#define STR_NOTIFY_DISMISS 5651         // the Dismiss action of a reminder's desktop notification

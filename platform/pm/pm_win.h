@@ -935,6 +935,27 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
 // Sounds the tone of rgfType (WA_*) through the tone service.
 BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 BOOL WinSetSysModalWindow(HWND hwndDesktop, HWND hwnd);
+// Shows the frame over every screen (override-redirect, on top, following screen changes) and
+// grabs keyboard and pointer for it, retrying for about two seconds; FALSE, with the frame
+// hidden again, when either grab cannot be had. Main thread.
+BOOL WinCoverScreens(HWND hwndFrame);
+// Releases the grabs of WinCoverScreens (destroying the frame does too).
+void WinUncoverScreens(void);
+// Asks the login manager to lock this session with the desktop's own locker (logind
+// LockSession on the system bus); FALSE when there is no such service or it refused.
+BOOL WinLockSession(void);
+
+// Results of WinSetSystemClock, posted as mp1.
+#define CLOCKSET_DONE 0
+#define CLOCKSET_NOT_PERMITTED 1  // no right to set the clock (refused, or authorisation cancelled)
+#define CLOCKSET_AUTOMATIC 2      // automatic time synchronisation is on
+#define CLOCKSET_INVALID 3        // the time was refused as invalid
+#define CLOCKSET_FAILED 4         // anything else
+// Sets the system clock to utcMicroseconds since 1970 (UTC): systemd-timedated SetTime on the
+// system bus (DBUS_SYSTEM_BUS_ADDRESS when set) with interactive authorisation, so the desktop's
+// polkit agent may ask; clock_settime only when no timedated answers. Returns at once and posts
+// msg to hwndNotify with mp1 one of CLOCKSET_*. Main thread. FALSE when nothing could be started.
+BOOL WinSetSystemClock(HWND hwndNotify, ULONG msg, int64_t utcMicroseconds);
 
 // ---- Hooks. ----
 #define HK_INPUT 1

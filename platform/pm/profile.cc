@@ -123,7 +123,8 @@ bool save(const Profile &profile) {
   }
   QSaveFile file(profilePath());
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(out) != out.size()) {
+  // Owner only: the profile holds the screen lock's password hash.
+  if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(out) != out.size()) {
     file.cancelWriting();
     return false;
   }

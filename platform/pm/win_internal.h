@@ -106,6 +106,9 @@ void timerDelivered(HWND hwnd, ULONG id);
 void timersDestroyWindow(HWND hwnd);
 // Makes sure a QApplication exists (tests call services before WinInitialize).
 bool pmEnsureApp();
+// The system bus: DBUS_SYSTEM_BUS_ADDRESS when set, else the machine's (system_bus.cc).
+class QDBusConnection;
+QDBusConnection pmSystemBus();
 
 // ---- Widgets (tk_widget.cc). ----
 // The widget of client, frame and dialog windows: turns Qt events into messages.

@@ -1,0 +1,227 @@
+// End to end on a private Xvfb: the input hook resets the idle count, the idle minutes lock the
+// screen, a key ends the lock, and a lock Lock now started releases its hook when it ends.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "common/lock_hookup.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
+#include "common/xvfb_test_util.h"
+#include "dos_module.h"
+#include "lock/lock_hook.h"
+#include "lock/lock_window.h"
+#include "pm_win.h"
+#include "res/string_ids.h"
+#include "test_temp_dir.h"
+
+namespace {
+
+pid_t xvfb = -1;
+HAB hab = 0;
+HWND client = 0;
+USHORT warningShown = 0;  // the last UM_WARNINGBOX's string
+
+// The main window's part in the lock: it installs and releases the hook.
+MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == UM_HOOKOFF) {
+    ReleaseLockHook(hwnd);
+    return 0;
+  }
+  if (msg == UM_WARNINGBOX) warningShown = SHORT1FROMMP(mp1);
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Runs the program's messages until done() holds or ten seconds pass.
+bool pumpUntil(const std::function<bool()> &done) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  QMSG qmsg;
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    while (WinPeekMsg(hab, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &qmsg);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return done();
+}
+
+void xdotool(const std::string &args) { ASSERT_EQ(system(("xdotool " + args).c_str()), 0) << args; }
+
+bool curtainShown() { return system("xdotool search --onlyvisible --name '^Hide$' >/dev/null 2>&1") == 0; }
+
+class IdleLockTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) return;
+    // The hot-key semaphore is named per runtime folder: one of its own beside other tests.
+    static TempDir runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    int number = StartXvfb(&xvfb);
+    if (number < 0) return;
+    setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    hab = WinInitialize(0);
+    WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "IdleLockClient", clientProc, 0, 0);
+    ULONG flags = FCF_TITLEBAR;
+    WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "IdleLockClient", "Idle test", 0, 0, 1, &client);
+    HwndClient = client;
+    DosQueryModuleHandle("TKPRINT", &HmodPrint);
+  }
+  static void TearDownTestSuite() {
+    if (xvfb > 0) {
+      kill(xvfb, SIGTERM);
+      waitpid(xvfb, nullptr, 0);
+    }
+  }
+  void SetUp() override {
+    if (!client) GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_NE(HmodPrint, (HMODULE)0) << "the input hook's module TKPRINT";
+    DefaultLockSettings(&LockSettings);
+    LockSettings.enabled = 1;
+    LockSettings.idleMinutes = 2;
+    InstallLockHook(client);
+    ASSERT_TRUE(LockHookInstalled());
+  }
+  void TearDown() override {
+    if (client) ReleaseLockHook(client);
+  }
+};
+
+TEST_F(IdleLockTest, KeysButtonsAndTheWheelHoldOffTheIdleLockWhichAKeyEnds) {
+  struct Activity {
+    const char *xdotool;
+  } activities[] = {{"key a"}, {"click 1"}, {"click 4"}, {"click 5"}};
+  for (const Activity &a : activities) {
+    SCOPED_TRACE(a.xdotool);
+    LockIdleTick(client, 0, 2);
+    ASSERT_EQ(*LockHookup.idleCounter, 1);
+    xdotool(a.xdotool);
+    EXPECT_TRUE(pumpUntil([] { return *LockHookup.idleCounter == 0; })) << "the activity was not seen";
+  }
+
+  // Only the ticks at second 0 count; the third passes the two idle minutes.
+  LockIdleTick(client, 0, 2);
+  LockIdleTick(client, 30, 2);
+  LockIdleTick(client, 0, 2);
+  EXPECT_FALSE(ScreenLocked);
+  LockIdleTick(client, 0, 2);
+  EXPECT_TRUE(ScreenLocked);
+  EXPECT_EQ(*LockHookup.idleCounter, 0);
+  ASSERT_TRUE(pumpUntil(curtainShown)) << "no lock window on the screen";
+
+  xdotool("key space");
+  EXPECT_TRUE(pumpUntil([] { return !ScreenLocked && !curtainShown(); })) << "a key did not end the lock";
+  EXPECT_TRUE(LockHookInstalled()) << "the lock is enabled: the hook stays";
+}
+
+TEST_F(IdleLockTest, LockNowWithTheLockDisabledReleasesTheHookWhenItEnds) {
+  LockSettings.enabled = 0;
+  ASSERT_TRUE(LockNow());
+  ASSERT_TRUE(pumpUntil(curtainShown));
+  xdotool("click 1");
+  EXPECT_TRUE(pumpUntil([] { return !LockHookInstalled(); }));
+  EXPECT_FALSE(ScreenLocked);
+  EXPECT_EQ(LockHookup.idleCounter, nullptr);
+}
+
+TEST_F(IdleLockTest, TheIdleLockComesWhileTheProgramIsMinimized) {
+  HWND frame = WinQueryWindow(client, QW_PARENT);
+  WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+  LockIdleTick(client, 0, 0);
+  ASSERT_TRUE(ScreenLocked);
+  EXPECT_TRUE(pumpUntil(curtainShown)) << "the lock was cancelled";
+  xdotool("key space");
+  EXPECT_TRUE(pumpUntil([] { return !ScreenLocked; }));
+  WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
+}
+
+// A stand-in for logind on a private system bus: answers LockSession and notes each call.
+const char kLogindStandIn[] = R"(
+import sys
+from gi.repository import Gio, GLib
+XML = """<node><interface name='org.freedesktop.login1.Manager'>
+<method name='LockSession'><arg type='s' direction='in'/></method></interface></node>"""
+def call(conn, sender, path, iface, method, params, invocation):
+    with open(sys.argv[1], 'a') as f:
+        f.write(method + ' ' + repr(params.unpack()) + '\n')
+    invocation.return_value(None)
+bus = Gio.DBusConnection.new_for_address_sync(sys.argv[2],
+    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+bus.register_object('/org/freedesktop/login1', Gio.DBusNodeInfo.new_for_xml(XML).interfaces[0], call, None, None)
+bus.call_sync('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus', 'RequestName',
+              GLib.Variant('(su)', ('org.freedesktop.login1', 4)), None, 0, -1, None)
+GLib.MainLoop().run()
+)";
+
+// Another client holding the keyboard: grabs it, says so in a file, and keeps it.
+const char kKeyboardHolder[] = R"(
+import ctypes as c, sys, time
+x = c.CDLL('libX11.so.6'); x.XOpenDisplay.restype = c.c_void_p; x.XDefaultRootWindow.restype = c.c_ulong
+d = c.c_void_p(x.XOpenDisplay(None))
+if x.XGrabKeyboard(d, c.c_ulong(x.XDefaultRootWindow(d)), 1, 1, 1, 0) == 0:
+    x.XFlush(d); open(sys.argv[1], 'w').write('held')
+time.sleep(60)
+)";
+
+// Runs a Python script with its arguments; answers its pid.
+pid_t startPython(const std::string &script, const std::string &arg1, const std::string &arg2 = "") {
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl("/usr/bin/python3", "python3", script.c_str(), arg1.c_str(), arg2.empty() ? nullptr : arg2.c_str(), nullptr);
+    _exit(127);
+  }
+  return pid;
+}
+
+void stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+TEST_F(IdleLockTest, WithoutTheKeyboardNoCurtainIsFakedAndLogindLocksTheSession) {
+  if (system("/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") != 0)
+    GTEST_SKIP() << "needs python3-gi and dbus-daemon";
+  TempDir dir;
+  dir.write("logind.py", kLogindStandIn);
+  dir.write("holder.py", kKeyboardHolder);
+  // A private bus as the system bus: its address and pid on the first two lines.
+  FILE *daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+  ASSERT_NE(daemon, nullptr);
+  char address[512] = {}, pid[32] = {};
+  ASSERT_NE(fgets(address, sizeof address, daemon), nullptr);
+  ASSERT_NE(fgets(pid, sizeof pid, daemon), nullptr);
+  pclose(daemon);
+  address[strcspn(address, "\n")] = 0;
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", address, 1);
+  std::string calls = dir.file("calls"), held = dir.file("held");
+  pid_t logind = startPython(dir.file("logind.py"), calls, address);
+  pid_t holder = startPython(dir.file("holder.py"), held);
+  std::string owned = std::string("dbus-send --bus='") + address + "' --print-reply --dest=org.freedesktop.DBus / "
+                      "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 2>/dev/null | grep -q true";
+  EXPECT_TRUE(pumpUntil([&] { return system(owned.c_str()) == 0; })) << "the stand-in did not start";
+  EXPECT_TRUE(pumpUntil([&] { return dir.read("held") == "held"; })) << "the other client has no grab";
+
+  warningShown = 0;
+  ASSERT_TRUE(LockNow());
+  EXPECT_TRUE(pumpUntil([&] { return dir.read("calls").find("LockSession") != std::string::npos; }))
+      << "logind was not asked";
+  EXPECT_TRUE(pumpUntil([] { return warningShown != 0; }));
+  EXPECT_EQ(warningShown, STR_LOCK_BY_SESSION);
+  EXPECT_FALSE(ScreenLocked);
+  EXPECT_FALSE(curtainShown()) << "a curtain without the keyboard";
+
+  stop(holder);
+  stop(logind);
+  kill(atoi(pid), SIGTERM);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The screen lock's input hook: the named semaphore and shared memory, WinSetHook and the hookup.
+#include "lock/lock_hook.h"
+
+#include "common/lock_hookup.h"
+#include "common/main_state.h"
+#include "common/messages.h"
+#include "common/preferences.h"
+#include "dos_module.h"
+#include "dos_shm.h"
+#include "lock/lock_window.h"
+#include "pm_win.h"
+
+// The names TKPRINT's input hook opens (its header is not below this folder).
+#define TKHOOK_MEM_NAME "\\SHAREMEM\\TKHOOK.MEM"
+#define LOCK_SEM_NAME "\\SEM32\\LOCK.SEM"
+
+namespace {
+
+BOOL32 installed = FALSE;
+HEV hotKeySem = 0;
+PVOID sharedBase = nullptr;
+PFN hookProc = nullptr;
+HWND client = 0;
+
+// The memory shared with the hook: a new one, or the one another instance made.
+APIRET openSharedMemory(void) {
+  APIRET rc = DosAllocSharedMem(&sharedBase, TKHOOK_MEM_NAME, 4, PAG_COMMIT | PAG_WRITE | PAG_READ);
+  if (rc == ERROR_ALREADY_EXISTS) rc = DosGetNamedSharedMem(&sharedBase, TKHOOK_MEM_NAME, PAG_READ | PAG_WRITE);
+  if (rc != NO_ERROR) sharedBase = nullptr;
+  return rc;
+}
+
+void closeSemaphore(void) {
+  DosCloseEventSem(hotKeySem);
+  hotKeySem = 0;
+}
+
+void freeSharedMemory(void) {
+  if (sharedBase) DosFreeMem(sharedBase);
+  sharedBase = nullptr;
+}
+
+}  // namespace
+
+void InstallLockHook(HWND hwndClient) {
+  if (installed) return;
+  if (DosCreateEventSem(LOCK_SEM_NAME, &hotKeySem, DC_SEM_SHARED, FALSE) != NO_ERROR) {
+    hotKeySem = 0;
+    PostErrorBox(5629);
+    return;
+  }
+  if (openSharedMemory() != NO_ERROR) {
+    closeSemaphore();
+    PostErrorBox(5628);
+    return;
+  }
+  HAB hab = WinQueryAnchorBlock(hwndClient);
+  if (!hab) {
+    closeSemaphore();
+    freeSharedMemory();
+    PostErrorBox(5630);
+    return;
+  }
+  if (!HmodPrint || DosQueryProcAddr(HmodPrint, 0, "HOOKPROC", &hookProc) != NO_ERROR ||
+      !WinSetHook(hab, 0, HK_INPUT, hookProc, HmodPrint)) {
+    closeSemaphore();
+    freeSharedMemory();
+    PostErrorBox(5629);
+    return;
+  }
+  installed = TRUE;
+  client = hwndClient;
+  volatile BYTE *shared = (volatile BYTE *)sharedBase;
+  *(volatile SHORT *)shared = 0;
+  shared[2] = (BYTE)LockSettings.hotKey;
+  LockHookup.hotKey = hotKeySem;
+  LockHookup.idleCounter = (volatile SHORT *)shared;
+  LockHookup.locked = &ScreenLocked;
+  LockHookup.createLockWindow = CreateLockWindow;
+}
+
+void ReleaseLockHook(HWND hwndClient) {
+  if (!installed) return;
+  closeSemaphore();
+  installed = FALSE;
+  WinReleaseHook(WinQueryAnchorBlock(hwndClient), 0, HK_INPUT, hookProc, HmodPrint);
+  LockHookup.idleCounter = nullptr;
+  LockHookup.hotKey = 0;
+  freeSharedMemory();
+}
+
+void SetLockHotKey(CHAR hotKey) {
+  if (installed) ((volatile BYTE *)sharedBase)[2] = (BYTE)hotKey;  // one byte: the hook reads it any time
+}
+
+BOOL32 LockHookInstalled(void) { return installed; }
+
+HWND LockClientWindow(void) { return client; }
