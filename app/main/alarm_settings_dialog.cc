@@ -1,4 +1,5 @@
-// The alarm and lock settings dialog (3000): chime with Test, data directory, snooze, screen lock.
+// The alarm and lock settings dialog (3000): chime with Test, data directory, snooze, screen lock,
+// desktop notifications.
 #include <stdlib.h>
 #include <string.h>
 
@@ -6,6 +7,7 @@
 
 #include "common/main_state.h"
 #include "common/messages.h"
+#include "common/notification_setting.h"
 #include "common/preferences.h"
 #include "dos_beep.h"
 #include "dos_thread.h"
@@ -54,6 +56,7 @@ void initialise(HWND hwnd) {
   setCheck(hwnd, ALARM_LOCK_ENABLED_ID, LockSettings.enabled != 0);
   setCheck(hwnd, ALARM_PASSWORD_REQUIRED_ID, LockSettings.passwordRequired != 0);
   setNumber(hwnd, ALARM_IDLE_MINUTES_ID, LockSettings.idleMinutes);
+  setCheck(hwnd, ALARM_NOTIFICATIONS_ID, QueryNotificationsOn() != FALSE);
   WinSendDlgItemMsg(hwnd, ALARM_PASSWORD_ID, EM_SETTEXTLIMIT, MPFROMSHORT(10), MPVOID);
   WinSendDlgItemMsg(hwnd, ALARM_HOT_KEY_ID, EM_SETTEXTLIMIT, MPFROMSHORT(1), MPVOID);
   const CHAR hotKey[2] = {(CHAR)toupper((unsigned char)LockSettings.hotKey), '\0'};
@@ -158,6 +161,7 @@ void accept(HWND hwnd) {
   Preferences = prefs;
   LockSettings = lock;
   SetLockHotKey(LockSettings.hotKey);
+  SetNotificationsOn(checked(hwnd, ALARM_NOTIFICATIONS_ID));
   if (wasEnabled != (LockSettings.enabled != 0))
     WinPostMsg(WinQueryWindow(hwnd, QW_OWNER), LockSettings.enabled ? UM_HOOKON : UM_HOOKOFF, MPVOID, MPVOID);
   WinDismissDlg(hwnd, DID_OK);

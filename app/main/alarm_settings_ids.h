@@ -14,3 +14,4 @@
 #define ALARM_PASSWORD_ID 3003         // entry: new password, always starts empty
 #define ALARM_PASSWORD_REQUIRED_ID 3006  // check box: the password unlocks, nothing else
 #define ALARM_HOT_KEY_ID 3007          // entry: the hot key used with Ctrl+Alt
+#define ALARM_NOTIFICATIONS_ID 3008     // check box: reminders also as desktop notifications

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/notification_setting.h"
 #include "lock/lock_password.h"
 #include "main/alarm_settings_form.h"
 #include "main/alarm_settings_ids.h"
@@ -187,6 +188,29 @@ TEST_F(AlarmSettingsTest, AnEmptyPasswordFieldKeepsThePasswordAndTheHotKeyShowsI
   EXPECT_EQ(LockSettings.passwordLength, 5);
   EXPECT_EQ(LockSettings.passwordRequired, 1);
   EXPECT_TRUE(boxes.empty());
+}
+
+// The notifications box shows the stored setting; OK stores what it says, Cancel nothing.
+TEST_F(AlarmSettingsTest, TheNotificationsBoxShowsAndStoresTheSetting) {
+  SetNotificationsOn(TRUE);
+  bool shown = false;
+  run([&](HWND d) {
+    shown = checked(d, ALARM_NOTIFICATIONS_ID);
+    check(d, ALARM_NOTIFICATIONS_ID, false);
+    press(d, DID_CANCEL);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(QueryNotificationsOn()) << "Cancel stored the box";
+  run([&](HWND d) {
+    check(d, ALARM_NOTIFICATIONS_ID, false);
+    press(d, DID_OK);
+  });
+  EXPECT_FALSE(QueryNotificationsOn());
+  run([&](HWND d) {
+    shown = checked(d, ALARM_NOTIFICATIONS_ID);
+    press(d, DID_CANCEL);
+  });
+  EXPECT_FALSE(shown);
 }
 
 // Test plays the corrected chime on a worker: the dialog answers meanwhile, the button is

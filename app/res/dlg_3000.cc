@@ -1,4 +1,4 @@
-// Dialog 3000, the alarm and lock settings: hourly chime with Test, data directory, snooze, screen lock.
+// Dialog 3000, the alarm and lock settings: hourly chime with Test, data directory, snooze, screen lock, notifications.
 #include "dlg_styles.h"
 #include "main/alarm_settings_ids.h"
 
@@ -8,8 +8,8 @@ using namespace dlg;
 
 const ULONG kNumber = kField | ES_AUTOSCROLL;
 
-// Rows from the top: the chime group, the data directory, the snooze, the lock group, a free row
-// above the buttons (kept for one more check box), the buttons.
+// Rows from the top: the chime group, the data directory, the snooze, the lock group, the desktop
+// notifications, the buttons.
 const TkDlgItem kItems[] = {
     {WC_STATIC, "Hourly chime", kGroupBox, 0, 8, 150, 292, 50},
     {WC_BUTTON, "Chime every hour", kCheck | WS_GROUP, ALARM_CHIME_ON_ID, 16, 176, 120, 10},
@@ -33,6 +33,7 @@ const TkDlgItem kItems[] = {
     {WC_BUTTON, "Password required to unlock", kCheck | WS_GROUP, ALARM_PASSWORD_REQUIRED_ID, 160, 66, 134, 10},
     {WC_STATIC, "Hot key: Ctrl+Alt+", kLabel | WS_GROUP, 0, 16, 48, 74, 10},
     {WC_ENTRYFIELD, "", kField, ALARM_HOT_KEY_ID, 92, 47, 16, 12},
+    {WC_BUTTON, "Show reminders as desktop notifications", kCheck | WS_GROUP, ALARM_NOTIFICATIONS_ID, 8, 26, 200, 10},
     {WC_BUTTON, "OK", kDefault, DID_OK, 8, 8, 56, 14},
     {WC_BUTTON, "Cancel", kButton, DID_CANCEL, 70, 8, 56, 14},
 };
