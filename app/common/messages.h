@@ -22,6 +22,7 @@
 #define UM_NOTIFYANSWER 0x1030 // reminder window: its notification was answered; mp1 its id, mp2 the
                                // action (0 Snooze, 1 Dismiss) or TK_NOTIFY_CLOSED
 #define UM_CHIMEPLAYED 0x1031  // alarm settings dialog: the chime of Test has been played
+#define UM_CLOCKSET 0x1032     // date and time dialog: the clock was set or refused; mp1 CLOCKSET_*
 
 // Sizes of the texts the helpers load and of the shared file-name buffer (terminator included).
 #define MESSAGE_TEXT_SIZE 181

@@ -7,6 +7,7 @@
 #include "common/month_calendar.h"
 #include "common/phone_hookup.h"
 #include "common/preferences.h"
+#include "datetime/date_time_dialog.h"
 #include "dos_sem.h"
 #include "events/alarm_queue.h"
 #include "events/event_browser.h"
@@ -158,7 +159,12 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       exitProgram(hwndClient);
       break;
     case CMD_DATE_TIME:
-      if (HwndDateTimeDialog) WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
+      if (HwndDateTimeDialog) {
+        WinSetFocus(HWND_DESKTOP, HwndDateTimeDialog);
+        break;
+      }
+      DateTimeDialog(hwndClient);
+      ClockForceFullRedraw();  // the time may have changed
       break;
     case CMD_TODO_TODAY:
     case CMD_TODO_DATE:

@@ -23,3 +23,4 @@
 #define HELP_PANEL_PHONE_ENTRY 8401     // a phone book entry
 #define HELP_PANEL_PHONE_LIST 8402      // the phone book list
 #define HELP_PANEL_PHONE_LISTING 8403   // the phone book listing
+#define HELP_PANEL_DATE_TIME 8500       // the date and time dialog

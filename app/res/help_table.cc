@@ -1,5 +1,6 @@
 // Help table 99: the extended help panel of the main window and of each dialog.
 #include "common/month_calendar_ids.h"
+#include "datetime/date_time_ids.h"
 #include "events/event_browser_ids.h"
 #include "events/event_files_ids.h"
 #include "events/month_day_ids.h"
@@ -44,5 +45,6 @@ extern "C" const TkHelpTableEntry TkHelpTable99[] = {
     {PHONE_VIEW_DIALOG_ID, HELP_PANEL_PHONE_ENTRY},
     {PHONE_LIST_DIALOG_ID, HELP_PANEL_PHONE_LIST},
     {LISTING_DIALOG_ID, HELP_PANEL_PHONE_LISTING},
+    {DATE_TIME_DIALOG_ID, HELP_PANEL_DATE_TIME},
     {0, 0},
 };
