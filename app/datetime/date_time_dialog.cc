@@ -2,6 +2,7 @@
 // digits; OK sets the system clock through timedated and reports what came of it.
 #include "datetime/date_time_dialog.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -43,13 +44,21 @@ void followClock(DATETIMEFIELDS *f) {
   }
 }
 
+// Shows an area's text; a screen reader hears what the area is and what it shows.
+void showArea(HWND hwnd, BOOL32 time, PCSZ text) {
+  CHAR name[48];
+  snprintf(name, sizeof name, "%s %s", time ? "Time" : "Date", text);
+  WinSetWindowText(area(hwnd, time), text);
+  WinSetAccessibleName(area(hwnd, time), name);
+}
+
 void draw(HWND hwnd, const DATETIMESTATE *state) {
   const BOOL32 zero = National.leadingZero != 0;
   CHAR text[40];
   TimeAreaText(&state->fields, zero, National.timeSeparator[0], National.am, National.pm, text, sizeof text);
-  WinSetWindowText(area(hwnd, TRUE), text);
+  showArea(hwnd, TRUE, text);
   DateAreaText(&state->fields, zero, National.dateSeparator[0], text, sizeof text);
-  WinSetWindowText(area(hwnd, FALSE), text);
+  showArea(hwnd, FALSE, text);
 }
 
 // Selects a field; the focus goes to its group's area when it was elsewhere in this dialog.
@@ -171,6 +180,8 @@ void init(HWND hwnd, DATETIMESTATE *state) {
   // The scroll bars work as up and down arrows: range 1-3, always back at 2.
   for (ULONG id : {DATE_TIME_TIME_SCROLL_ID, DATE_TIME_DATE_SCROLL_ID})
     WinSendDlgItemMsg(hwnd, id, SBM_SETSCROLLBAR, MPFROMSHORT(2), MPFROM2SHORT(1, 3));
+  WinSetAccessibleName(WinWindowFromID(hwnd, DATE_TIME_TIME_SCROLL_ID), "Change the time");
+  WinSetAccessibleName(WinWindowFromID(hwnd, DATE_TIME_DATE_SCROLL_ID), "Change the date");
   draw(hwnd, state);
   CentreDialog(hwnd);
 }
@@ -216,8 +227,9 @@ MRESULT DateTimeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_VSCROLL: {
       const USHORT how = SHORT2FROMMP(mp2);
       const BOOL32 up = how == SB_LINEUP || how == SB_PAGEUP;
-      if (state && (up || how == SB_LINEDOWN || how == SB_PAGEDOWN))
-        step(hwnd, state, SHORT1FROMMP(mp1) == DATE_TIME_TIME_SCROLL_ID, up);
+      const USHORT id = SHORT1FROMMP(mp1);
+      if (state && (up || how == SB_LINEDOWN || how == SB_PAGEDOWN)) step(hwnd, state, id == DATE_TIME_TIME_SCROLL_ID, up);
+      WinSendDlgItemMsg(hwnd, id, SBM_SETPOS, MPFROMSHORT(2), MPVOID);  // back in the middle for the next step
       return 0;
     }
     case UM_CLOCKSET:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "datetime/date_time_ids.h"
 #include "events/event_browser_ids.h"
 #include "events/queue_view.h"
 #include "main/logo_ids.h"
@@ -53,6 +54,8 @@ TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
   for (const std::string &box : boxes) EXPECT_NE(box, helpFailed);
   EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), (ULONG)LOGO_DIALOG_ID), 2);
   EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), (ULONG)QUEUE_VIEW_DIALOG_ID), 1);
+  EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), (ULONG)DATE_TIME_DIALOG_ID), 1);
+  EXPECT_EQ(HwndDateTimeDialog, 0u) << "cleared when the date and time dialog ended";
   EXPECT_EQ(ProgressDialogOpen(), 0u);
   DestroyHelp();
 
