@@ -62,7 +62,7 @@ void draw(HWND hwnd, const DATETIMESTATE *state) {
 }
 
 // Selects a field; the focus goes to its group's area when it was elsewhere in this dialog.
-void select(HWND hwnd, DATETIMESTATE *state, SHORT field) {
+void pick(HWND hwnd, DATETIMESTATE *state, SHORT field) {
   const SHORT old = state->fields.current;
   const BOOL32 otherGroup = old == DTF_NONE || IsTimeField(old) != IsTimeField(field);
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
@@ -76,29 +76,29 @@ void step(HWND hwnd, DATETIMESTATE *state, BOOL32 time, BOOL32 up) {
   const BOOL32 inGroup = time ? IsTimeField(f->current) : IsDateField(f->current);
   if (!inGroup) {
     const SHORT date = up ? FirstDateField(f->dateOrder) : LastDateField(f->dateOrder);
-    return select(hwnd, state, time ? (up ? DTF_HOURS : DTF_SECONDS) : date);
+    return pick(hwnd, state, time ? (up ? DTF_HOURS : DTF_SECONDS) : date);
   }
   if (time) StepTime(f, up);
   else StepDate(f, up);
   draw(hwnd, state);
 }
 
-// An arrow key in an area: with no field selected, up and down pick the group's first or last
-// field and left and right start from the group's end; otherwise up and down step the field.
+// An arrow key in an area: with no field of its group selected, up and down pick the group's
+// first or last field and left and right start from the group's end; otherwise up and down step
+// the field and left and right move to its neighbour.
 void arrow(HWND hwnd, DATETIMESTATE *state, BOOL32 time, USHORT vk) {
   DATETIMEFIELDS *f = &state->fields;
-  const BOOL32 none = f->current == DTF_NONE;
+  const BOOL32 none = time ? !IsTimeField(f->current) : !IsDateField(f->current);
   const SHORT first = time ? DTF_HOURS : FirstDateField(f->dateOrder);
   const SHORT last = time ? DTF_SECONDS : LastDateField(f->dateOrder);
   switch (vk) {
     case VK_UP:
     case VK_DOWN:
-      if (none) return select(hwnd, state, vk == VK_UP ? first : last);
-      return step(hwnd, state, IsTimeField(f->current), vk == VK_UP);
+      return step(hwnd, state, time, vk == VK_UP);
     case VK_LEFT:
-      return select(hwnd, state, NeighbourField(f->dateOrder, none ? (time ? last : first) : f->current, FALSE));
+      return pick(hwnd, state, NeighbourField(f->dateOrder, none ? (time ? last : first) : f->current, FALSE));
     case VK_RIGHT:
-      return select(hwnd, state, NeighbourField(f->dateOrder, none ? (time ? first : last) : f->current, TRUE));
+      return pick(hwnd, state, NeighbourField(f->dateOrder, none ? (time ? first : last) : f->current, TRUE));
   }
 }
 
@@ -122,8 +122,8 @@ BOOL32 key(HWND hwnd, DATETIMESTATE *state, MPARAM mp1, MPARAM mp2) {
 // After Tab or Backtab the area that took the focus selects its group's first field.
 void focusMoved(HWND hwnd, DATETIMESTATE *state) {
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
-  if (focus == area(hwnd, FALSE)) select(hwnd, state, FirstDateField(state->fields.dateOrder));
-  else if (focus == area(hwnd, TRUE)) select(hwnd, state, DTF_HOURS);
+  if (focus == area(hwnd, FALSE)) pick(hwnd, state, FirstDateField(state->fields.dateOrder));
+  else if (focus == area(hwnd, TRUE)) pick(hwnd, state, DTF_HOURS);
 }
 
 // The local time OK sets: the edited groups from the fields, the others and the hundredths from
