@@ -66,7 +66,8 @@ void pick(HWND hwnd, DATETIMESTATE *state, SHORT field) {
   const SHORT old = state->fields.current;
   const BOOL32 otherGroup = old == DTF_NONE || IsTimeField(old) != IsTimeField(field);
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
-  if (field != DTF_NONE && otherGroup && focus && WinIsChild(focus, hwnd)) WinSetFocus(HWND_DESKTOP, area(hwnd, IsTimeField(field)));
+  if (field != DTF_NONE && otherGroup && focus && WinIsChild(focus, hwnd))
+    WinSetFocus(HWND_DESKTOP, area(hwnd, IsTimeField(field)));
   SelectField(&state->fields, field);
   draw(hwnd, state);
 }
@@ -78,8 +79,10 @@ void step(HWND hwnd, DATETIMESTATE *state, BOOL32 time, BOOL32 up) {
     const SHORT date = up ? FirstDateField(f->dateOrder) : LastDateField(f->dateOrder);
     return pick(hwnd, state, time ? (up ? DTF_HOURS : DTF_SECONDS) : date);
   }
-  if (time) StepTime(f, up);
-  else StepDate(f, up);
+  if (time)
+    StepTime(f, up);
+  else
+    StepDate(f, up);
   draw(hwnd, state);
 }
 
@@ -122,8 +125,10 @@ BOOL32 key(HWND hwnd, DATETIMESTATE *state, MPARAM mp1, MPARAM mp2) {
 // After Tab or Backtab the area that took the focus selects its group's first field.
 void focusMoved(HWND hwnd, DATETIMESTATE *state) {
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
-  if (focus == area(hwnd, FALSE)) pick(hwnd, state, FirstDateField(state->fields.dateOrder));
-  else if (focus == area(hwnd, TRUE)) pick(hwnd, state, DTF_HOURS);
+  if (focus == area(hwnd, FALSE))
+    pick(hwnd, state, FirstDateField(state->fields.dateOrder));
+  else if (focus == area(hwnd, TRUE))
+    pick(hwnd, state, DTF_HOURS);
 }
 
 // The local time OK sets: the edited groups from the fields, the others and the hundredths from
@@ -188,8 +193,10 @@ void init(HWND hwnd, DATETIMESTATE *state) {
 
 MRESULT command(HWND hwnd, DATETIMESTATE *state, USHORT id) {
   if (state->setting) return 0;
-  if (id == DID_OK) ok(hwnd, state);
-  else if (id == DID_CANCEL) WinDismissDlg(hwnd, DID_CANCEL);
+  if (id == DID_OK)
+    ok(hwnd, state);
+  else if (id == DID_CANCEL)
+    WinDismissDlg(hwnd, DID_CANCEL);
   return 0;
 }
 
@@ -220,7 +227,8 @@ MRESULT DateTimeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       const HWND before = WinQueryFocus(HWND_DESKTOP);
       MRESULT used = WinDefDlgProc(hwnd, msg, mp1, mp2);
       const USHORT vk = SHORT2FROMMP(mp2);
-      if (!(SHORT1FROMMP(mp1) & KC_KEYUP) && (vk == VK_TAB || vk == VK_BACKTAB) && WinQueryFocus(HWND_DESKTOP) != before)
+      if (!(SHORT1FROMMP(mp1) & KC_KEYUP) && (vk == VK_TAB || vk == VK_BACKTAB) &&
+          WinQueryFocus(HWND_DESKTOP) != before)
         focusMoved(hwnd, state);
       return used;
     }
@@ -228,7 +236,8 @@ MRESULT DateTimeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       const USHORT how = SHORT2FROMMP(mp2);
       const BOOL32 up = how == SB_LINEUP || how == SB_PAGEUP;
       const USHORT id = SHORT1FROMMP(mp1);
-      if (state && (up || how == SB_LINEDOWN || how == SB_PAGEDOWN)) step(hwnd, state, id == DATE_TIME_TIME_SCROLL_ID, up);
+      if (state && (up || how == SB_LINEDOWN || how == SB_PAGEDOWN))
+        step(hwnd, state, id == DATE_TIME_TIME_SCROLL_ID, up);
       WinSendDlgItemMsg(hwnd, id, SBM_SETPOS, MPFROMSHORT(2), MPVOID);  // back in the middle for the next step
       return 0;
     }

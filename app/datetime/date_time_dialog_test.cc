@@ -38,7 +38,9 @@ int64_t utcOf(int year, int month, int day, int hours, int minutes, int seconds)
   return (int64_t)timegm(&t) - 3600;
 }
 
-std::string setTimeCall(int64_t utcSeconds) { return "SetTime (" + std::to_string(utcSeconds * 1000000) + ", False, True)\n"; }
+std::string setTimeCall(int64_t utcSeconds) {
+  return "SetTime (" + std::to_string(utcSeconds * 1000000) + ", False, True)\n";
+}
 
 class DateTimeDialogTest : public testing::Test {
  protected:
@@ -78,8 +80,10 @@ class DateTimeDialogTest : public testing::Test {
     TkFakeClockClear();
     National = savedNational;
     Preferences = savedPreferences;
-    if (hadZone) setenv("TZ", savedZone.c_str(), 1);
-    else unsetenv("TZ");
+    if (hadZone)
+      setenv("TZ", savedZone.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -101,14 +105,22 @@ class DateTimeDialogTest : public testing::Test {
   // { } the date scroll bar, O OK, C Cancel, any other character typed as it is.
   static void keys(HWND dlg, const char *script) {
     for (const char *k = script; *k; ++k) {
-      const USHORT vk = *k == 'T' ? VK_TAB : *k == 'B' ? VK_BACKTAB : *k == 'U' ? VK_UP : *k == 'D' ? VK_DOWN
-                        : *k == 'L' ? VK_LEFT : *k == 'R' ? VK_RIGHT : 0;
-      if (vk) WinSendMsg(dlg, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, vk));
+      const USHORT vk = *k == 'T'   ? VK_TAB
+                        : *k == 'B' ? VK_BACKTAB
+                        : *k == 'U' ? VK_UP
+                        : *k == 'D' ? VK_DOWN
+                        : *k == 'L' ? VK_LEFT
+                        : *k == 'R' ? VK_RIGHT
+                                    : 0;
+      if (vk)
+        WinSendMsg(dlg, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, vk));
       else if (*k == '^' || *k == 'v' || *k == '{' || *k == '}')
-        WinSendMsg(dlg, WM_VSCROLL, MPFROMSHORT(*k == '^' || *k == 'v' ? DATE_TIME_TIME_SCROLL_ID : DATE_TIME_DATE_SCROLL_ID),
+        WinSendMsg(dlg, WM_VSCROLL,
+                   MPFROMSHORT(*k == '^' || *k == 'v' ? DATE_TIME_TIME_SCROLL_ID : DATE_TIME_DATE_SCROLL_ID),
                    MPFROM2SHORT(0, *k == '^' || *k == '{' ? SB_LINEUP : SB_LINEDOWN));
       else if (*k == 'O' || *k == 'C')
-        WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(*k == 'O' ? DID_OK : DID_CANCEL), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+        WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(*k == 'O' ? DID_OK : DID_CANCEL),
+                   MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
       else
         WinSendMsg(dlg, WM_CHAR, MPFROMSH2CH(KC_CHAR, 1, 0), MPFROM2SHORT((UCHAR)*k, 0));
       PmTestPumpEvents();
@@ -144,23 +156,23 @@ TEST_F(DateTimeDialogTest, KeysAndScrollBarsGiveTheTimeSet) {
     int64_t set;  // UTC seconds; 0: nothing set
     ULONG warnings;
   } cases[] = {
-      {"U", 0, utcOf(2026, 12, 14, 9, 30, 15), 0},     // selecting a field freezes and sets the time shown
+      {"U", 0, utcOf(2026, 12, 14, 9, 30, 15), 0},  // selecting a field freezes and sets the time shown
       {"UU", 0, utcOf(2026, 12, 14, 10, 30, 15), 0},
       {"DD", 0, utcOf(2026, 12, 14, 9, 30, 14), 0},    // down selects the seconds first
       {"RU", 0, utcOf(2026, 12, 14, 9, 31, 15), 0},    // right from nothing: the minutes
       {"LLD", 0, utcOf(2026, 12, 14, 8, 30, 15), 0},   // left from nothing: minutes, then hours
       {"RRR5", 0, utcOf(2026, 12, 14, 5, 30, 15), 0},  // right wraps from seconds to hours
       {"U23", 0, utcOf(2026, 12, 14, 23, 30, 15), 0},
-      {"U24", 0, utcOf(2026, 12, 14, 2, 30, 15), 1},   // 24 refused: the first digit stays
-      {"Ux", 0, utcOf(2026, 12, 14, 9, 30, 15), 1},    // not a digit
-      {"x", 0, 0, 1},                                   // nothing edited: nothing set
-      {"TU", 0, utcOf(2026, 1, 14, 9, 30, 15), 0},     // Tab selects the month, which wraps
-      {"T{", 1, utcOf(2026, 12, 15, 9, 30, 15), 0},    // day first
-      {"TD", 2, utcOf(2025, 12, 14, 9, 30, 15), 0},    // year first
+      {"U24", 0, utcOf(2026, 12, 14, 2, 30, 15), 1},  // 24 refused: the first digit stays
+      {"Ux", 0, utcOf(2026, 12, 14, 9, 30, 15), 1},   // not a digit
+      {"x", 0, 0, 1},                                 // nothing edited: nothing set
+      {"TU", 0, utcOf(2026, 1, 14, 9, 30, 15), 0},    // Tab selects the month, which wraps
+      {"T{", 1, utcOf(2026, 12, 15, 9, 30, 15), 0},   // day first
+      {"TD", 2, utcOf(2025, 12, 14, 9, 30, 15), 0},   // year first
       {"T95", 2, utcOf(1995, 12, 14, 9, 30, 15), 0},
       {"TR02R32", 2, utcOf(2026, 2, 13, 9, 30, 15), 1},  // 3 makes 13 of 14; 32 refused
-      {"TBU", 0, utcOf(2026, 12, 14, 10, 30, 15), 0},  // Backtab to the time: hours
-      {"^^", 0, utcOf(2026, 12, 14, 10, 30, 15), 0},  // the first step selects
+      {"TBU", 0, utcOf(2026, 12, 14, 10, 30, 15), 0},    // Backtab to the time: hours
+      {"^^", 0, utcOf(2026, 12, 14, 10, 30, 15), 0},     // the first step selects
       {"vv", 0, utcOf(2026, 12, 14, 9, 30, 14), 0},
       {"}}", 0, utcOf(2025, 12, 14, 9, 30, 15), 0},
       {"{R", 0, utcOf(2026, 12, 14, 9, 30, 15), 0},

@@ -54,9 +54,8 @@ void appendField(const DATETIMEFIELDS *f, SHORT field, BOOL32 leadingZero, CHAR 
 }  // namespace
 
 void DateFieldOrder(LONG dateOrder, SHORT out[3]) {
-  static const SHORT kOrders[3][3] = {{DTF_MONTH, DTF_DAY, DTF_YEAR},
-                                      {DTF_DAY, DTF_MONTH, DTF_YEAR},
-                                      {DTF_YEAR, DTF_MONTH, DTF_DAY}};
+  static const SHORT kOrders[3][3] = {
+      {DTF_MONTH, DTF_DAY, DTF_YEAR}, {DTF_DAY, DTF_MONTH, DTF_YEAR}, {DTF_YEAR, DTF_MONTH, DTF_DAY}};
   const SHORT *order = kOrders[dateOrder >= 0 && dateOrder <= 2 ? dateOrder : 0];
   for (int i = 0; i < 3; ++i) out[i] = order[i];
 }
@@ -101,15 +100,19 @@ void StepDate(DATETIMEFIELDS *f, BOOL32 up) {
   const SHORT value = (SHORT)(f->value[c] + (up ? 1 : -1));
   if (c == DTF_MONTH) f->value[c] = wrap(value, 1, 12);
   if (c == DTF_YEAR) f->value[c] = wrap(value, kFirstYear, kLastYear);
-  if (c == DTF_DAY) f->value[c] = wrap(value, 1, DaysOfMonth(f->value[DTF_YEAR], f->value[DTF_MONTH]));
-  else clampDay(f);
+  if (c == DTF_DAY)
+    f->value[c] = wrap(value, 1, DaysOfMonth(f->value[DTF_YEAR], f->value[DTF_MONTH]));
+  else
+    clampDay(f);
 }
 
 BOOL32 TypeDigit(DATETIMEFIELDS *f, int d) {
   const SHORT c = f->current;
   if (!IsTimeField(c) && !IsDateField(c)) return TRUE;
-  if (IsTimeField(c)) f->timeEdited = TRUE;
-  else f->dateEdited = TRUE;
+  if (IsTimeField(c))
+    f->timeEdited = TRUE;
+  else
+    f->dateEdited = TRUE;
   const SHORT value = typedValue(f, c, d, f->digitField != c);
   if (value < 0) {
     f->digitField = DTF_NONE;

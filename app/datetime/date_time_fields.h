@@ -12,13 +12,13 @@
 #define DTF_NONE (-1)
 
 typedef struct DATETIMEFIELDS {
-  SHORT value[6];       // hours 0-23, minutes, seconds, month, day, year (four digits)
-  SHORT current;        // selected field or DTF_NONE
-  SHORT digitField;     // field the last digit went into, DTF_NONE when the next digit starts afresh
-  BOOL32 timeEdited;    // the time group no longer follows the clock; OK sets it
-  BOOL32 dateEdited;    // the same for the date group
-  LONG dateOrder;       // national "iDate": 0 month-day-year, 1 day-month-year, 2 year-month-day
-  BOOL32 twelveHour;    // hours typed and shown in the 12-hour form
+  SHORT value[6];     // hours 0-23, minutes, seconds, month, day, year (four digits)
+  SHORT current;      // selected field or DTF_NONE
+  SHORT digitField;   // field the last digit went into, DTF_NONE when the next digit starts afresh
+  BOOL32 timeEdited;  // the time group no longer follows the clock; OK sets it
+  BOOL32 dateEdited;  // the same for the date group
+  LONG dateOrder;     // national "iDate": 0 month-day-year, 1 day-month-year, 2 year-month-day
+  BOOL32 twelveHour;  // hours typed and shown in the 12-hour form
 } DATETIMEFIELDS;
 
 inline BOOL32 IsTimeField(SHORT field) { return field >= DTF_HOURS && field <= DTF_SECONDS; }

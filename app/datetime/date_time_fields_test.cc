@@ -47,8 +47,13 @@ TEST(DateTimeFields, StepsAndDigitsGiveTheseValues) {
       {"minutes 6 1 refused", {0, 42, 0, 1, 1, 2026}, DTF_MINUTES, 0, "61", {0, 46, 0, 1, 1, 2026}, 1},
       {"minutes 6 0 refused", {0, 42, 0, 1, 1, 2026}, DTF_MINUTES, 0, "60", {0, 46, 0, 1, 1, 2026}, 1},
       {"minutes 5 9", {0, 42, 0, 1, 1, 2026}, DTF_MINUTES, 0, "59", {0, 59, 0, 1, 1, 2026}, 0},
-      {"after a refusal the next digit starts afresh", {0, 42, 0, 1, 1, 2026}, DTF_MINUTES, 0, "617",
-       {0, 47, 0, 1, 1, 2026}, 1},
+      {"after a refusal the next digit starts afresh",
+       {0, 42, 0, 1, 1, 2026},
+       DTF_MINUTES,
+       0,
+       "617",
+       {0, 47, 0, 1, 1, 2026},
+       1},
       {"hours 2 4 refused", {10, 0, 0, 1, 1, 2026}, DTF_HOURS, 0, "24", {12, 0, 0, 1, 1, 2026}, 1},
       {"hours 2 3", {10, 0, 0, 1, 1, 2026}, DTF_HOURS, 0, "23", {23, 0, 0, 1, 1, 2026}, 0},
       {"hours 29 refused at once", {20, 0, 0, 1, 1, 2026}, DTF_HOURS, 0, "9", {20, 0, 0, 1, 1, 2026}, 1},
@@ -65,8 +70,10 @@ TEST(DateTimeFields, StepsAndDigitsGiveTheseValues) {
     DATETIMEFIELDS f = fieldsAt(c.start, c.field, 0, c.twelveHour);
     int refused = 0;
     for (const char *s = c.script; *s; ++s) {
-      if (*s == '+' || *s == '-') (IsTimeField(f.current) ? StepTime : StepDate)(&f, *s == '+');
-      else if (!TypeDigit(&f, *s - '0')) ++refused;
+      if (*s == '+' || *s == '-')
+        (IsTimeField(f.current) ? StepTime : StepDate)(&f, *s == '+');
+      else if (!TypeDigit(&f, *s - '0'))
+        ++refused;
     }
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.value[i], c.want[i]) << c.what << ", field " << i;
     EXPECT_EQ(refused, c.refused) << c.what;
@@ -94,7 +101,8 @@ TEST(DateTimeFields, AStepWithoutAFieldSelectsOne) {
 
 TEST(DateTimeFields, NeighboursWrapWithinTheirGroupInTheDateOrder) {
   // For each order: the fields from left to right; right of the last is the first and back.
-  const SHORT orders[3][3] = {{DTF_MONTH, DTF_DAY, DTF_YEAR}, {DTF_DAY, DTF_MONTH, DTF_YEAR}, {DTF_YEAR, DTF_MONTH, DTF_DAY}};
+  const SHORT orders[3][3] = {
+      {DTF_MONTH, DTF_DAY, DTF_YEAR}, {DTF_DAY, DTF_MONTH, DTF_YEAR}, {DTF_YEAR, DTF_MONTH, DTF_DAY}};
   for (LONG order = 0; order < 3; ++order) {
     const SHORT(&o)[3] = orders[order];
     for (int i = 0; i < 3; ++i) {

@@ -24,5 +24,5 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog2300 = {"Date and Time", kFrame, FS_DLGBORDER, 0, 0, 142, 74, nullptr,
-                                               DLG_ITEMS(kItems)};
+extern "C" const TkDlgTemplate TkDialog2300 = {"Date and Time", kFrame,           FS_DLGBORDER, 0, 0, 142, 74,
+                                               nullptr,         DLG_ITEMS(kItems)};

@@ -58,8 +58,6 @@ TEST_F(SystemClockTest, TimedatedGetsTheUtcTimeInteractivelyAndItsRefusalsAreNam
 
 // Without timedated the clock is set directly. A time the kernel refuses before any right is
 // checked (a negative fraction of a second) shows that path without moving the machine's clock.
-TEST_F(SystemClockTest, WithoutTimedatedTheClockIsSetDirectly) {
-  EXPECT_EQ(setClock(-1), CLOCKSET_INVALID);
-}
+TEST_F(SystemClockTest, WithoutTimedatedTheClockIsSetDirectly) { EXPECT_EQ(setClock(-1), CLOCKSET_INVALID); }
 
 }  // namespace

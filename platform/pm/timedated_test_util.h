@@ -41,8 +41,9 @@ GLib.MainLoop().run()
 
   // Whether this machine can run the stand-in (python3-gi and dbus-daemon).
   static bool available() {
-    return system("/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") ==
-           0;
+    return system(
+               "/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon "
+               ">/dev/null") == 0;
   }
   // Starts a private bus and makes it the system bus of this process.
   bool startBus() {
@@ -68,8 +69,10 @@ GLib.MainLoop().run()
             busAddress_.c_str(), error.c_str(), nullptr);
       _exit(127);
     }
-    const std::string owned = "dbus-send --bus='" + busAddress_ + "' --print-reply --dest=org.freedesktop.DBus / "
-                              "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.timedate1 2>/dev/null | grep -q true";
+    const std::string owned =
+        "dbus-send --bus='" + busAddress_ +
+        "' --print-reply --dest=org.freedesktop.DBus / "
+        "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.timedate1 2>/dev/null | grep -q true";
     return PmTestPumpUntil([&] { return system(owned.c_str()) == 0; });
   }
   void stop() {
