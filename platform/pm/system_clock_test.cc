@@ -41,7 +41,8 @@ class SystemClockTest : public PmTest {
  protected:
   void SetUp() override {
     PmTest::SetUp();
-    if (system("/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") !=
+    if (system(
+            "/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") !=
         0)
       GTEST_SKIP() << "needs python3-gi and dbus-daemon";
     dir.write("timedated.py", kTimedatedStandIn);
@@ -71,8 +72,10 @@ class SystemClockTest : public PmTest {
             busAddress.c_str(), error.c_str(), nullptr);
       _exit(127);
     }
-    const std::string owned = "dbus-send --bus='" + busAddress + "' --print-reply --dest=org.freedesktop.DBus / "
-                              "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.timedate1 2>/dev/null | grep -q true";
+    const std::string owned =
+        "dbus-send --bus='" + busAddress +
+        "' --print-reply --dest=org.freedesktop.DBus / "
+        "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.timedate1 2>/dev/null | grep -q true";
     return PmTestPumpUntil([&] { return system(owned.c_str()) == 0; });
   }
   void stopTimedated() {
@@ -120,8 +123,6 @@ TEST_F(SystemClockTest, TimedatedGetsTheUtcTimeInteractivelyAndItsRefusalsAreNam
 
 // Without timedated the clock is set directly. A time the kernel refuses before any right is
 // checked (a negative fraction of a second) shows that path without moving the machine's clock.
-TEST_F(SystemClockTest, WithoutTimedatedTheClockIsSetDirectly) {
-  EXPECT_EQ(setClock(-1), CLOCKSET_INVALID);
-}
+TEST_F(SystemClockTest, WithoutTimedatedTheClockIsSetDirectly) { EXPECT_EQ(setClock(-1), CLOCKSET_INVALID); }
 
 }  // namespace
