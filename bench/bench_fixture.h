@@ -1,4 +1,5 @@
-// The benchmarks' fixtures: large event files made once on tmpfs and kept on disk, and the SQLite peer's table of events.
+// The benchmarks' fixtures: large event files made once on tmpfs and kept on disk, and the SQLite peer's table of
+// events.
 #pragma once
 #include <sqlite3.h>
 #include <stdio.h>

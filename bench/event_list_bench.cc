@@ -35,7 +35,7 @@
 namespace {
 
 const int kEvents = 100000;
-const int kDeletedPerTen = 3;  // records 0, 1, 2 of every ten are deleted
+const int kDeletedPerTen = 3;   // records 0, 1, 2 of every ten are deleted
 const int kFixtureVersion = 1;  // bumped whenever the generated files change
 
 std::string fixtureDir() { return BenchFixtureDir("list"); }
@@ -66,7 +66,8 @@ void ensureFixture() {
     sqlite3_stmt *insert = CreateEventTable(dir + "/events.sqlite", ", gone INT", ", ?", &sql);
     std::mt19937 random(20261224);
     for (int i = 0; i < kEvents; ++i) {
-      const int date = 20270000 + (1 + (int)(random() % 12)) * 100 + 1 + (int)(random() % 28) + 10000 * (int)(random() % 10);
+      const int date =
+          20270000 + (1 + (int)(random() % 12)) * 100 + 1 + (int)(random() % 28) + 10000 * (int)(random() % 10);
       const int hour = (int)(random() % 24), minute = (int)(random() % 60);
       std::string raw = rawEvent(date, hour, minute, i);
       LONG recnum;
@@ -119,8 +120,8 @@ void setUpProgram() {
 
 // Opens the event list modeless as the menu opens it modal: its template, its first work.
 HWND openList() {
-  HWND list = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, EventBrowserDlgProc, HmodResources, EVENT_BROWSER_DIALOG_ID,
-                         nullptr);
+  HWND list =
+      WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, EventBrowserDlgProc, HmodResources, EVENT_BROWSER_DIALOG_ID, nullptr);
   WinSendMsg(list, UM_STARTUP, MPVOID, MPVOID);
   return list;
 }
@@ -277,8 +278,8 @@ void BM_SqliteDeleteVacuum(benchmark::State &state) {
   measureInChildren(state, kFiles, [] {
     sqlite3 *sql = nullptr;
     if (sqlite3_open((workDir() + "/events.sqlite").c_str(), &sql) != SQLITE_OK) return false;
-    const bool done = sqlite3_exec(sql, "DELETE FROM events WHERE gone = 1; VACUUM;", nullptr, nullptr, nullptr) ==
-                      SQLITE_OK;
+    const bool done =
+        sqlite3_exec(sql, "DELETE FROM events WHERE gone = 1; VACUUM;", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(sql);
     return done;
   });

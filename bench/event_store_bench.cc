@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int kRecords = 10000;        // records in every store
-constexpr int kFieldRecords = 300;     // records of the slower field-by-field append
-constexpr uint32_t kSeed = 20261212;   // the same records in every run
+constexpr int kRecords = 10000;       // records in every store
+constexpr int kFieldRecords = 300;    // records of the slower field-by-field append
+constexpr uint32_t kSeed = 20261212;  // the same records in every run
 constexpr int16_t kDateField = EVF_DATE;
 
 std::string dataDir = "bench-data";
@@ -208,7 +208,8 @@ void BM_DurableAppend(benchmark::State &state) {
       if (ADDKEY(tk.db, tk.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
       addkeyTime += Clock::now() - start;
     };
-    timeBoth(next % 2 == 0, tkAppend, [&] { sqliteAppend(sqlite, e); }, &tkTime, &sqliteTime);
+    timeBoth(
+        next % 2 == 0, tkAppend, [&] { sqliteAppend(sqlite, e); }, &tkTime, &sqliteTime);
     ++next;
   }
   tk.close();
@@ -239,7 +240,8 @@ void BM_DurableAppendFieldByField(benchmark::State &state) {
       UNLOCKREC(tk.db, recnum);
       if (ADDKEY(tk.db, tk.ndx, recnum, kDateField) != 0) fail("ADDKEY failed");
     };
-    timeBoth(next % 2 == 0, tkAppend, [&] { sqliteAppend(sqlite, e); }, &tkTime, &sqliteTime);
+    timeBoth(
+        next % 2 == 0, tkAppend, [&] { sqliteAppend(sqlite, e); }, &tkTime, &sqliteTime);
     ++next;
   }
   tk.close();
@@ -278,8 +280,9 @@ void BM_KeyedLookup(benchmark::State &state) {
   size_t next = 0;
   for (auto _ : state) {
     const std::string &date = dates[next % dates.size()];
-    timeBoth(next % 2 == 0, [&] { benchmark::DoNotOptimize(tkLookup(tk, date)); },
-             [&] { benchmark::DoNotOptimize(sqliteLookup(sqlite, date)); }, &tkTime, &sqliteTime);
+    timeBoth(
+        next % 2 == 0, [&] { benchmark::DoNotOptimize(tkLookup(tk, date)); },
+        [&] { benchmark::DoNotOptimize(sqliteLookup(sqlite, date)); }, &tkTime, &sqliteTime);
     ++next;
   }
   tk.close();

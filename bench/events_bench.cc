@@ -28,7 +28,7 @@ const USHORT kYear = 2026;
 const UCHAR kMonth = 12, kDay = 14, kHour = 8;
 const LONG kTodayDate = 20261214;
 const int kEvents = 100000;  // in the file
-const int kDueToday = 150;     // due later today
+const int kDueToday = 150;   // due later today
 const int kMissed = 1000;    // due before now
 // Bumped whenever the generated file changes, so an old cached file is rebuilt.
 const int kFixtureVersion = 1;

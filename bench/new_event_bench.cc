@@ -50,8 +50,17 @@ EVENTREC eventNumber(int n) {
 std::array<std::string, EVENT_FIELDS> fieldTexts(const EVENTREC &e) {
   CHAR date[16];
   snprintf(date, sizeof date, "%4d%02d%02d", e.year, e.month, e.day);
-  return {std::to_string(e.hour), std::to_string(e.minute), date, "0", "0", "0", e.text1, e.text2, e.text3,
-          e.sysname, "-1"};
+  return {std::to_string(e.hour),
+          std::to_string(e.minute),
+          date,
+          "0",
+          "0",
+          "0",
+          e.text1,
+          e.text2,
+          e.text3,
+          e.sysname,
+          "-1"};
 }
 
 // A fresh current event pair named stem in the data directory.

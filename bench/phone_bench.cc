@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr int kEntries = 10000;    // entries of the listed and packed books
-constexpr int kSaves = 200;        // durable saves timed
+constexpr int kEntries = 10000;  // entries of the listed and packed books
+constexpr int kSaves = 200;      // durable saves timed
 constexpr uint32_t kSeed = 20261213;
 std::string dataDir;
 std::string scratchDir;  // where the base book is made: memory when there is a runtime folder
@@ -109,7 +109,8 @@ const char *kSqliteSchema =
 
 void removeFiles(const std::string &stem) {
   std::error_code ignored;
-  for (const char *ext : {".PBD", ".PBT", ".sqlite", ".sqlite-journal"}) std::filesystem::remove(dataPath(stem + ext), ignored);
+  for (const char *ext : {".PBD", ".PBT", ".sqlite", ".sqlite-journal"})
+    std::filesystem::remove(dataPath(stem + ext), ignored);
 }
 
 PHONEBOOK openBook(const std::string &stem, SHORT readWrite) {
@@ -143,8 +144,7 @@ void makeBase() {
 
 void copyBase(const std::string &stem) {
   removeFiles(stem);
-  for (const char *ext : {".PBD", ".PBT", ".sqlite"})
-    std::filesystem::copy_file(basePath(ext), dataPath(stem + ext));
+  for (const char *ext : {".PBD", ".PBT", ".sqlite"}) std::filesystem::copy_file(basePath(ext), dataPath(stem + ext));
 }
 
 // Times tk and sqlite once each, the one that goes first alternating.
@@ -181,8 +181,8 @@ void BM_SaveNewEntry(benchmark::State &state) {
   for (auto _ : state) {
     const PHONEENTRY &e = entries()[next];
     LONG recnum;
-    timeBoth(next % 2 == 0, [&] { AddPhoneEntry(&book, &e, &recnum); }, [&] { sqlite.insert(e); }, &tkTime,
-             &sqliteTime);
+    timeBoth(
+        next % 2 == 0, [&] { AddPhoneEntry(&book, &e, &recnum); }, [&] { sqlite.insert(e); }, &tkTime, &sqliteTime);
     ++next;
   }
   ClosePhoneBookFiles(&book);
@@ -219,7 +219,17 @@ void BM_ListFill(benchmark::State &state) {
                           MPFROMP(sqlite3_column_text(row, 0)));
       });
     };
-    timeBoth(next++ % 2 == 0, [&] { tk(); clear(); }, [&] { peer(); clear(); }, &tkTime, &sqliteTime);
+    timeBoth(
+        next++ % 2 == 0,
+        [&] {
+          tk();
+          clear();
+        },
+        [&] {
+          peer();
+          clear();
+        },
+        &tkTime, &sqliteTime);
   }
   WinSetWindowPtr(dlg, QWL_USER, 0);
   WinDestroyWindow(dlg);
@@ -297,11 +307,14 @@ BENCHMARK(BM_Pack)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
   std::error_code ignored;
-  dataDir = (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "bench-data").string();
+  dataDir =
+      (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "bench-data").string();
   std::vector<char *> rest = {argv[0]};
   for (int i = 1; i < argc; ++i) {
-    if (strncmp(argv[i], "--data=", 7) == 0) dataDir = argv[i] + 7;
-    else rest.push_back(argv[i]);
+    if (strncmp(argv[i], "--data=", 7) == 0)
+      dataDir = argv[i] + 7;
+    else
+      rest.push_back(argv[i]);
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   std::string runtime = "/dev/shm/phone-bench-" + std::to_string(getpid());

@@ -149,14 +149,17 @@ void BM_PrintFile10000Lines_Lp(benchmark::State &state) {
 // Ticks of a 100 ms timer over one long job (or the same time without one): how late they come.
 void tickDelay(benchmark::State &state, bool printing) {
   Setup plain("plain");
-  HWND face = WinCreateWindow(HWND_DESKTOP, "PrintBench", "face", WS_VISIBLE, 0, 0, 200, 200, 0, HWND_TOP, 2, nullptr, nullptr);
+  HWND face =
+      WinCreateWindow(HWND_DESKTOP, "PrintBench", "face", WS_VISIBLE, 0, 0, 200, 200, 0, HWND_TOP, 2, nullptr, nullptr);
   lateness.clear();
   for (auto _ : state) {
     lastTick = Clock::time_point();
     WinStartTimer(hab, face, 1, kTickMs);
     Clock::time_point start = Clock::now();
-    if (printing) printLongFile(&plain.setup);
-    else PmTestPumpUntil([&] { return Clock::now() - start > std::chrono::seconds(2); }, 3000);
+    if (printing)
+      printLongFile(&plain.setup);
+    else
+      PmTestPumpUntil([&] { return Clock::now() - start > std::chrono::seconds(2); }, 3000);
     WinStopTimer(hab, face, 1);
   }
   WinDestroyWindow(face);

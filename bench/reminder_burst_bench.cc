@@ -168,7 +168,12 @@ void BM_MainLoopAnswerDuringReminders(benchmark::State &state) {
   state.counters["answer_max_ms"] = percentile(answers, 1.0);
 }
 // The peer: the same program with one reminder; then a full queue (250 due, 200 queued).
-BENCHMARK(BM_MainLoopAnswerDuringReminders)->Arg(1)->Arg(ALARM_QUEUE_SIZE)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainLoopAnswerDuringReminders)
+    ->Arg(1)
+    ->Arg(ALARM_QUEUE_SIZE)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

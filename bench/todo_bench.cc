@@ -26,8 +26,8 @@ const int kDays = 1000;  // items spread over the days before today, 1 in 50 lef
 const int kFixtureVersion = 1;
 
 std::string dirFor(const char *kind, int items) {
-  return "/dev/shm/tockley-todo-bench-" + std::to_string(getuid()) + "-" + kind + "-" + std::to_string(items) +
-         "-v" + std::to_string(kFixtureVersion);
+  return "/dev/shm/tockley-todo-bench-" + std::to_string(getuid()) + "-" + kind + "-" + std::to_string(items) + "-v" +
+         std::to_string(kFixtureVersion);
 }
 
 LONG dayOf(int i) { return DayNumberToDate(DayNumber(20240101) + i % kDays); }
@@ -137,8 +137,10 @@ void BM_TodoOpenToday(benchmark::State &state) {
 void BM_SqliteOpenToday(benchmark::State &state) {
   sqlite3 *db = sqliteFixture((int)state.range(0));
   sqlite3_stmt *select;
-  sqlite3_prepare_v2(db, "SELECT * FROM todo WHERE date = '20261214' OR (date < '20261214' AND done = 0) "
-                         "ORDER BY date LIMIT 100", -1, &select, nullptr);
+  sqlite3_prepare_v2(db,
+                     "SELECT * FROM todo WHERE date = '20261214' OR (date < '20261214' AND done = 0) "
+                     "ORDER BY date LIMIT 100",
+                     -1, &select, nullptr);
   for (auto _ : state) {
     while (sqlite3_step(select) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(select, 2));
     sqlite3_reset(select);
@@ -158,8 +160,10 @@ void BM_TodoPackOrArchive(benchmark::State &state) {
     fs::copy(source, dir);
     state.ResumeTiming();
     const std::string file = dir + "/TODO.TDD", index = dir + "/TODO.TDT";
-    if (state.range(1)) ArchiveTodoItems(file.c_str(), index.c_str());
-    else PackTodoFile(file.c_str(), index.c_str());
+    if (state.range(1))
+      ArchiveTodoItems(file.c_str(), index.c_str());
+    else
+      PackTodoFile(file.c_str(), index.c_str());
   }
   fs::remove_all(dir);
   peakMemory(state);
@@ -177,8 +181,10 @@ void BM_SqlitePackOrArchive(benchmark::State &state) {
     sqlite3_open((dir + "/todo.db").c_str(), &db);
     state.ResumeTiming();
     if (state.range(1))
-      sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS archive AS SELECT * FROM todo WHERE 0; "
-                       "INSERT INTO archive SELECT * FROM todo WHERE date < '20261214'", nullptr, nullptr, nullptr);
+      sqlite3_exec(db,
+                   "CREATE TABLE IF NOT EXISTS archive AS SELECT * FROM todo WHERE 0; "
+                   "INSERT INTO archive SELECT * FROM todo WHERE date < '20261214'",
+                   nullptr, nullptr, nullptr);
     sqlite3_exec(db, "DELETE FROM todo WHERE date < '20261214' AND done = 1; VACUUM", nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }
@@ -193,6 +199,12 @@ BENCHMARK(BM_SqliteDaySwitch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmar
 BENCHMARK(BM_TodoOpenToday)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteOpenToday)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 // Second argument: 0 pack, 1 archive move.
-BENCHMARK(BM_TodoPackOrArchive)->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SqlitePackOrArchive)->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TodoPackOrArchive)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_SqlitePackOrArchive)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_MAIN();

@@ -87,8 +87,7 @@ bool CopyRecords(int16_t oldDb, int16_t newDb, int16_t newIndex, int32_t today) 
     record[kPriorityOffset] = 'L';
     bool past = DateNumberOf(record) < static_cast<uint32_t>(today);
     if (past) record[kDoneOffset] = '1';
-    if (past || record[kDoneOffset] == '1')
-      memcpy(record + kFinDateOffset, kFinishedLongAgo, 8);
+    if (past || record[kDoneOffset] == '1') memcpy(record + kFinDateOffset, kFinishedLongAgo, 8);
     int32_t newRecord;
     if (ADDREC(newDb, record, &newRecord, 0) < 0) return false;
     if (ADDKEY(newDb, newIndex, newRecord, 0) < 0) return false;

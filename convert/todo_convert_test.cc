@@ -176,8 +176,9 @@ TEST_F(ConvertTest, SecondRunLeavesConvertedFileIntact) {
   DBCLOSE(db);
   const std::string data = FileBytes("HOME.TDD"), index = FileBytes("HOME.TDT");
 
-  EXPECT_EQ(Run(), "\nConverting HOME.TDD\nHOME.TDD is already in the current layout; left unchanged"
-                   "\nFile Conversions completed");
+  EXPECT_EQ(Run(),
+            "\nConverting HOME.TDD\nHOME.TDD is already in the current layout; left unchanged"
+            "\nFile Conversions completed");
   EXPECT_EQ(exitCode_, 0);
   EXPECT_EQ(FileBytes("HOME.TDD"), data);
   EXPECT_EQ(FileBytes("HOME.TDT"), index);
@@ -213,8 +214,9 @@ TEST_F(ConvertTest, FileOfAnotherLayoutIsRefused) {
   FLDDATA schema[1] = {{"NAME", 'C', 0, 20, 0}};
   ASSERT_EQ(DBCREATE("ODD.TDD", 1, schema), 0);
   const std::string before = FileBytes("ODD.TDD");
-  EXPECT_EQ(Run(), "\nConverting ODD.TDD\nODD.TDD is not a to-do file of the earlier layout; left unchanged"
-                   "\nFile Conversions completed");
+  EXPECT_EQ(Run(),
+            "\nConverting ODD.TDD\nODD.TDD is not a to-do file of the earlier layout; left unchanged"
+            "\nFile Conversions completed");
   EXPECT_EQ(exitCode_, 1);
   EXPECT_EQ(FileBytes("ODD.TDD"), before);
 }

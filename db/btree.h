@@ -31,8 +31,8 @@ extern RPTR currnode[kMaxIndexes];    // cursor leaf, 0 = no current key
 extern int16_t currkno[kMaxIndexes];  // cursor position in that leaf (0 = the preceding key)
 extern int16_t mode[kMaxIndexes];     // accessmode given to BTREEOPEN; 1 = read and write
 
-extern BTREE trnode;    // working node of every operation
-extern int16_t ErrNo;   // last index error, 0 = none
+extern BTREE trnode;   // working node of every operation
+extern int16_t ErrNo;  // last index error, 0 = none
 
 // True when tree names an open slot.
 bool validHandle(int16_t tree);
@@ -78,9 +78,7 @@ RPTR nextnode(int16_t tree);
 // Entry access in a node image of index tree.
 inline int entrySize(int16_t tree) { return bheader[tree].keylength + kPointerSize; }
 inline uint8_t *entryKey(int16_t tree, BTREE *node, int i) { return node->keyspace + i * entrySize(tree); }
-inline const uint8_t *entryKey(int16_t tree, const BTREE *node, int i) {
-  return node->keyspace + i * entrySize(tree);
-}
+inline const uint8_t *entryKey(int16_t tree, const BTREE *node, int i) { return node->keyspace + i * entrySize(tree); }
 inline RPTR entryPtr(int16_t tree, const BTREE *node, int i) {
   return GetLeS32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength);
 }
@@ -88,7 +86,9 @@ inline void setEntryPtr(int16_t tree, BTREE *node, int i, RPTR value) {
   PutLe32(node->keyspace + i * entrySize(tree) + bheader[tree].keylength, value);
 }
 // Child j of an inner node: key0 for j = 0, else the pointer of entry j - 1.
-inline RPTR childAt(int16_t tree, const BTREE *node, int j) { return j == 0 ? node->key0 : entryPtr(tree, node, j - 1); }
+inline RPTR childAt(int16_t tree, const BTREE *node, int j) {
+  return j == 0 ? node->key0 : entryPtr(tree, node, j - 1);
+}
 
 // Key order: unsigned bytes over the index's key length.
 int compare_keys(int16_t tree, const void *a, const void *b);
@@ -99,9 +99,9 @@ int16_t childptr(int16_t tree, const BTREE *parent, RPTR child);
 
 // Where a search for a key ended.
 struct ScanResult {
-  RPTR leaf;       // leaf the descent reached (its image is left in trnode)
-  int16_t pos;     // first entry of the leaf not below the key (keyct when none is)
-  bool found;      // the first key not below the search key equals it
+  RPTR leaf;    // leaf the descent reached (its image is left in trnode)
+  int16_t pos;  // first entry of the leaf not below the key (keyct when none is)
+  bool found;   // the first key not below the search key equals it
 };
 // Descends from the root to the leaf where key belongs. When pos is the leaf's keyct, the
 // first key not below the search key is the one that precedes the right sibling (a key of an

@@ -133,8 +133,8 @@ int16_t read_header(int16_t tree) {
   // The header must describe a tree: a sane key length and capacity, every node number below
   // endnode. (A node the file is too short for fails when it is read; changing operations
   // check the size up front with fileHoldsAllNodes.)
-  bool sound = h.keylength >= 1 && h.keylength <= kMaxKeyLength && h.m == CapacityFor(h.keylength) &&
-               h.endnode >= 1 && h.endnode <= kMaxEndnode;
+  bool sound = h.keylength >= 1 && h.keylength <= kMaxKeyLength && h.m == CapacityFor(h.keylength) && h.endnode >= 1 &&
+               h.endnode <= kMaxEndnode;
   if (sound) {
     for (RPTR node : {h.rootnode, h.rlsed_node, h.leftmost, h.rightmost}) {
       if (node < 0 || node >= h.endnode) sound = false;

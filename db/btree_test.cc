@@ -128,11 +128,16 @@ TEST_F(IndexTest, EveryOperationRefusesABadHandle) {
   RPTR record;
   TREEINFO info;
   const std::function<int16_t(int16_t)> ops[] = {
-      [&](int16_t h) { return BTREECLOSE(h); },         [&](int16_t h) { return BTREEINFO(h, &info); },
-      [&](int16_t h) { return LOCATE(h, key, &record); },   [&](int16_t h) { return FIRSTKEY(h, key, &record); },
-      [&](int16_t h) { return LASTKEY(h, key, &record); },  [&](int16_t h) { return NEXTKEY(h, key, &record); },
-      [&](int16_t h) { return PREVKEY(h, key, &record); },  [&](int16_t h) { return CURRKEY(h, key, &record); },
-      [&](int16_t h) { return INSERTKEY(h, key, 8, 1); },   [&](int16_t h) { return DELETEKEY(h, key, 8, 1); },
+      [&](int16_t h) { return BTREECLOSE(h); },
+      [&](int16_t h) { return BTREEINFO(h, &info); },
+      [&](int16_t h) { return LOCATE(h, key, &record); },
+      [&](int16_t h) { return FIRSTKEY(h, key, &record); },
+      [&](int16_t h) { return LASTKEY(h, key, &record); },
+      [&](int16_t h) { return NEXTKEY(h, key, &record); },
+      [&](int16_t h) { return PREVKEY(h, key, &record); },
+      [&](int16_t h) { return CURRKEY(h, key, &record); },
+      [&](int16_t h) { return INSERTKEY(h, key, 8, 1); },
+      [&](int16_t h) { return DELETEKEY(h, key, 8, 1); },
   };
   for (int16_t bad : {-1, 39, 40, 1000}) {
     for (const auto &op : ops) EXPECT_EQ(-2, op(bad)) << "handle " << bad;
@@ -185,14 +190,14 @@ TEST_F(IndexTest, LocateLeavesTheCursorOnTheNextGreaterKey) {
   insert(h, Key("B", 8), 2);
   insert(h, Key("C", 8), 3);
   const Step steps[] = {
-      {"LOCATE", "B", 0, "B", 2},   {"LOCATE", "BB", -12, "", 0}, {"CURRKEY", "", 0, "C", 3},
-      {"NEXTKEY", "", -26, "", 0},  {"PREVKEY", "", 0, "B", 2},   {"LOCATE", "D", -12, "", 0},
-      {"CURRKEY", "", -12, "", 0},  {"NEXTKEY", "", 0, "A", 1},   {"PREVKEY", "", -27, "", 0},
-      {"LASTKEY", "", 0, "C", 3},   {"NEXTKEY", "", -26, "", 0},  {"PREVKEY", "", 0, "B", 2},
-      {"FIRSTKEY", "", 0, "A", 1},  {"LOCATE", "0", -12, "", 0},  {"CURRKEY", "", 0, "A", 1},
+      {"LOCATE", "B", 0, "B", 2},  {"LOCATE", "BB", -12, "", 0}, {"CURRKEY", "", 0, "C", 3},
+      {"NEXTKEY", "", -26, "", 0}, {"PREVKEY", "", 0, "B", 2},   {"LOCATE", "D", -12, "", 0},
+      {"CURRKEY", "", -12, "", 0}, {"NEXTKEY", "", 0, "A", 1},   {"PREVKEY", "", -27, "", 0},
+      {"LASTKEY", "", 0, "C", 3},  {"NEXTKEY", "", -26, "", 0},  {"PREVKEY", "", 0, "B", 2},
+      {"FIRSTKEY", "", 0, "A", 1}, {"LOCATE", "0", -12, "", 0},  {"CURRKEY", "", 0, "A", 1},
   };
-  const std::pair<const char *, WalkOp> walks[] = {{"FIRSTKEY", FIRSTKEY}, {"LASTKEY", LASTKEY}, {"NEXTKEY", NEXTKEY},
-                                                   {"PREVKEY", PREVKEY},   {"CURRKEY", CURRKEY}};
+  const std::pair<const char *, WalkOp> walks[] = {
+      {"FIRSTKEY", FIRSTKEY}, {"LASTKEY", LASTKEY}, {"NEXTKEY", NEXTKEY}, {"PREVKEY", PREVKEY}, {"CURRKEY", CURRKEY}};
   for (const Step &s : steps) {
     Got got{};
     if (strcmp(s.op, "LOCATE") == 0) {
@@ -419,8 +424,7 @@ TEST_F(IndexTest, CorruptIndexFilesGiveErrorsNotCrashes) {
       {"leaf key count negative", [&](std::vector<uint8_t> &b) { PutLe16(&b[field(leaf, 16)], -1); }},
       {"child past the end", [&](std::vector<uint8_t> &b) { PutLe32(&b[field(hd.rootnode, 20)], 9999); }},
       {"root is its own child", [&](std::vector<uint8_t> &b) { PutLe32(&b[field(hd.rootnode, 20)], hd.rootnode); }},
-      {"child points back at itself",
-       [&](std::vector<uint8_t> &b) { PutLe32(&b[field(child, 20)], child); }},
+      {"child points back at itself", [&](std::vector<uint8_t> &b) { PutLe32(&b[field(child, 20)], child); }},
       {"leaf's right sibling is itself", [&](std::vector<uint8_t> &b) { PutLe32(&b[field(leaf, 12)], leaf); }},
       {"leaf's parent is a leaf", [&](std::vector<uint8_t> &b) { PutLe32(&b[field(leaf, 4)], hd.rightmost); }},
       {"nonleaf flag garbage", [&](std::vector<uint8_t> &b) { PutLe16(&b[field(child, 0)], 7); }},

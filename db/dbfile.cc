@@ -25,7 +25,7 @@ constexpr ULONG kCreateMode = OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READWRITE; 
 constexpr ULONG kOpenFlags = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW;         // 0x01
 constexpr ULONG kOpenModeWrite =
     OPEN_FLAGS_WRITE_THROUGH | OPEN_FLAGS_NO_CACHE | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READWRITE;  // 0x5042
-constexpr ULONG kOpenModeRead = OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;                       // 0x0040
+constexpr ULONG kOpenModeRead = OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;                        // 0x0040
 
 // Every password character is ORed with this mask before it is stored. With all bits set the
 // marker keeps that a password was given and its length, and nothing of its characters.
@@ -158,8 +158,7 @@ int16_t RefressDBheader(int16_t slot) {
   assert(EngineLockHeld() && SlotOpen(slot));
   DBHEADER header;
   if (readRawHeader(slot, &header) != 0) return kErrHeader;
-  if (header.hdrlngth != HeaderLengthFor(fldcnt[slot]) || header.reclngth != recordLengthOf(slot) ||
-      header.maxrec < 0)
+  if (header.hdrlngth != HeaderLengthFor(fldcnt[slot]) || header.reclngth != recordLengthOf(slot) || header.maxrec < 0)
     return kErrHeader;
   // Records are only appended and written before the count is raised, so a sound file always
   // holds hdrlngth + maxrec * reclngth bytes; anything else is a truncated or damaged file.

@@ -46,13 +46,13 @@ TEST_F(DbFileTest, CreateWritesHeaderDescriptorsAndTerminatorByteExact) {
     ASSERT_EQ(dir.lastCreate, 0);
     std::vector<uint8_t> b = dir.bytes(path + ".DB");
     ASSERT_EQ(b.size(), c.hdrlngth + 1u);
-    EXPECT_EQ(b[0], 3);                            // version
-    EXPECT_EQ(b[1], 126);                          // 2026 - 1900
-    EXPECT_EQ(b[2], 3);                            // month
-    EXPECT_EQ(b[3], 5);                            // day
-    EXPECT_EQ(le32(b, 4), 0);                      // maxrec
-    EXPECT_EQ(le16(b, 8), c.hdrlngth);             // hdrlngth
-    EXPECT_EQ(le16(b, 10), c.reclngth);            // reclngth
+    EXPECT_EQ(b[0], 3);                  // version
+    EXPECT_EQ(b[1], 126);                // 2026 - 1900
+    EXPECT_EQ(b[2], 3);                  // month
+    EXPECT_EQ(b[3], 5);                  // day
+    EXPECT_EQ(le32(b, 4), 0);            // maxrec
+    EXPECT_EQ(le16(b, 8), c.hdrlngth);   // hdrlngth
+    EXPECT_EQ(le16(b, 10), c.reclngth);  // reclngth
     EXPECT_EQ(std::vector<uint8_t>(b.begin() + 12, b.begin() + 32), std::vector<uint8_t>(20, 0));
     for (size_t i = 0; i < schema.size(); ++i) {
       const uint8_t *d = b.data() + 32 + 26 * i;
@@ -78,15 +78,15 @@ TEST_F(DbFileTest, CreateAppliesFieldRulesAndChangesCallersArray) {
     uint16_t length, decimal;
   };
   const Case cases[] = {
-      {Field("name", 'c', 30, 4), 0, 'C', 30, 0},         {Field("d", 'D', 3, 2), 0, 'D', 8, 0},
-      {Field("l", 'l', 5), 0, 'L', 1, 0},                 {Field("m", 'm', 0), 0, 'M', 8, 0},
-      {Field("n", 'n', 5, 3), 0, 'N', 5, 3},              {Field("n", 'N', 5, 4), -132, 'N', 5, 4},
-      {Field("n", 'N', 19, 15), 0, 'N', 19, 15},          {Field("n", 'N', 19, 16), -132, 'N', 19, 16},
-      {Field("n", 'N', 1, 0), -132, 'N', 1, 0},           {Field("n", 'N', 20), -133, 'N', 20, 0},
-      {Field("n", 'N', 0), -133, 'N', 0, 0},              {Field("c", 'C', 0), -133, 'C', 0, 0},
-      {Field("c", 'C', 257), 0, 'C', 257, 0},             {Field("c", 'C', 258), -133, 'C', 258, 0},
-      {Field("", 'C', 5), -134, 'C', 5, 0},               {Field("ELEVENCHARS", 'C', 5), -134, 'C', 5, 0},
-      {Field("TENCHARSXX", 'C', 5), 0, 'C', 5, 0},        {Field("x", 'X', 5), -130, 'X', 5, 0},
+      {Field("name", 'c', 30, 4), 0, 'C', 30, 0},  {Field("d", 'D', 3, 2), 0, 'D', 8, 0},
+      {Field("l", 'l', 5), 0, 'L', 1, 0},          {Field("m", 'm', 0), 0, 'M', 8, 0},
+      {Field("n", 'n', 5, 3), 0, 'N', 5, 3},       {Field("n", 'N', 5, 4), -132, 'N', 5, 4},
+      {Field("n", 'N', 19, 15), 0, 'N', 19, 15},   {Field("n", 'N', 19, 16), -132, 'N', 19, 16},
+      {Field("n", 'N', 1, 0), -132, 'N', 1, 0},    {Field("n", 'N', 20), -133, 'N', 20, 0},
+      {Field("n", 'N', 0), -133, 'N', 0, 0},       {Field("c", 'C', 0), -133, 'C', 0, 0},
+      {Field("c", 'C', 257), 0, 'C', 257, 0},      {Field("c", 'C', 258), -133, 'C', 258, 0},
+      {Field("", 'C', 5), -134, 'C', 5, 0},        {Field("ELEVENCHARS", 'C', 5), -134, 'C', 5, 0},
+      {Field("TENCHARSXX", 'C', 5), 0, 'C', 5, 0}, {Field("x", 'X', 5), -130, 'X', 5, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.given.name) + " " + (char)c.given.type + std::to_string(c.given.length));
@@ -127,9 +127,12 @@ TEST_F(DbFileTest, CreateLimitsOfFieldCountRecordLengthAndName) {
   };
   std::string file = dir.file("limits");
   const Case cases[] = {
-      {"128 fields", file.c_str(), 128, ones.data(), 0}, {"129 fields", file.c_str(), 129, ones.data(), -135},
-      {"negative count", file.c_str(), -1, ones.data(), -135}, {"4000 bytes", file.c_str(), 16, full.data(), 0},
-      {"4001 bytes", file.c_str(), 16, over.data(), -114},      {"null name", nullptr, 1, ones.data(), -109},
+      {"128 fields", file.c_str(), 128, ones.data(), 0},
+      {"129 fields", file.c_str(), 129, ones.data(), -135},
+      {"negative count", file.c_str(), -1, ones.data(), -135},
+      {"4000 bytes", file.c_str(), 16, full.data(), 0},
+      {"4001 bytes", file.c_str(), 16, over.data(), -114},
+      {"null name", nullptr, 1, ones.data(), -109},
       {"empty name", "", 1, ones.data(), -109},
   };
   for (const Case &c : cases) {
@@ -158,11 +161,8 @@ TEST_F(DbFileTest, NamesGetTheDefaultExtensionOnlyWithoutOneOfTheirOwn) {
     std::string given, onDisk;
   };
   const Case cases[] = {
-      {"plain", "plain.DB"},
-      {"dotted.dir/plain", "dotted.dir/plain.DB"},
-      {"own.EVD", "own.EVD"},
-      {"own.", "own."},
-      {"dotted.dir\\evt", "dotted.dir\\evt.DB"},  // '\' separates too: no '.' follows it
+      {"plain", "plain.DB"}, {"dotted.dir/plain", "dotted.dir/plain.DB"}, {"own.EVD", "own.EVD"},
+      {"own.", "own."},      {"dotted.dir\\evt", "dotted.dir\\evt.DB"},  // '\' separates too: no '.' follows it
   };
   std::vector<FLDDATA> schema = {Field("A", 'C', 3)};
   for (const Case &c : cases) {
@@ -281,8 +281,10 @@ TEST_F(DbFileTest, PasswordMarkerWritesOnlyItsBytesAndTheFileStillOpens) {
     ASSERT_EQ(b.size(), original.size());
     for (int i = 0; i < 20; ++i) {
       uint8_t expected = original[12 + i];
-      if (c.password == nullptr || c.password[0] == '\0') expected = 0;
-      else if (i >= 1 && (size_t)i <= c.marked) expected = (uint8_t)c.password[i - 1] | 0xFF;
+      if (c.password == nullptr || c.password[0] == '\0')
+        expected = 0;
+      else if (i >= 1 && (size_t)i <= c.marked)
+        expected = (uint8_t)c.password[i - 1] | 0xFF;
       EXPECT_EQ(b[12 + i], expected) << "reserved byte " << i;
     }
     EXPECT_TRUE(std::equal(b.begin() + 32, b.end(), original.begin() + 32));
@@ -321,7 +323,9 @@ TEST_F(DamagedFileTest, OpenRefusesHeadersThatDisagreeWithTheFile) {
     b[at + 1] = (uint8_t)(v >> 8);
     return b;
   };
-  auto put32 = [&](std::vector<uint8_t> b, size_t at, uint32_t v) { return put16(put16(b, at, (uint16_t)v), at + 2, (uint16_t)(v >> 16)); };
+  auto put32 = [&](std::vector<uint8_t> b, size_t at, uint32_t v) {
+    return put16(put16(b, at, (uint16_t)v), at + 2, (uint16_t)(v >> 16));
+  };
   auto cut = [&](size_t size) { return std::vector<uint8_t>(good.begin(), good.begin() + size); };
   auto withType = [&](uint8_t type) {
     std::vector<uint8_t> b = good;

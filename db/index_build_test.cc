@@ -95,7 +95,8 @@ TEST_F(IndexBuildTest, BuiltIndexIsSoundAndHoldsTheKeysKeyingOneByOneGives) {
     EXPECT_EQ(info.count, (int32_t)expected.size());
     EXPECT_EQ(info.type, 'C');
     for (int i = 0; i < 3 * kCapacity; ++i) EXPECT_EQ(INSERTKEY(tree, "20260042", 8, 900000 + i), 0);
-    for (size_t i = 0; i < expected.size(); i += 2) EXPECT_EQ(DELETEKEY(tree, expected[i].key.data(), 8, expected[i].record), 0);
+    for (size_t i = 0; i < expected.size(); i += 2)
+      EXPECT_EQ(DELETEKEY(tree, expected[i].key.data(), 8, expected[i].record), 0);
     BTREECLOSE(tree);
     EXPECT_EQ(CheckIndexImage(ReadAll(dir.file("BUILT.BTR")), nullptr), "");
     DBCLOSE(db);

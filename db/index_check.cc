@@ -45,8 +45,10 @@ struct Checker {
     if (h.keylength < 1 || h.keylength > kMaxKeyLength) return fail("key length out of range");
     if (h.m != CapacityFor(h.keylength)) return fail("m does not match the key length");
     if (h.count < 0) return fail("negative count");
-    if (h.endnode < 1 || image.size() != (size_t)h.endnode * kBlockSize) return fail("endnode disagrees with file size");
-    if (!zero(image.data() + 14, 2) || !zero(image.data() + 25, 3) || !zero(image.data() + kHeaderSize, kBlockSize - kHeaderSize)) {
+    if (h.endnode < 1 || image.size() != (size_t)h.endnode * kBlockSize)
+      return fail("endnode disagrees with file size");
+    if (!zero(image.data() + 14, 2) || !zero(image.data() + 25, 3) ||
+        !zero(image.data() + kHeaderSize, kBlockSize - kHeaderSize)) {
       return fail("header padding not zero");
     }
     for (RPTR n : {h.rootnode, h.rlsed_node, h.leftmost, h.rightmost}) {
@@ -155,7 +157,8 @@ struct Checker {
         int order = all[i - 1].key.compare(all[i].key);
         if (order > 0 || (order == 0 && h.unique)) return fail("keys out of order at " + std::to_string(i));
       }
-      if ((size_t)h.count != all.size()) return fail("count " + std::to_string(h.count) + " but " + std::to_string(all.size()) + " keys");
+      if ((size_t)h.count != all.size())
+        return fail("count " + std::to_string(h.count) + " but " + std::to_string(all.size()) + " keys");
     }
     if (!released()) return false;
     for (RPTR n = 1; n < h.endnode; ++n) {

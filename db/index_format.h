@@ -53,12 +53,12 @@
 // links to the next released node; the header's rlsed_node heads the list. New nodes come from
 // the head of the list first and only then from endnode, so the file only grows past endnode.
 
-constexpr int kBlockSize = 512;           // one node, one disk transfer
-constexpr int kHeaderSize = 36;           // significant bytes of block 0
-constexpr int kNodeFixedSize = 24;        // node bytes before keyspace
-constexpr int kKeySpace = 488;            // bytes of keyspace
-constexpr int kMaxKeyLength = 80;         // longest key
-constexpr int kPointerSize = 4;           // record address or child node number
+constexpr int kBlockSize = 512;     // one node, one disk transfer
+constexpr int kHeaderSize = 36;     // significant bytes of block 0
+constexpr int kNodeFixedSize = 24;  // node bytes before keyspace
+constexpr int kKeySpace = 488;      // bytes of keyspace
+constexpr int kMaxKeyLength = 80;   // longest key
+constexpr int kPointerSize = 4;     // record address or child node number
 constexpr int kMaxEntrySize = kMaxKeyLength + kPointerSize;
 
 // The most keys a node with this key length holds.
@@ -82,12 +82,12 @@ struct HEADER {
 // keyspace has room for one entry beyond a full node: insertion holds the overflowing entry
 // there until the node is split or shifted into a sibling.
 struct BTREE {
-  int16_t nonleaf;                            // 0 leaf, 1 inner node
-  RPTR prntnode;                              // parent, or next released node
-  RPTR lfsib;                                 // left neighbour on this level
-  RPTR rtsib;                                 // right neighbour on this level
-  int16_t keyct;                              // entries in use
-  RPTR key0;                                  // first child, or the preceding key's record address
+  int16_t nonleaf;                              // 0 leaf, 1 inner node
+  RPTR prntnode;                                // parent, or next released node
+  RPTR lfsib;                                   // left neighbour on this level
+  RPTR rtsib;                                   // right neighbour on this level
+  int16_t keyct;                                // entries in use
+  RPTR key0;                                    // first child, or the preceding key's record address
   uint8_t keyspace[kKeySpace + kMaxEntrySize];  // entries as on disk
 };
 

@@ -22,7 +22,8 @@ class ScratchDir {
  public:
   ScratchDir() {
     static std::atomic<int> serial{0};
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     path_ = base / ("tk-index-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
     std::filesystem::create_directories(path_);
   }

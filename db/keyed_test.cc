@@ -60,8 +60,8 @@ TEST_F(KeyedTest, IndexCreatedForAFieldTakesItsTypeAndKeyLength) {
     int16_t rc, keylength;
     uint8_t type;
   };
-  const Case cases[] = {{kName, 0, 30, 'C'}, {kWhen, 0, 8, 'D'},  {kAmount, 0, 8, 'N'},  {kNote, -15, 0, 0},
-                        {kFlag, -11, 0, 0},  {kMemo, -11, 0, 0},  {7, -11, 0, 0},       {-1, -11, 0, 0}};
+  const Case cases[] = {{kName, 0, 30, 'C'}, {kWhen, 0, 8, 'D'}, {kAmount, 0, 8, 'N'}, {kNote, -15, 0, 0},
+                        {kFlag, -11, 0, 0},  {kMemo, -11, 0, 0}, {7, -11, 0, 0},       {-1, -11, 0, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.field);
     std::string name = dir.file("index" + std::to_string(c.field + 1));
@@ -94,8 +94,13 @@ TEST_F(KeyedTest, CharacterKeysAreTheStoredBytesCaseIncluded) {
     int16_t rc;
     int32_t recnum;
   };
-  const Case cases[] = {{"Smith", 0, smith}, {"Jones", 0, jones}, {"SMITH", -12, -1}, {"Smit", -12, -1},
-                        {"Smith" "                         tail beyond the key", 0, smith}};
+  const Case cases[] = {{"Smith", 0, smith},
+                        {"Jones", 0, jones},
+                        {"SMITH", -12, -1},
+                        {"Smit", -12, -1},
+                        {"Smith"
+                         "                         tail beyond the key",
+                         0, smith}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     int32_t found = -1;
@@ -127,10 +132,10 @@ TEST_F(KeyedTest, DateAndNumberKeysAreFoundFromTheirTexts) {
     int32_t recnum;
   };
   const Case cases[] = {
-      {dates, "12/24/91", 0, r0},    {dates, "12/24/1991", 0, r0}, {dates, "01/02/2003", 0, r1},
+      {dates, "12/24/91", 0, r0},   {dates, "12/24/1991", 0, r0}, {dates, "01/02/2003", 0, r1},
       {dates, "01/02/03", -12, -1},  // eight characters mean 1903
-      {dates, "1/2/03", -136, -1}, {dates, "", -136, -1},         {amounts, "12.50", 0, r0},
-      {amounts, "  12.5", 0, r0},    {amounts, "-3.00", 0, r1},     {amounts, "+12.5", 0, r0},
+      {dates, "1/2/03", -136, -1},  {dates, "", -136, -1},        {amounts, "12.50", 0, r0},
+      {amounts, "  12.5", 0, r0},   {amounts, "-3.00", 0, r1},    {amounts, "+12.5", 0, r0},
       {amounts, "12.51", -12, -1},
   };
   for (const Case &c : cases) {

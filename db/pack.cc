@@ -129,8 +129,7 @@ int32_t trustedCount(HFILE handle, ULONG size, uint16_t hdrlngth, uint16_t recln
   DBHEADER header;
   if (size < kDbHeaderSize || SeekHandle(handle, 0) != 0 || Read(handle, raw, kDbHeaderSize) != 0) return -1;
   DecodeDbHeader(raw, &header);
-  if (header.version != kDbVersion || header.hdrlngth != hdrlngth || header.reclngth != reclngth ||
-      header.maxrec < 0)
+  if (header.version != kDbVersion || header.hdrlngth != hdrlngth || header.reclngth != reclngth || header.maxrec < 0)
     return -1;
   return header.maxrec;
 }

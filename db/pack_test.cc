@@ -93,11 +93,12 @@ TEST_F(PackTest, PackOfAFileWithARecordLockedElsewhereFailsWithoutAPackedFile) {
 
 TEST_F(PackTest, PackThatCannotWriteLeavesNoPackedFile) {
   std::string source = make("SOURCE", std::vector<std::string>(20, "record"));
-  EXPECT_EQ(InChildWithFileSizeLimit(300, [&] {  // the header fits, the records do not
-              int16_t db = DBOPEN(source.c_str(), 1);
-              int32_t kept = -1;
-              return -DBPACK(db, dir.file("PACKED").c_str(), &kept);
-            }),
+  EXPECT_EQ(InChildWithFileSizeLimit(300,
+                                     [&] {  // the header fits, the records do not
+                                       int16_t db = DBOPEN(source.c_str(), 1);
+                                       int32_t kept = -1;
+                                       return -DBPACK(db, dir.file("PACKED").c_str(), &kept);
+                                     }),
             123);
   EXPECT_NE(access(dir.file("PACKED.DB").c_str(), F_OK), 0);
 }
@@ -115,12 +116,18 @@ TEST_F(PackTest, SalvageTakesEveryWholeSoundRecordOfADamagedFile) {
   const Damage damages[] = {
       {"cut inside record 3", [&](std::vector<uint8_t> &b) { b.resize(record(3) + 7); }, {"a", "c"}, 2},
       {"cut after record 2", [&](std::vector<uint8_t> &b) { b.resize(record(3)); }, {"a", "c"}, 2},
-      {"header overwritten", [](std::vector<uint8_t> &b) { std::fill(b.begin(), b.begin() + 32, 0xEE); },
-       {"a", "c", "d", "e"}, 0},
-      {"header gone and cut", [&](std::vector<uint8_t> &b) { std::fill(b.begin(), b.begin() + 40, 0); b.resize(record(4) + 3); },
-       {"a", "c", "d"}, 1},
-      {"count beyond the end",
-       [](std::vector<uint8_t> &b) { b[4] = 9; }, {"a", "c", "d", "e"}, 4},
+      {"header overwritten",
+       [](std::vector<uint8_t> &b) { std::fill(b.begin(), b.begin() + 32, 0xEE); },
+       {"a", "c", "d", "e"},
+       0},
+      {"header gone and cut",
+       [&](std::vector<uint8_t> &b) {
+         std::fill(b.begin(), b.begin() + 40, 0);
+         b.resize(record(4) + 3);
+       },
+       {"a", "c", "d"},
+       1},
+      {"count beyond the end", [](std::vector<uint8_t> &b) { b[4] = 9; }, {"a", "c", "d", "e"}, 4},
       {"garbage in a number field", [&](std::vector<uint8_t> &b) { b[record(2) + 11] = 'x'; }, {"a", "d", "e"}, 1},
       {"status byte garbled", [&](std::vector<uint8_t> &b) { b[record(3)] = 0; }, {"a", "c", "e"}, 1},
       {"nothing but a header", [](std::vector<uint8_t> &b) { b.resize(20); }, {}, 0},

@@ -14,7 +14,7 @@ int16_t RecordRead(int16_t slot, void *buffer, int32_t recnum);
 int16_t RecordWrite(int16_t slot, const void *buffer, int32_t recnum);
 
 // The common checks of the record operations, in the order each operation needs them.
-int16_t CheckHandle(int16_t slot);     // 0 or kErrDbHandle
-int16_t CheckWritable(int16_t slot);   // 0 or kErrReadOnly
-int16_t CheckRefresh(int16_t slot);    // header refresh: 0 or kErrRead
+int16_t CheckHandle(int16_t slot);                 // 0 or kErrDbHandle
+int16_t CheckWritable(int16_t slot);               // 0 or kErrReadOnly
+int16_t CheckRefresh(int16_t slot);                // header refresh: 0 or kErrRead
 int16_t CheckRange(int16_t slot, int32_t recnum);  // 0 or kErrRecordRange

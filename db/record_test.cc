@@ -73,8 +73,8 @@ TEST_F(RecordTest, PutAndGetMoveWholeRecordsStatusByteIncluded) {
   ASSERT_EQ(PUTREC(db, changed.data(), 0), 0);
   EXPECT_EQ(get(db, 0), changed);
   EXPECT_EQ(get(db, 1), named("two"));
-  EXPECT_EQ(CHECKREC(db, 0), 1);        // any status but '*' counts as live
-  EXPECT_EQ(RECOVERREC(db, 0), 0);      // and can be made ' '
+  EXPECT_EQ(CHECKREC(db, 0), 1);    // any status but '*' counts as live
+  EXPECT_EQ(RECOVERREC(db, 0), 0);  // and can be made ' '
   EXPECT_EQ(get(db, 0)[0], ' ');
 }
 
@@ -113,10 +113,10 @@ TEST_F(RecordTest, EveryOperationChecksHandleModeAndRangeInItsOrder) {
   };
   // ADDREC takes no record number; DELETEREC checks the range before the mode.
   const Case cases[] = {
-      {"ADDREC", -102, -107, -107, 0, 0},          {"PUTREC", -102, -107, -107, -128, -128},
-      {"GETREC", -102, 0, -128, -128, -128},       {"DELETEREC", -102, -107, -128, -128, -128},
+      {"ADDREC", -102, -107, -107, 0, 0},           {"PUTREC", -102, -107, -107, -128, -128},
+      {"GETREC", -102, 0, -128, -128, -128},        {"DELETEREC", -102, -107, -128, -128, -128},
       {"RECOVERREC", -102, -107, -107, -128, -128}, {"CHECKREC", -102, 1, -128, -128, -128},
-      {"LOCKREC", -102, -107, -107, -128, -128},   {"UNLOCKREC", -102, -107, -107, -128, -128},
+      {"LOCKREC", -102, -107, -107, -128, -128},    {"UNLOCKREC", -102, -107, -107, -128, -128},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.op);
@@ -213,14 +213,15 @@ TEST_F(RecordTest, FailedWritesLeaveCountAndRecordsAsTheyWere) {
   append(named("zero"));
   std::vector<uint8_t> before = dir.bytes(file);
   // In a child whose files may not grow past the next record: its record write fails.
-  EXPECT_EQ(InChildWithFileSizeLimit(before.size() + 10, [&] {
-              int16_t h = DBOPEN(path.c_str(), 1);
-              int32_t recnum = -1;
-              if (ADDREC(h, nullptr, &recnum, 0) != -123 || recnum != -1) return 1;
-              DBREPORT report;
-              if (DBINFO(h, &report) != 0 || report.maxrec != 1) return 2;
-              return 0;
-            }),
+  EXPECT_EQ(InChildWithFileSizeLimit(before.size() + 10,
+                                     [&] {
+                                       int16_t h = DBOPEN(path.c_str(), 1);
+                                       int32_t recnum = -1;
+                                       if (ADDREC(h, nullptr, &recnum, 0) != -123 || recnum != -1) return 1;
+                                       DBREPORT report;
+                                       if (DBINFO(h, &report) != 0 || report.maxrec != 1) return 2;
+                                       return 0;
+                                     }),
             0);
   // The header still counts one record; whatever the failed append left past it is overwritten
   // by the next append.

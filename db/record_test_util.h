@@ -22,8 +22,8 @@ inline FLDDATA Field(const char *name, char type, uint16_t length, uint16_t deci
 
 // The event file schema of the main program (11 fields, record length 830).
 inline std::vector<FLDDATA> EventSchema() {
-  return {Field("HOUR", 'N', 2),    Field("MINUTE", 'N', 2), Field("DATE", 'C', 8),   Field("TYPE", 'C', 1),
-          Field("KEEP", 'C', 1),    Field("DOW", 'N', 3),    Field("TEXT1", 'C', 256), Field("TEXT2", 'C', 256),
+  return {Field("HOUR", 'N', 2),    Field("MINUTE", 'N', 2),   Field("DATE", 'C', 8),    Field("TYPE", 'C', 1),
+          Field("KEEP", 'C', 1),    Field("DOW", 'N', 3),      Field("TEXT1", 'C', 256), Field("TEXT2", 'C', 256),
           Field("TEXT3", 'C', 256), Field("SYSNAME", 'C', 12), Field("CUSTREC", 'C', 32)};
 }
 

@@ -13,11 +13,11 @@ typedef int32_t RPTR;
 
 /* One field of a schema, laid out exactly as a field descriptor on disk (26 bytes). */
 typedef struct FLDDATA {
-  char name[20];     /* 1-10 characters, NUL-terminated; kept upper case in the file */
-  uint8_t type;      /* 'C', 'N', 'D', 'L' or 'M' (either case when creating) */
-  uint8_t pad;       /* not significant */
-  uint16_t length;   /* field length in bytes */
-  uint16_t decimal;  /* decimals of an 'N' field, else 0 */
+  char name[20];    /* 1-10 characters, NUL-terminated; kept upper case in the file */
+  uint8_t type;     /* 'C', 'N', 'D', 'L' or 'M' (either case when creating) */
+  uint8_t pad;      /* not significant */
+  uint16_t length;  /* field length in bytes */
+  uint16_t decimal; /* decimals of an 'N' field, else 0 */
 } FLDDATA;
 
 /* What DBINFO reports of a record file. */
@@ -40,19 +40,19 @@ typedef struct TREEINFO {
  * these on failure; each function's comment below lists the ones it can give, by number. */
 enum {
   /* Index files. */
-  TK_ERR_NO_INDEX_SLOT = -1,     /* all 40 index slots are open */
-  TK_ERR_INDEX_HANDLE = -2,      /* index handle out of range or not open */
-  TK_ERR_INDEX_OPEN = -5,        /* the index file cannot be opened or created, or no usable name */
-  TK_ERR_NO_KEY_FORM = -11,      /* no key can be built: field type 'L' or 'M', bad field, record
-                                    unreadable, or an index type other than 'C', 'D', 'N' */
-  TK_ERR_NOT_FOUND = -12,        /* key not found, index empty, or no current key */
-  TK_ERR_DUPLICATE = -14,        /* the key is already in a unique index */
-  TK_ERR_KEY_LENGTH = -15,       /* key length outside 1-80 (cbkey outside 0-80) */
-  TK_ERR_INDEX_READ = -21,       /* the index file cannot be read, or is not a sound index */
-  TK_ERR_INDEX_SEEK = -22,       /* seek failed in the index file */
-  TK_ERR_INDEX_WRITE = -23,      /* write failed in the index file (also on a read-only handle) */
-  TK_ERR_NO_NEXT = -26,          /* NEXTKEY at the last key */
-  TK_ERR_NO_PREV = -27,          /* PREVKEY at (or before) the first key */
+  TK_ERR_NO_INDEX_SLOT = -1, /* all 40 index slots are open */
+  TK_ERR_INDEX_HANDLE = -2,  /* index handle out of range or not open */
+  TK_ERR_INDEX_OPEN = -5,    /* the index file cannot be opened or created, or no usable name */
+  TK_ERR_NO_KEY_FORM = -11,  /* no key can be built: field type 'L' or 'M', bad field, record
+                                unreadable, or an index type other than 'C', 'D', 'N' */
+  TK_ERR_NOT_FOUND = -12,    /* key not found, index empty, or no current key */
+  TK_ERR_DUPLICATE = -14,    /* the key is already in a unique index */
+  TK_ERR_KEY_LENGTH = -15,   /* key length outside 1-80 (cbkey outside 0-80) */
+  TK_ERR_INDEX_READ = -21,   /* the index file cannot be read, or is not a sound index */
+  TK_ERR_INDEX_SEEK = -22,   /* seek failed in the index file */
+  TK_ERR_INDEX_WRITE = -23,  /* write failed in the index file (also on a read-only handle) */
+  TK_ERR_NO_NEXT = -26,      /* NEXTKEY at the last key */
+  TK_ERR_NO_PREV = -27,      /* PREVKEY at (or before) the first key */
 
   /* Record files (and -126 for index files too). */
   TK_ERR_OPEN = -100,            /* cannot open or create: missing, sharing, name too long, ... */
@@ -279,10 +279,10 @@ int16_t REMOVEKEY(int16_t dbhndl, int16_t ndxhndl, int32_t recnum, int16_t fldnm
 int16_t NDXCREATE(int16_t dbhndl, int16_t *ndxhndl, const char *ndxname, int16_t fldnm, int16_t unique);
 /* Builds (replacing) index ndxname over field fldnm holding one key for every live record of the
  * open file dbhndl, key length and type as NDXCREATE gives them: the keys ADDKEY of each live
- * record would give, in key order, equal keys with the later record first. The keys are read in chunks, sorted, and the tree written bottom-up in one pass and
- * flushed once, far faster than keying record by record. Does not open the index.
- * 0; -102; -121; -11 'L' or 'M' field or fldnm outside the schema; -15 a 'C' field longer than
- * 80; -14 unique and two live records have equal keys (no file is written); -5; -110; -23. */
+ * record would give, in key order, equal keys with the later record first. The keys are read in chunks, sorted, and the
+ * tree written bottom-up in one pass and flushed once, far faster than keying record by record. Does not open the
+ * index. 0; -102; -121; -11 'L' or 'M' field or fldnm outside the schema; -15 a 'C' field longer than 80; -14 unique
+ * and two live records have equal keys (no file is written); -5; -110; -23. */
 int16_t NDXBUILD(int16_t dbhndl, const char *ndxname, int16_t fldnm, int16_t unique);
 /* Looks the text key up in index ndxhndl by the index's type: 'C' blank-padded to the key length
  * (a longer text is compared on its first keylength characters), 'D' MM/DD/YY (century 19) or

@@ -1,4 +1,5 @@
-// The forms designer: DESIGNFORMS opens a "Forms Designer" frame with a client of class "DESIGN"; DESIGNDLGPROC serves that client and dialog 1040.
+// The forms designer: DESIGNFORMS opens a "Forms Designer" frame with a client of class "DESIGN"; DESIGNDLGPROC serves
+// that client and dialog 1040.
 #include <string.h>
 
 #include "print_ids.h"
@@ -59,7 +60,8 @@ ULONG DESIGNFORMS(PVOID pOwner, PPRINTSETUP pSetup) {
   ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
                 FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON | FCF_ACCELTABLE;
   HWND client = NULLHANDLE;
-  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, DESIGN_CLASS, "Forms Designer", 0, NULLHANDLE, 0, &client);
+  HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, DESIGN_CLASS, "Forms Designer", 0, NULLHANDLE, 0, &client);
   WinSetOwner(frame, parent);
   return PRT_OK;
 }

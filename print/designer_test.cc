@@ -69,7 +69,8 @@ TEST_F(DesignerTest, DialogEndsWithOneForSaveAndCancelAndControl200ShowsTheMoveP
     PmTestSetDialogResponder([&](HWND dlg, ULONG id) {
       ASSERT_EQ(id, (ULONG)DESIGN_DLG);
       WinQueryDlgItemText(dlg, DESIGN_NAME_LABEL, sizeof label, label);
-      moving = HPOINTER(LONGFROMMR(WinSendMsg(dlg, WM_CONTROLPOINTER, MPFROMSHORT(DESIGN_MOVE_CONTROL), MPFROMLONG(SPTR_ARROW))));
+      moving = HPOINTER(
+          LONGFROMMR(WinSendMsg(dlg, WM_CONTROLPOINTER, MPFROMSHORT(DESIGN_MOVE_CONTROL), MPFROMLONG(SPTR_ARROW))));
       other = HPOINTER(LONGFROMMR(WinSendMsg(dlg, WM_CONTROLPOINTER, MPFROMSHORT(DESIGN_NAME), MPFROMLONG(SPTR_TEXT))));
       WinSendMsg(WinWindowFromID(dlg, button), BM_CLICK, 0, 0);
       PmTestPumpEvents();

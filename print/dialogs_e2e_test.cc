@@ -1,4 +1,5 @@
-// The printer and font dialogs end to end: a real program on a private Xvfb, driven through the accessibility tree (AT-SPI) on a private session bus.
+// The printer and font dialogs end to end: a real program on a private Xvfb, driven through the accessibility tree
+// (AT-SPI) on a private session bus.
 #include <string.h>
 #include <unistd.h>
 
@@ -21,8 +22,8 @@ TEST(DialogsEndToEnd, WhatIsChosenThroughTheAccessibilityTreeIsWhatTheProgramGet
     const char *dialog;
     const char *answer;
   } cases[] = {
-      {"printers", "result 0 queue capture"},         // the "Capture queue" item toggled, OK pressed
-      {"fonts", "result 0 size 140 selection 32"},    // 14 typed as the size, Bold toggled, OK pressed
+      {"printers", "result 0 queue capture"},       // the "Capture queue" item toggled, OK pressed
+      {"fonts", "result 0 size 140 selection 32"},  // 14 typed as the size, Bold toggled, OK pressed
   };
   for (const Case &c : cases) {
     std::string output = commandOutput("dbus-run-session -- /usr/bin/python3 " TK_PRINT_TESTDATA "/dialogs_a11y.py '" +

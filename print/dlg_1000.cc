@@ -15,6 +15,13 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog1000 = {
-    "Select Printers", FCF_TITLEBAR | FCF_DLGBORDER, FS_SCREENALIGN | WS_SAVEBITS, 53, 46, 239, 132, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems};
+extern "C" const TkDlgTemplate TkDialog1000 = {"Select Printers",
+                                               FCF_TITLEBAR | FCF_DLGBORDER,
+                                               FS_SCREENALIGN | WS_SAVEBITS,
+                                               53,
+                                               46,
+                                               239,
+                                               132,
+                                               nullptr,
+                                               sizeof kItems / sizeof kItems[0],
+                                               kItems};

@@ -1,4 +1,5 @@
-// Dialog 1004 "Fonts": family and size, the five style boxes (labels drawn by the dialog), the sample, OK, Cancel and Help.
+// Dialog 1004 "Fonts": family and size, the five style boxes (labels drawn by the dialog), the sample, OK, Cancel and
+// Help.
 #include "pm_win.h"
 #include "print_ids.h"
 #include "res_format.h"
@@ -26,6 +27,5 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog1004 = {
-    "Fonts", FCF_TITLEBAR | FCF_DLGBORDER, WS_SAVEBITS, 81, 11, 228, 165, nullptr, sizeof kItems / sizeof kItems[0],
-    kItems};
+extern "C" const TkDlgTemplate TkDialog1004 = {"Fonts", FCF_TITLEBAR | FCF_DLGBORDER,     WS_SAVEBITS, 81, 11, 228, 165,
+                                               nullptr, sizeof kItems / sizeof kItems[0], kItems};

@@ -15,5 +15,13 @@ const TkDlgItem kItems[] = {
 }  // namespace
 
 extern "C" const TkDlgTemplate TkDialog1040 = {
-    "Forms Designer", FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_SIZEBORDER,
-    WS_VISIBLE | FS_SCREENALIGN | WS_SAVEBITS, 49, 14, 305, 192, nullptr, sizeof kItems / sizeof kItems[0], kItems};
+    "Forms Designer",
+    FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_SIZEBORDER,
+    WS_VISIBLE | FS_SCREENALIGN | WS_SAVEBITS,
+    49,
+    14,
+    305,
+    192,
+    nullptr,
+    sizeof kItems / sizeof kItems[0],
+    kItems};

@@ -1,4 +1,5 @@
-// The font dialog's rules (no windows): reading a point-size text, which faces the list shows, and which font a face and size choose.
+// The font dialog's rules (no windows): reading a point-size text, which faces the list shows, and which font a face
+// and size choose.
 #pragma once
 #include "tkprint.h"
 

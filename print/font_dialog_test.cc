@@ -23,7 +23,8 @@ class FontDialogTest : public PrintTest {
   }
   static void chooseFace(HWND dlg, const char *face) {
     for (SHORT i = 0; i < SHORT(faces(dlg).size()); i++)
-      if (faces(dlg)[size_t(i)] == face) WinSendDlgItemMsg(dlg, FONTS_FACE, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+      if (faces(dlg)[size_t(i)] == face)
+        WinSendDlgItemMsg(dlg, FONTS_FACE, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
     PmTestPumpEvents();
   }
   static void typeSize(HWND dlg, const char *size) {
@@ -68,7 +69,8 @@ TEST_F(FontDialogTest, ListsEachFamilyOnceInUpperCaseAndBitmapFamiliesUnlessOutl
   run(FALSE, [&](HWND dlg) { all = faces(dlg); });
   run(TRUE, [&](HWND dlg) { outline = faces(dlg); });
   // Qt adds fontconfig's generic families.
-  EXPECT_EQ(all, (std::vector<std::string>{"DEJAVU SANS", "DEJAVU SERIF", "FIXED", "MONOSPACE", "SANS SERIF", "SERIF"}));
+  EXPECT_EQ(all,
+            (std::vector<std::string>{"DEJAVU SANS", "DEJAVU SERIF", "FIXED", "MONOSPACE", "SANS SERIF", "SERIF"}));
   EXPECT_EQ(outline, (std::vector<std::string>{"DEJAVU SANS", "DEJAVU SERIF", "MONOSPACE", "SANS SERIF", "SERIF"}));
 }
 
@@ -113,10 +115,11 @@ TEST_F(FontDialogTest, CancelLeavesTheCallersFontAsItWas) {
   chosen.cbFattrs = sizeof mine;
   chosen.usPointSize = 90;
   ownFattrs = false;
-  EXPECT_EQ(run(TRUE, [](HWND dlg) {
-              typeSize(dlg, "20");
-              press(dlg, DID_CANCEL);
-            }),
+  EXPECT_EQ(run(TRUE,
+                [](HWND dlg) {
+                  typeSize(dlg, "20");
+                  press(dlg, DID_CANCEL);
+                }),
             (ULONG)PRT_CANCEL);
   EXPECT_EQ(memcmp(&mine, &before, sizeof mine), 0);
   EXPECT_EQ(chosen.pFattrs, &mine);

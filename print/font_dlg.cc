@@ -1,4 +1,5 @@
-// The font dialog's procedure: faces and sizes from the public fonts, the chosen attributes built from the selection, OK and Cancel.
+// The font dialog's procedure: faces and sizes from the public fonts, the chosen attributes built from the selection,
+// OK and Cancel.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -50,7 +51,8 @@ static void FillFaces(HWND hwnd, FONTDLG *dlg) {
 
 static void FillSizes(HWND hwnd) {
   static const char *const kSizes[] = {"10", "12", "14", "18", "20", "24", "32", "48", "72"};
-  for (const char *size : kSizes) WinSendDlgItemMsg(hwnd, FONTS_SIZE, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(size));
+  for (const char *size : kSizes)
+    WinSendDlgItemMsg(hwnd, FONTS_SIZE, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(size));
 }
 
 // A bitmap font larger than the request is taken at its own size, and the person is told.
@@ -73,7 +75,8 @@ static void TakeBitmapSize(HWND hwnd, FONTDLG *dlg, const FONTMETRICS *font) {
 static void ApplySelection(HWND hwnd, FONTDLG *dlg) {
   CHAR face[FACESIZE] = "", size[200] = "";
   SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, FONTS_FACE, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
-  if (index >= 0) WinSendDlgItemMsg(hwnd, FONTS_FACE, LM_QUERYITEMTEXT, MPFROM2SHORT(index, sizeof face), MPFROMP(face));
+  if (index >= 0)
+    WinSendDlgItemMsg(hwnd, FONTS_FACE, LM_QUERYITEMTEXT, MPFROM2SHORT(index, sizeof face), MPFROMP(face));
   WinQueryDlgItemText(hwnd, FONTS_SIZE, sizeof size, size);
   ParsePointSize(size, &dlg->requested);
   LONG pick = PickFont(dlg->fonts, dlg->fontCount, face, dlg->requested);
@@ -100,7 +103,7 @@ static void NameControls(HWND hwnd) {
   static const struct {
     USHORT id;
     const char *name;
-  } kNames[] = {{FONTS_FACE, "Family Name"}, {FONTS_SIZE, "Point Size"}, {FONTS_BOLD, "Bold"},
+  } kNames[] = {{FONTS_FACE, "Family Name"}, {FONTS_SIZE, "Point Size"},       {FONTS_BOLD, "Bold"},
                 {FONTS_ITALIC, "Italic"},    {FONTS_UNDERSCORE, "Underscore"}, {FONTS_STRIKEOUT, "Strikeout"},
                 {FONTS_OUTLINE, "Outline"}};
   for (const auto &control : kNames) WinSetAccessibleName(WinWindowFromID(hwnd, control.id), control.name);

@@ -1,4 +1,5 @@
-// Inside the font dialog (dialog 1004): its state from WM_INITDLG to WM_DESTROY, and the painting of the style labels and the sample.
+// Inside the font dialog (dialog 1004): its state from WM_INITDLG to WM_DESTROY, and the painting of the style labels
+// and the sample.
 #pragma once
 #include "tkprint.h"
 
@@ -10,9 +11,9 @@ typedef struct FONTDLG {
   FONTMETRICS labelFont;  // the "Tms Rmn" 18-point font the style labels are drawn in; zeros when there is none
   PFONTMETRICS fonts;     // every public font, family names in upper case
   LONG fontCount;
-  BOOL ownFattrs;         // the dialog allocated pFattrs (and frees it again unless OK is pressed)
-  BOOL chosen;            // OK was pressed
-  BOOL busy;              // the dialog is changing its own controls: their notifications are not the person's
+  BOOL ownFattrs;  // the dialog allocated pFattrs (and frees it again unless OK is pressed)
+  BOOL chosen;     // OK was pressed
+  BOOL busy;       // the dialog is changing its own controls: their notifications are not the person's
 } FONTDLG;
 
 // The font dialog's procedure; GETFONTS puts it in pfnDlgProc.

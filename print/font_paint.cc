@@ -1,12 +1,13 @@
-// Painting of the font dialog: its background, the style labels each in its own style beside its box, and the sample in the chosen attributes.
+// Painting of the font dialog: its background, the style labels each in its own style beside its box, and the sample in
+// the chosen attributes.
 #include <stdlib.h>
 #include <string.h>
 
 #include "font_dlg.h"
 #include "print_ids.h"
 
-#define PAINT_LCID 1           // the logical font each piece of text is drawn in
-#define LABEL_BOX_TWIPS 520    // the labels' character box: 26 points
+#define PAINT_LCID 1         // the logical font each piece of text is drawn in
+#define LABEL_BOX_TWIPS 520  // the labels' character box: 26 points
 
 // A control's rectangle in the dialog's device pels.
 static RECTL ControlRect(HWND hwnd, USHORT id) {

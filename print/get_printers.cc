@@ -1,4 +1,5 @@
-// GETPRINTERS: lists the print queues in dialog 1000 and hands the chosen queue's name, record and job properties to the caller.
+// GETPRINTERS: lists the print queues in dialog 1000 and hands the chosen queue's name, record and job properties to
+// the caller.
 #include <stdlib.h>
 #include <string.h>
 
@@ -8,7 +9,7 @@
 // The record's texts and job properties are copies kept for the process, so the record stays
 // usable after the queue list it came from is freed.
 static BOOL KeepQueueTexts(PRQINFO3 *copy) {
-  PSZ *texts[] = {&copy->pszName, &copy->pszSepFile, &copy->pszPrProc, &copy->pszParms,
+  PSZ *texts[] = {&copy->pszName,    &copy->pszSepFile,  &copy->pszPrProc,    &copy->pszParms,
                   &copy->pszComment, &copy->pszPrinters, &copy->pszDriverName};
   for (PSZ *text : texts)
     if (!(*text = KeepText(*text))) return FALSE;

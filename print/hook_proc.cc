@@ -1,4 +1,5 @@
-// HOOKPROC, the input hook: key and mouse-button releases restart the screen lock's idle count; Ctrl+Alt and the hot key post the lock semaphore.
+// HOOKPROC, the input hook: key and mouse-button releases restart the screen lock's idle count; Ctrl+Alt and the hot
+// key post the lock semaphore.
 #include <stddef.h>
 
 #include "tkprint.h"

@@ -1,4 +1,5 @@
-// The input hook: which input restarts the idle count or posts the lock semaphore, with the memory and semaphore the screen lock shares.
+// The input hook: which input restarts the idle count or posts the lock semaphore, with the memory and semaphore the
+// screen lock shares.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 

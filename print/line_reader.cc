@@ -72,7 +72,8 @@ BOOL NextLine(LINEREADER *reader, char *line, LONG *length) {
   if (available == 0) return FALSE;
   const unsigned char *s = (const unsigned char *)reader->block + reader->start;
   size_t n = 0, taken = 0;
-  while (n < available && n < PRINT_LINE_MAX && s[n] != '\n' && !(s[n] == '\r' && n + 1 < available && s[n + 1] == '\n'))
+  while (n < available && n < PRINT_LINE_MAX && s[n] != '\n' &&
+         !(s[n] == '\r' && n + 1 < available && s[n + 1] == '\n'))
     n++;
   if (n < available && s[n] == '\n') {
     taken = n + 1;

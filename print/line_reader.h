@@ -1,4 +1,5 @@
-// Reading a text file as printed lines (no windows): at most 299 bytes each, line ends dropped, long lines continued, UTF-8 characters kept whole; and text shown as UTF-8 with a Latin-1 fallback.
+// Reading a text file as printed lines (no windows): at most 299 bytes each, line ends dropped, long lines continued,
+// UTF-8 characters kept whole; and text shown as UTF-8 with a Latin-1 fallback.
 #pragma once
 #include <stdio.h>
 
@@ -11,7 +12,7 @@ typedef struct LINEREADER {
   char block[4096];  // read ahead: block[start..end) is not yet taken
   size_t start;
   size_t end;
-  BOOL drained;      // the file has nothing more after block[end)
+  BOOL drained;  // the file has nothing more after block[end)
 } LINEREADER;
 
 // Opens the file and reads its first block; FALSE when it cannot be opened or read (a folder).

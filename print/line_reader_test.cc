@@ -63,7 +63,10 @@ TEST(PrintableText, Utf8StaysAndOtherBytesAreLatin1) {
     std::string bytes, text;
   } cases[] = {
       {"plain", "plain"},
-      {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e"},
       {"caf\xE9", "caf\xC3\xA9"},
       {"\xC3", "\xC3\x83"},  // half a character is not UTF-8
   };

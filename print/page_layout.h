@@ -1,4 +1,5 @@
-// The page layout of a print job (no windows): character box, line pitch, the first baseline and the lines per page, in twips.
+// The page layout of a print job (no windows): character box, line pitch, the first baseline and the lines per page, in
+// twips.
 #pragma once
 #include "tkprint.h"
 

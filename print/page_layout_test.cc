@@ -16,10 +16,10 @@ TEST(PageLayout, LinesPerPageFollowTheFontAndMarginsAndAreNeverFewerThanOne) {
       {letter, 120, 1, 1, 1, 1, 240, 280, 14400, 46},  // 51 - 5
       {letter, 105, 1, 1, 1, 1, 200, 240, 14400, 54},  // 10.5 points print as 10
       {letter, 100, 0, 0, 0, 0, 200, 240, 15840, 66},
-      {a4, 120, 1, 1, 1, 1, 240, 280, 15398, 49},      // 54 - 5: the two divisions round down apart
-      {letter, 120, 1, 1, 20, 1, 240, 280, -12960, 1},  // the top margin is below the page
-      {letter, 65535, 1, 1, 1, 1, 131060, 131100, 14400, 1},             // one line is taller than the page
-      {letter, 9, 1, 1, 1, 1, 0, 40, 14400, 324},      // under a point: no character box (the job refuses it)
+      {a4, 120, 1, 1, 1, 1, 240, 280, 15398, 49},             // 54 - 5: the two divisions round down apart
+      {letter, 120, 1, 1, 20, 1, 240, 280, -12960, 1},        // the top margin is below the page
+      {letter, 65535, 1, 1, 1, 1, 131060, 131100, 14400, 1},  // one line is taller than the page
+      {letter, 9, 1, 1, 1, 1, 0, 40, 14400, 324},             // under a point: no character box (the job refuses it)
   };
   for (const Case &c : cases) {
     PRINTJOB job = {};

@@ -1,4 +1,5 @@
-// A print job's printer: the page size from an information context, the queued context and its space in twips, the document's start and end, the font, the clip and the lines.
+// A print job's printer: the page size from an information context, the queued context and its space in twips, the
+// document's start and end, the font, the clip and the lines.
 #include <string.h>
 
 #include "print_job.h"
@@ -48,7 +49,8 @@ USHORT StartDocument(const PRINTTASK *task, PRINTDEV *dev) {
   HMTX sem;
   if (TakePrintSem(&sem) != PJ_DONE) return PJ_SEMAPHORE;
   LONG outCount = 0;
-  LONG answer = DevEscape(dev->hdc, DEVESC_STARTDOC, (LONG)strlen(task->docName), (PBYTE)task->docName, &outCount, NULL);
+  LONG answer =
+      DevEscape(dev->hdc, DEVESC_STARTDOC, (LONG)strlen(task->docName), (PBYTE)task->docName, &outCount, NULL);
   GivePrintSem(sem);
   if (answer != DEV_OK) return PJ_STARTDOC;
   dev->started = TRUE;

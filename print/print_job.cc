@@ -1,4 +1,5 @@
-// PRINTFILE and PRINTBUFF: each job copies its arguments and prints on a thread of its own, then sends UM_PRINTDONE with its status.
+// PRINTFILE and PRINTBUFF: each job copies its arguments and prints on a thread of its own, then sends UM_PRINTDONE
+// with its status.
 #include <stddef.h>
 #include <stdlib.h>
 #include <string.h>

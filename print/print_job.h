@@ -8,11 +8,11 @@
 // job on the same PRINTSETUP at once. The line records of PRINTBUFF stay the caller's.
 typedef struct PRINTTASK {
   PRINTJOB job;
-  BOOL file;             // PRINTFILE; else PRINTBUFF
-  PSZ fileName;          // PRINTFILE: the file to print
-  CHAR docName[10];      // the first 9 bytes of the document name, whole characters
-  PSZ queueName;         // null when the setup names no queue
-  PSZ driverName;        // the queue's driver name, before its first '.'
+  BOOL file;         // PRINTFILE; else PRINTBUFF
+  PSZ fileName;      // PRINTFILE: the file to print
+  CHAR docName[10];  // the first 9 bytes of the document name, whole characters
+  PSZ queueName;     // null when the setup names no queue
+  PSZ driverName;    // the queue's driver name, before its first '.'
   PSZ processorName;
   PDRIVDATA driverData;  // null: the queue's defaults
   PFATTRS fattrs;        // null when the setup has no font

@@ -73,12 +73,15 @@ TEST_F(PrintJobTest, FileLinesLoseTheirLineEndsLongLinesGoOnAndTextIsUtf8OrLatin
   TempDir dir;
   std::string file = dir.file("notes.txt");
   dir.write("notes.txt", "Windows line\r\n" + std::string(400, 'x') + "\n" + std::string(298, 'y') + "\xC3\xA9z\n" +
-                             "caf\xE9 Latin-1\n" + "Gr\xC3\xBC\xC3\x9F" "e\n\ntab\there\n" + "last line without end");
+                             "caf\xE9 Latin-1\n" +
+                             "Gr\xC3\xBC\xC3\x9F"
+                             "e\n\ntab\there\n" +
+                             "last line without end");
   PRINTJOB j = job("Notes", 0, 0, 0, 0);
   std::vector<char> name(file.begin(), file.end());
   name.push_back('\0');
   j.pData = name.data();
-  j.cbLine = 20;  // smaller than a line: the job's buffer is never smaller than the longest line read
+  j.cbLine = 20;           // smaller than a line: the job's buffer is never smaller than the longest line read
   setup.usPointSize = 20;  // 2 points, so 299 characters fit across the page
   size_t before = server.captured().size();
   ASSERT_EQ(print(&j, true), PJ_DONE);
@@ -86,9 +89,16 @@ TEST_F(PrintJobTest, FileLinesLoseTheirLineEndsLongLinesGoOnAndTextIsUtf8OrLatin
   ASSERT_EQ(pages.size(), 1u);
   std::vector<std::string> lines;
   for (const PdfLine &line : pages[0].lines) lines.push_back(line.text);
-  std::vector<std::string> expected = {"Windows line", std::string(299, 'x'), std::string(101, 'x'),
-                                       std::string(298, 'y'), "\xC3\xA9z", "caf\xC3\xA9 Latin-1",
-                                       "Gr\xC3\xBC\xC3\x9F" "e", "tab here", "last line without end"};
+  std::vector<std::string> expected = {"Windows line",
+                                       std::string(299, 'x'),
+                                       std::string(101, 'x'),
+                                       std::string(298, 'y'),
+                                       "\xC3\xA9z",
+                                       "caf\xC3\xA9 Latin-1",
+                                       "Gr\xC3\xBC\xC3\x9F"
+                                       "e",
+                                       "tab here",
+                                       "last line without end"};
   EXPECT_EQ(lines, expected);
 }
 
@@ -221,7 +231,8 @@ std::vector<bool> semaphoreFreeAtDone;
 MRESULT semaphoreCheckingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == UM_PRINTDONE) {
     HMTX sem = 0;
-    bool free = DosOpenMutexSem(PRINT_SEM_NAME, &sem) == NO_ERROR && DosRequestMutexSem(sem, SEM_IMMEDIATE_RETURN) == NO_ERROR;
+    bool free =
+        DosOpenMutexSem(PRINT_SEM_NAME, &sem) == NO_ERROR && DosRequestMutexSem(sem, SEM_IMMEDIATE_RETURN) == NO_ERROR;
     if (free) DosReleaseMutexSem(sem);
     if (sem) DosCloseMutexSem(sem);
     semaphoreFreeAtDone.push_back(free);

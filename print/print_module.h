@@ -1,4 +1,5 @@
-// Inside the print module: its own module handle, texts kept for the life of the process, and text helpers the dialogs and jobs share.
+// Inside the print module: its own module handle, texts kept for the life of the process, and text helpers the dialogs
+// and jobs share.
 #pragma once
 #include <stddef.h>
 

@@ -1,4 +1,5 @@
-// The print semaphore "\sem32\zqprint.sem": opened when another job has it, created when none has, and kept open by the process.
+// The print semaphore "\sem32\zqprint.sem": opened when another job has it, created when none has, and kept open by the
+// process.
 #include "print_sem.h"
 
 #include <mutex>

@@ -1,4 +1,5 @@
-// Test helpers of the print module: the fonts the tests see, a setup on a queue of the private CUPS server, and a window that collects UM_PRINTDONE.
+// Test helpers of the print module: the fonts the tests see, a setup on a queue of the private CUPS server, and a
+// window that collects UM_PRINTDONE.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -16,16 +16,16 @@ struct PrivateFonts {
   TempDir dir;
   PrivateFonts() {
     mkdir(dir.file("fonts").c_str(), 0755);
-    const char *files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                           "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
-                           "/usr/share/fonts/X11/misc/7x14-ISO8859-1.pcf.gz",
-                           "/usr/share/fonts/X11/misc/10x20-ISO8859-1.pcf.gz"};
+    const char *files[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "/usr/share/fonts/X11/misc/7x14-ISO8859-1.pcf.gz",
+        "/usr/share/fonts/X11/misc/10x20-ISO8859-1.pcf.gz"};
     for (const char *file : files)
       symlink(file, dir.file("fonts/" + std::filesystem::path(file).filename().string()).c_str());
-    dir.write("fonts.conf", "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                            "<fontconfig><dir>" + dir.file("fonts") + "</dir><cachedir>" + dir.file("cache") +
-                            "</cachedir></fontconfig>\n");
+    dir.write("fonts.conf",
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+              "<fontconfig><dir>" +
+                  dir.file("fonts") + "</dir><cachedir>" + dir.file("cache") + "</cachedir></fontconfig>\n");
     setenv("FONTCONFIG_FILE", dir.file("fonts.conf").c_str(), 1);
   }
 };

@@ -1,4 +1,5 @@
-// The printer dialog (GETPRINTERS, LISTPRNPROC) on the private CUPS server, driven through the dialog and job-properties responders.
+// The printer dialog (GETPRINTERS, LISTPRNPROC) on the private CUPS server, driven through the dialog and
+// job-properties responders.
 #include <stdlib.h>
 #include <string.h>
 
@@ -41,7 +42,10 @@ class PrinterDialogTest : public PrintTest {
   static void select(HWND dlg, SHORT index) {
     WinSendDlgItemMsg(dlg, PRINTERS_LIST, LM_SELECTITEM, MPFROMSHORT(index), MPFROMSHORT(TRUE));
   }
-  static void press(HWND dlg, USHORT id) { WinSendMsg(WinWindowFromID(dlg, id), BM_CLICK, 0, 0); PmTestPumpEvents(); }
+  static void press(HWND dlg, USHORT id) {
+    WinSendMsg(WinWindowFromID(dlg, id), BM_CLICK, 0, 0);
+    PmTestPumpEvents();
+  }
 
   // Runs GETPRINTERS on `chosen` with the responder acting in dialog 1000.
   ULONG run(const std::function<void(HWND)> &act) {
@@ -64,7 +68,8 @@ TEST_F(PrinterDialogTest, ListsTheQueuesAndHandsOverTheChosenOneWithItsJobProper
     press(dlg, DID_OK);
   });
   EXPECT_EQ(result, (ULONG)PRT_OK);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Capture queue", "plain"})) << "a queue without a description shows its name";
+  EXPECT_EQ(texts, (std::vector<std::string>{"Capture queue", "plain"}))
+      << "a queue without a description shows its name";
   EXPECT_FALSE(helpShown);
   EXPECT_EQ(chosen.ulWork, 1u);
   ASSERT_TRUE(chosen.pszQueueName);

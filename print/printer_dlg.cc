@@ -1,4 +1,5 @@
-// Dialog 1000's procedure LISTPRNPROC: the queue list, OK with the chosen queue's job properties, Job Properties through the printer's own dialog.
+// Dialog 1000's procedure LISTPRNPROC: the queue list, OK with the chosen queue's job properties, Job Properties
+// through the printer's own dialog.
 #include <stdlib.h>
 #include <string.h>
 
@@ -95,9 +96,15 @@ MRESULT LISTPRNPROC(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
-        case DID_OK: ChoosePrinter(hwnd); return 0;
-        case DID_CANCEL: WinDismissDlg(hwnd, PRT_CANCEL); return 0;
-        case PRINTERS_JOBPROPS: EditJobProperties(hwnd); return 0;
+        case DID_OK:
+          ChoosePrinter(hwnd);
+          return 0;
+        case DID_CANCEL:
+          WinDismissDlg(hwnd, PRT_CANCEL);
+          return 0;
+        case PRINTERS_JOBPROPS:
+          EditJobProperties(hwnd);
+          return 0;
       }
       return 0;
     case WM_HELP:

@@ -1,4 +1,5 @@
-/* The print module TKPRINT (libtkprint.so): printer and font selection, background print jobs, the forms designer and the input hook procedure. C interface. */
+/* The print module TKPRINT (libtkprint.so): printer and font selection, background print jobs, the forms designer and
+ * the input hook procedure. C interface. */
 #pragma once
 #include "os2.h"
 #include "os2pm.h"
@@ -13,20 +14,20 @@ extern "C" {
 
 /* The settings record every exported routine shares; the caller owns it. */
 typedef struct _PRINTSETUP {
-  PSZ pszComputer;        /* computer whose queues are listed: null or "" for this one */
-  ULONG cbQueueName;      /* size of pszQueueName's buffer (set when the library allocates it) */
-  PSZ pszQueueName;       /* receives the chosen queue's name, terminated; allocated when null */
-  ULONG cbQueueInfo;      /* size of pQueueInfo's buffer: at least sizeof(PRQINFO3) when supplied */
-  PPRQINFO3 pQueueInfo;   /* receives the chosen queue's record; allocated when null */
-  ULONG cbDriverData;     /* size of pDriverData's buffer */
-  PDRIVDATA pDriverData;  /* receives the chosen queue's job properties; allocated or replaced when too small */
-  ULONG cbFattrs;         /* size of pFattrs's buffer: at least sizeof(FATTRS) when supplied */
-  PFATTRS pFattrs;        /* receives the chosen font attributes; allocated when null */
-  USHORT usPointSize;     /* chosen point size in decipoints */
-  PFNWP pfnSubclass;      /* optional: each dialog subclasses itself with it at initialisation */
-  PFNWP pfnDlgProc;       /* set to the procedure of the dialog about to run */
-  ULONG fHelp;            /* in: show Help (GETPRINTERS: non-zero; GETFONTS: 1); GETPRINTERS: job properties edited */
-  uintptr_t ulWork;       /* per-call work field, pointer-sized: queue count and index, job or owner record */
+  PSZ pszComputer;       /* computer whose queues are listed: null or "" for this one */
+  ULONG cbQueueName;     /* size of pszQueueName's buffer (set when the library allocates it) */
+  PSZ pszQueueName;      /* receives the chosen queue's name, terminated; allocated when null */
+  ULONG cbQueueInfo;     /* size of pQueueInfo's buffer: at least sizeof(PRQINFO3) when supplied */
+  PPRQINFO3 pQueueInfo;  /* receives the chosen queue's record; allocated when null */
+  ULONG cbDriverData;    /* size of pDriverData's buffer */
+  PDRIVDATA pDriverData; /* receives the chosen queue's job properties; allocated or replaced when too small */
+  ULONG cbFattrs;        /* size of pFattrs's buffer: at least sizeof(FATTRS) when supplied */
+  PFATTRS pFattrs;       /* receives the chosen font attributes; allocated when null */
+  USHORT usPointSize;    /* chosen point size in decipoints */
+  PFNWP pfnSubclass;     /* optional: each dialog subclasses itself with it at initialisation */
+  PFNWP pfnDlgProc;      /* set to the procedure of the dialog about to run */
+  ULONG fHelp;           /* in: show Help (GETPRINTERS: non-zero; GETFONTS: 1); GETPRINTERS: job properties edited */
+  uintptr_t ulWork;      /* per-call work field, pointer-sized: queue count and index, job or owner record */
 } PRINTSETUP, *PPRINTSETUP;
 
 /* ---- Printer and font selection ---- */
@@ -56,12 +57,13 @@ ULONG GETFONTS(HWND hwndParent, HWND hwndOwner, PPRINTSETUP pSetup, ULONG fOutli
 
 /* A print job; the caller keeps it and what it points to until UM_PRINTDONE arrives. */
 typedef struct _PRINTJOB {
-  HWND hwndNotify;   /* receives UM_PRINTDONE */
-  PVOID pData;       /* PRINTFILE: the file name; PRINTBUFF: the first line record */
-  ULONG cbLine;      /* PRINTFILE: line buffer size (300 at least is used); PRINTBUFF: bytes from one line record to the next */
-  LONG cLines;       /* PRINTBUFF: number of line records */
-  PSZ pszDocName;    /* document name for the spooler (its first 9 bytes, whole characters) */
-  USHORT usLeft;     /* margins in whole inches */
+  HWND hwndNotify; /* receives UM_PRINTDONE */
+  PVOID pData;     /* PRINTFILE: the file name; PRINTBUFF: the first line record */
+  ULONG cbLine; /* PRINTFILE: line buffer size (300 at least is used); PRINTBUFF: bytes from one line record to the next
+                 */
+  LONG cLines;  /* PRINTBUFF: number of line records */
+  PSZ pszDocName; /* document name for the spooler (its first 9 bytes, whole characters) */
+  USHORT usLeft;  /* margins in whole inches */
   USHORT usRight;
   USHORT usTop;
   USHORT usBottom;
@@ -71,22 +73,22 @@ typedef struct _PRINTJOB {
 #define UM_PRINTDONE (WM_USER + 500)
 
 /* Job statuses. */
-#define PJ_DONE 0           /* printed */
-#define PJ_NOBUFFER 2       /* the line buffer could not be allocated (PRINTFILE) */
-#define PJ_NODC 7           /* no device context (unknown queue, or no queue record) */
-#define PJ_NOPS 8           /* no presentation space */
-#define PJ_SEMAPHORE 9      /* the print semaphore could not be opened */
-#define PJ_STARTDOC 10      /* the start of the document was refused */
-#define PJ_CHARBOX 11       /* the character box could not be set (a point size under 1 point) */
-#define PJ_CREATEFONT 12    /* the logical font could not be created (no font attributes) */
-#define PJ_SETFONT 13       /* the logical font could not be selected */
-#define PJ_POSITION 14      /* the current position could not be set */
-#define PJ_NEWFRAME 15      /* the new-page request was refused */
-#define PJ_ENDDOC 16        /* the end of the document was refused (CUPS did not take it) */
-#define PJ_NOTHREAD 17      /* returned by PRINTFILE and PRINTBUFF: no thread, or a null record */
-#define PJ_NOFILE 18        /* the file could not be opened or read (PRINTFILE) */
-#define PJ_CREATEREGION 19  /* the clip region could not be created */
-#define PJ_SETREGION 20     /* the clip region could not be selected */
+#define PJ_DONE 0          /* printed */
+#define PJ_NOBUFFER 2      /* the line buffer could not be allocated (PRINTFILE) */
+#define PJ_NODC 7          /* no device context (unknown queue, or no queue record) */
+#define PJ_NOPS 8          /* no presentation space */
+#define PJ_SEMAPHORE 9     /* the print semaphore could not be opened */
+#define PJ_STARTDOC 10     /* the start of the document was refused */
+#define PJ_CHARBOX 11      /* the character box could not be set (a point size under 1 point) */
+#define PJ_CREATEFONT 12   /* the logical font could not be created (no font attributes) */
+#define PJ_SETFONT 13      /* the logical font could not be selected */
+#define PJ_POSITION 14     /* the current position could not be set */
+#define PJ_NEWFRAME 15     /* the new-page request was refused */
+#define PJ_ENDDOC 16       /* the end of the document was refused (CUPS did not take it) */
+#define PJ_NOTHREAD 17     /* returned by PRINTFILE and PRINTBUFF: no thread, or a null record */
+#define PJ_NOFILE 18       /* the file could not be opened or read (PRINTFILE) */
+#define PJ_CREATEREGION 19 /* the clip region could not be created */
+#define PJ_SETREGION 20    /* the clip region could not be selected */
 
 /* Start a job on a thread of its own that prints the file or the line records on pSetup's queue
    (pQueueInfo, pDriverData) in its font (pFattrs, usPointSize), and sends UM_PRINTDONE when done.

@@ -28,7 +28,7 @@ constexpr int kFinDateOffset = 340;
 
 // The current schema, in field order; DBCREATE may normalise it, so callers copy it first.
 inline constexpr FLDDATA kTodoSchema[kTodoFieldCount] = {
-    {"DATE", 'C', 0, 8, 0},     {"TIME", 'C', 0, 8, 0},    {"NOTE", 'C', 0, 256, 0},
-    {"CUST", 'C', 0, 32, 0},    {"NOTIFY", 'C', 0, 32, 0}, {"ALL", 'C', 0, 1, 0},
-    {"DONE", 'C', 0, 1, 0},     {"PRIORITY", 'C', 0, 1, 0}, {"FIN_DATE", 'C', 0, 8, 0},
+    {"DATE", 'C', 0, 8, 0},  {"TIME", 'C', 0, 8, 0},     {"NOTE", 'C', 0, 256, 0},
+    {"CUST", 'C', 0, 32, 0}, {"NOTIFY", 'C', 0, 32, 0},  {"ALL", 'C', 0, 1, 0},
+    {"DONE", 'C', 0, 1, 0},  {"PRIORITY", 'C', 0, 1, 0}, {"FIN_DATE", 'C', 0, 8, 0},
 };

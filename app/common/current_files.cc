@@ -29,8 +29,8 @@ BOOL32 IndexFileName(PCSZ recordFile, CHAR *index) {
   return TRUE;
 }
 
-void DeriveFilePair(PCSZ value, PCSZ marker, PCSZ dataDirectory, PCSZ defaultName, PCSZ defaultIndex,
-                    CHAR *recordFile, CHAR *index) {
+void DeriveFilePair(PCSZ value, PCSZ marker, PCSZ dataDirectory, PCSZ defaultName, PCSZ defaultIndex, CHAR *recordFile,
+                    CHAR *index) {
   if (value[0] != '\0' && strcmp(value, marker) != 0) {
     snprintf(recordFile, PATH_SIZE, "%s", value);
     if (IndexFileName(recordFile, index)) return;

@@ -13,11 +13,11 @@
 // Written by the main thread (start-up from the profile, the event files dialog); read by every
 // thread that scans or changes event files. An empty search-file name marks an unused slot, except
 // that an empty slot 1 is taken over by the current event file at the next scan.
-extern CHAR EventFile[EVENT_NAME_SIZE];                      // current event record file (.EVD)
-extern CHAR EventIndex[EVENT_NAME_SIZE];                     // its index file (.EVT)
-extern CHAR SearchFile[SEARCH_SLOTS][EVENT_NAME_SIZE];       // record files scanned for alarms
-extern CHAR SearchIndex[SEARCH_SLOTS][EVENT_NAME_SIZE];      // their index files
-extern CHAR SystemName[EVENT_NAME_SIZE];                     // this system's name, as the profile holds it
+extern CHAR EventFile[EVENT_NAME_SIZE];                  // current event record file (.EVD)
+extern CHAR EventIndex[EVENT_NAME_SIZE];                 // its index file (.EVT)
+extern CHAR SearchFile[SEARCH_SLOTS][EVENT_NAME_SIZE];   // record files scanned for alarms
+extern CHAR SearchIndex[SEARCH_SLOTS][EVENT_NAME_SIZE];  // their index files
+extern CHAR SystemName[EVENT_NAME_SIZE];                 // this system's name, as the profile holds it
 
 // The program's data directory ($XDG_DATA_HOME/tockley or ~/.local/share/tockley), where a first
 // start keeps its files; empty when the environment names none. NoDataDirectory is TRUE when it
@@ -45,5 +45,5 @@ BOOL32 IndexFileName(PCSZ recordFile, CHAR *index);
 // dataDirectory + "/" + defaultIndex; when defaultName is 0 the slot is unused (both empty).
 // Otherwise value and its index name; a value whose index cannot be derived counts as absent.
 // Names longer than PATH_SIZE - 1 are cut.
-void DeriveFilePair(PCSZ value, PCSZ marker, PCSZ dataDirectory, PCSZ defaultName, PCSZ defaultIndex,
-                    CHAR *recordFile, CHAR *index);
+void DeriveFilePair(PCSZ value, PCSZ marker, PCSZ dataDirectory, PCSZ defaultName, PCSZ defaultIndex, CHAR *recordFile,
+                    CHAR *index);

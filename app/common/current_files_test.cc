@@ -12,7 +12,8 @@ TEST(CurrentFiles, DerivedFromProfileValues) {
       {"EVENT", "EVENT", "/data", "EVENT.EVD", "EVENT.EVT", "/data/EVENT.EVD", "/data/EVENT.EVT"},
       {"", "EVENT", "/data", "EVENT.EVD", "EVENT.EVT", "/data/EVENT.EVD", "/data/EVENT.EVT"},
       {"EVENT", "EVENT", "/", "EVENT.EVD", "EVENT.EVT", "//EVENT.EVD", "//EVENT.EVT"},
-      {"event.evd", "EVENT", "/d", "EVENT.EVD", "EVENT.EVT", "event.evd", "event.evt"},  // markers are case-sensitive; the index follows the name's case
+      {"event.evd", "EVENT", "/d", "EVENT.EVD", "EVENT.EVT", "event.evd",
+       "event.evt"},  // markers are case-sensitive; the index follows the name's case
       {"/d/data/WORK.EVD", "EVENT", "/x", "EVENT.EVD", "EVENT.EVT", "/d/data/WORK.EVD", "/d/data/WORK.EVT"},
       {"1", "1", "/d", "EVENT.EVD", "EVENT.EVT", "/d/EVENT.EVD", "/d/EVENT.EVT"},
       {"2", "2", "/d", nullptr, nullptr, "", ""},

@@ -9,8 +9,8 @@
 #include "pm_win.h"
 #include "res/string_ids.h"
 
-void FormatDateText(USHORT style, const DATETIME *date, PCSZ weekdayName, PCSZ monthName, CHAR separator,
-                    CHAR *out, size_t outSize) {
+void FormatDateText(USHORT style, const DATETIME *date, PCSZ weekdayName, PCSZ monthName, CHAR separator, CHAR *out,
+                    size_t outSize) {
   const int n = DATE_NAME_LENGTH;
   CHAR day[3], month[3], year[5], shortYear[3];
   snprintf(day, sizeof day, "%02u", date->day % 100u);

@@ -19,8 +19,8 @@
 //   3 and any other: weekday yy/month/day        Thursday 26/12/10
 // with `separator` for "/". Day and month numbers have two digits. The names are cut to
 // DATE_NAME_LENGTH bytes.
-void FormatDateText(USHORT style, const DATETIME *date, PCSZ weekdayName, PCSZ monthName, CHAR separator,
-                    CHAR *out, size_t outSize);
+void FormatDateText(USHORT style, const DATETIME *date, PCSZ weekdayName, PCSZ monthName, CHAR separator, CHAR *out,
+                    size_t outSize);
 
 // Writes the date text of the current local date in the Preferences date style (0-4), with the
 // weekday and month names of the resource module's strings 5042-5060, into buffer, which holds at

@@ -21,7 +21,7 @@ TEST(DateText, FiveStylesWithTheNationalSeparator) {
     CHAR separator;
     const char *text;
   } cases[] = {
-      {0, '/', "Thursday December 10, 2026"}, {1, '/', "Thursday 12/10/26"}, {2, '/', "Thursday 10/12/26"},
+      {0, '/', "Thursday December 10, 2026"}, {1, '/', "Thursday 12/10/26"},         {2, '/', "Thursday 10/12/26"},
       {3, '/', "Thursday 26/12/10"},          {4, '/', "Thursday 10 December 2026"}, {7, '-', "Thursday 26-12-10"},
       {2, '.', "Thursday 10.12.26"},
   };

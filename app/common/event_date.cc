@@ -52,9 +52,7 @@ USHORT WeekdayOf(LONG date) {
   return (USHORT)(k == 6 ? 0 : k + 1);
 }
 
-USHORT IsLeapYear(USHORT year) {
-  return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
-}
+USHORT IsLeapYear(USHORT year) { return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0; }
 
 USHORT MonthLength(USHORT year, USHORT month) {
   static const USHORT kLengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -32,7 +32,8 @@ USHORT FileDialog(HWND hwndOwner, PCSZ filter, CHAR *recordFile, CHAR *indexFile
   dialog.fl = FDS_CENTER | (mode == FILE_MAY_CREATE ? FDS_SAVEAS_DIALOG : FDS_OPEN_DIALOG);
   dialog.pszTitle = (PSZ) "Open File";
   if (snprintf(dialog.szFullFile, sizeof dialog.szFullFile, "%s/%s", Preferences.dataDirectory, filter) >= CCHMAXPATH)
-    snprintf(dialog.szFullFile, sizeof dialog.szFullFile, "%s", filter);  // a data directory too long to name: the dialog's own start
+    snprintf(dialog.szFullFile, sizeof dialog.szFullFile, "%s",
+             filter);  // a data directory too long to name: the dialog's own start
   if (!WinFileDlg(HWND_DESKTOP, hwndOwner, &dialog) || dialog.lReturn != DID_OK) return FILE_NOT_CHOSEN;
 
   CHAR chosen[PATH_SIZE];

@@ -8,8 +8,8 @@
 // reads it until it posts UM_JOBDONE.
 #pragma pack(push, 2)
 typedef struct JOBRECORD {
-  HWND hwndDialog;       // the progress dialog
-  USHORT packAfterwards; // archive job: 1 pack after the move, 0 not
+  HWND hwndDialog;        // the progress dialog
+  USHORT packAfterwards;  // archive job: 1 pack after the move, 0 not
 } JOBRECORD;
 #pragma pack(pop)
 

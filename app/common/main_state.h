@@ -5,17 +5,17 @@
 #include "pmdef.h"
 
 // Written by the main thread during start-up and shutdown; read by every part of the program.
-extern HAB Hab;                 // anchor block of the main thread
-extern HMQ Hmq;                 // its message queue (30 messages)
-extern HWND HwndFrame;          // main frame window
-extern HWND HwndClient;         // main client window: target of every user message
-extern HMODULE HmodResources;   // resource module "TOCKLEY"
-extern HMODULE HmodPrint;       // module "TKPRINT", 0 when it could not be found (no input hook)
-extern HWND HwndHelp;           // help instance, 0 when help is not available
-extern BOOL32 HelpAvailable;    // 1 once the help instance is associated with the client
+extern HAB Hab;                      // anchor block of the main thread
+extern HMQ Hmq;                      // its message queue (30 messages)
+extern HWND HwndFrame;               // main frame window
+extern HWND HwndClient;              // main client window: target of every user message
+extern HMODULE HmodResources;        // resource module "TOCKLEY"
+extern HMODULE HmodPrint;            // module "TKPRINT", 0 when it could not be found (no input hook)
+extern HWND HwndHelp;                // help instance, 0 when help is not available
+extern BOOL32 HelpAvailable;         // 1 once the help instance is associated with the client
 extern std::atomic<ULONG> ExitFlag;  // 1 once Exit or shutdown asks the scheduler thread to end
-extern BOOL32 StartMinimized;   // first argument "iconic": the frame starts minimized
-extern CHAR Caption[81];        // string STR_CAPTION: title of the program's message boxes
+extern BOOL32 StartMinimized;        // first argument "iconic": the frame starts minimized
+extern CHAR Caption[81];             // string STR_CAPTION: title of the program's message boxes
 
 // The date and time dialog while it is open (it sets and clears this), else 0; the tick forwards
 // WM_TIMER to it.

@@ -90,7 +90,7 @@ struct DbErrorRange {
   USHORT firstId;
 };
 constexpr DbErrorRange kDbErrorRanges[] = {
-    {-1, -7, STR_DBERR_CODE_1},      {-10, -15, STR_DBERR_CODE_10},   {-21, -27, STR_DBERR_CODE_21},
+    {-1, -7, STR_DBERR_CODE_1},       {-10, -15, STR_DBERR_CODE_10},    {-21, -27, STR_DBERR_CODE_21},
     {-100, -115, STR_DBERR_CODE_100}, {-121, -128, STR_DBERR_CODE_121}, {-130, -142, STR_DBERR_CODE_130},
 };
 

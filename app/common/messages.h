@@ -19,8 +19,9 @@
 #define UM_LISTBEGIN 0x1029   // phone book listing dialog: the listing starts (sent)
 #define UM_LISTTEXT 0x102A    // phone book listing dialog: mp1 text to append (sent); answers TRUE
 #define UM_LISTEND 0x102B     // phone book listing dialog: the listing is complete
-#define UM_NOTIFYANSWER 0x1030 // reminder window: its notification was answered; mp1 its id, mp2 the
-                               // action (0 Snooze, 1 Dismiss) or TK_NOTIFY_CLOSED
+// Reminder window: its notification was answered; mp1 its id, mp2 the action (0 Snooze, 1 Dismiss)
+// or TK_NOTIFY_CLOSED.
+#define UM_NOTIFYANSWER 0x1030
 #define UM_CHIMEPLAYED 0x1031  // alarm settings dialog: the chime of Test has been played
 #define UM_CLOCKSET 0x1032     // date and time dialog: the clock was set or refused; mp1 CLOCKSET_*
 

@@ -20,7 +20,7 @@ struct ReceivedMessage {
 // The state behind the test client window's procedure.
 struct TestClient {
   std::vector<ReceivedMessage> received;
-  bool showDialogs = false;   // UM_DBERROR opens dialog 1900, UM_ERRORBOX/UM_WARNINGBOX show boxes
+  bool showDialogs = false;  // UM_DBERROR opens dialog 1900, UM_ERRORBOX/UM_WARNINGBOX show boxes
   // What opens the database error dialog (the main window's), set by the tests that show it.
   HWND (*openDbErrorDialog)(HWND hwndOwner, MPARAM mp1, MPARAM mp2) = nullptr;
   std::vector<HWND> dialogs;  // database error dialogs opened
@@ -63,8 +63,8 @@ struct MessagesTestEnvironment {
     if (WinLoadString(Hab, HmodResources, 5027, sizeof Caption, Caption) == 0) return fail("no caption 5027");
     WinRegisterClass(Hab, "MessagesTestClient", TestClientProc, 0, 0);
     CurrentTestClient() = &client;
-    hwndClient = WinCreateWindow(HWND_OBJECT, "MessagesTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1,
-                                 nullptr, nullptr);
+    hwndClient = WinCreateWindow(HWND_OBJECT, "MessagesTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr,
+                                 nullptr);
     if (!hwndClient) return fail("the test client window could not be created");
     SetClientWindow(hwndClient);
     return true;

@@ -16,10 +16,8 @@ TEST(NationalSettings, DefaultsFollowTheCountry) {
     LONG order;
   } cases[] = {
       {{FALSE, 49, '.', '.', 1}, "/", ":", "AM", "PM", 0},  // no country information: country 1
-      {{TRUE, 1, '/', ':', 0}, "/", ":", "AM", "PM", 0},
-      {{TRUE, 44, '/', ':', 1}, "/", ":", "am", "pm", 1},
-      {{TRUE, 49, '.', ':', 1}, ".", ":", "", "", 1},
-      {{TRUE, 81, '-', ':', 2}, "-", ":", "", "", 2},
+      {{TRUE, 1, '/', ':', 0}, "/", ":", "AM", "PM", 0},   {{TRUE, 44, '/', ':', 1}, "/", ":", "am", "pm", 1},
+      {{TRUE, 49, '.', ':', 1}, ".", ":", "", "", 1},      {{TRUE, 81, '-', ':', 2}, "-", ":", "", "", 2},
       {{TRUE, 33, 0, 0, 7}, "/", ":", "", "", 0},  // unusable fields fall back
   };
   for (const Case &c : cases) {

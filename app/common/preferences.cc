@@ -30,8 +30,8 @@ void EncodePreferences(const PREFERENCES *prefs, BYTE out[PREFERENCES_SIZE]) {
   for (int i = 0; i < 5; i++) put32(out + 4 * i, (ULONG)prefs->colours[i]);
   put32(out + 20, prefs->frameMode);
   const SAVEDPOS &pos = prefs->position;
-  const ULONG words[9] = {pos.fl, (ULONG)pos.cy, (ULONG)pos.cx, (ULONG)pos.y, (ULONG)pos.x,
-                          pos.hwndInsertBehind, pos.hwnd, pos.reserved1, pos.reserved2};
+  const ULONG words[9] = {pos.fl,   (ULONG)pos.cy, (ULONG)pos.cx, (ULONG)pos.y, (ULONG)pos.x, pos.hwndInsertBehind,
+                          pos.hwnd, pos.reserved1, pos.reserved2};
   for (int i = 0; i < 9; i++) put32(out + 24 + 4 * i, words[i]);
   put16(out + 60, prefs->use24Hour);
   put16(out + 62, prefs->analog);

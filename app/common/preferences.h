@@ -4,10 +4,10 @@
 
 // Profile application name and keys of the records.
 #define PROFILE_APP "TOCKLEY"
-#define PREFERENCES_SIZE 340  // bytes of the "Preferences" record
-#define LOCK_SETTINGS_SIZE 28 // bytes of the "LOCK" record
-#define DIG_FONT_SIZE 56      // bytes of the "DIG_FONT" record (a font attributes record)
-#define PATH_SIZE 260         // every file name and directory buffer of the program
+#define PREFERENCES_SIZE 340   // bytes of the "Preferences" record
+#define LOCK_SETTINGS_SIZE 28  // bytes of the "LOCK" record
+#define DIG_FONT_SIZE 56       // bytes of the "DIG_FONT" record (a font attributes record)
+#define PATH_SIZE 260          // every file name and directory buffer of the program
 
 // Colour slots of the Preferences record.
 #define COLOUR_BACKGROUND 0
@@ -18,15 +18,15 @@
 
 // The main window's saved position: the fields of a window position record, in its stored order.
 typedef struct SAVEDPOS {
-  ULONG fl;                // SWP_* flags; only SWP_MINIMIZE/SWP_MAXIMIZE are honoured on restore
-  LONG cy;                 // height in pixels
-  LONG cx;                 // width in pixels
-  LONG y;                  // bottom edge, from the bottom of the screen
-  LONG x;                  // left edge
-  HWND hwndInsertBehind;   // stored, ignored on restore
-  HWND hwnd;               // stored, replaced by the frame on restore
-  ULONG reserved1;         // written as 0
-  ULONG reserved2;         // written as 0
+  ULONG fl;               // SWP_* flags; only SWP_MINIMIZE/SWP_MAXIMIZE are honoured on restore
+  LONG cy;                // height in pixels
+  LONG cx;                // width in pixels
+  LONG y;                 // bottom edge, from the bottom of the screen
+  LONG x;                 // left edge
+  HWND hwndInsertBehind;  // stored, ignored on restore
+  HWND hwnd;              // stored, replaced by the frame on restore
+  ULONG reserved1;        // written as 0
+  ULONG reserved2;        // written as 0
 } SAVEDPOS;
 
 // In-memory form of the "Preferences" record. On disk (340 bytes, little-endian):

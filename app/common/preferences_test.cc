@@ -33,11 +33,13 @@ TEST(PreferencesRecord, FieldsLandAtTheirOffsets) {
   BYTE out[PREFERENCES_SIZE];
   EncodePreferences(&prefs, out);
 
-  struct { int offset, size; ULONG expected; } fields[] = {
-      {0, 4, 0x00102030}, {16, 4, 0x00102034}, {20, 4, 2},   {24, 4, 0x0800}, {28, 4, 300},
-      {32, 4, 400},       {36, 4, 50},         {40, 4, 60},  {44, 4, 3},      {48, 4, 77},
-      {52, 4, 0},         {56, 4, 0},          {60, 2, 1},   {62, 2, 0},      {64, 2, 4},
-      {68, 4, 1},         {72, 2, 880},        {74, 2, 250}, {76, 2, 3},      {338, 1, 90},
+  struct {
+    int offset, size;
+    ULONG expected;
+  } fields[] = {
+      {0, 4, 0x00102030}, {16, 4, 0x00102034}, {20, 4, 2},   {24, 4, 0x0800}, {28, 4, 300}, {32, 4, 400}, {36, 4, 50},
+      {40, 4, 60},        {44, 4, 3},          {48, 4, 77},  {52, 4, 0},      {56, 4, 0},   {60, 2, 1},   {62, 2, 0},
+      {64, 2, 4},         {68, 4, 1},          {72, 2, 880}, {74, 2, 250},    {76, 2, 3},   {338, 1, 90},
   };
   for (const auto &f : fields) {
     ULONG got = f.size == 4 ? le32(out + f.offset) : f.size == 2 ? le16(out + f.offset) : out[f.offset];
@@ -155,8 +157,8 @@ TEST(PreferencesClamp, ChimeValuesAsTheSettingsCorrectThem) {
     USHORT frequency, duration, count;
     USHORT wantFrequency, wantDuration, wantCount;
   } cases[] = {
-      {36, 500, 2, 454, 500, 2},     {3001, 500, 2, 454, 500, 2},   {37, 500, 2, 37, 500, 2},
-      {3000, 0, 0, 3000, 500, 2},    {440, 900, 100, 440, 900, 60}, {440, 100, 300, 440, 100, 300},
+      {36, 500, 2, 454, 500, 2},  {3001, 500, 2, 454, 500, 2},   {37, 500, 2, 37, 500, 2},
+      {3000, 0, 0, 3000, 500, 2}, {440, 900, 100, 440, 900, 60}, {440, 100, 300, 440, 100, 300},
   };
   const RECTL area = {0, 0, 800, 600};
   for (const Case &c : cases) {
@@ -209,8 +211,10 @@ TEST(LockClamp, FlagsLengthsAndHotKeyComeBackInRange) {
     USHORT wantLength;
     CHAR wantHotKey;
   } cases[] = {
-      {7, 1, 2, 'k', 7, 2, 'k'},      {-5, 9, 9, 'Q', 0, 9, 'q'},
-      {0, 0, 12, '\x01', 0, 10, 'l'}, {3, 0xFFFFFFFF, 1, (CHAR)0xE9, 3, 1, 'l'},
+      {7, 1, 2, 'k', 7, 2, 'k'},
+      {-5, 9, 9, 'Q', 0, 9, 'q'},
+      {0, 0, 12, '\x01', 0, 10, 'l'},
+      {3, 0xFFFFFFFF, 1, (CHAR)0xE9, 3, 1, 'l'},
   };
   for (const Case &c : cases) {
     LOCKSETTINGS lock;

@@ -6,10 +6,15 @@
 
 USHORT ClockSetMessage(ULONG result) {
   switch (result) {
-    case CLOCKSET_DONE: return 0;
-    case CLOCKSET_NOT_PERMITTED: return STR_CLOCK_NOT_PERMITTED;
-    case CLOCKSET_AUTOMATIC: return STR_CLOCK_AUTOMATIC;
-    case CLOCKSET_INVALID: return STR_CLOCK_INVALID;
-    default: return STR_CLOCK_NOT_SET;
+    case CLOCKSET_DONE:
+      return 0;
+    case CLOCKSET_NOT_PERMITTED:
+      return STR_CLOCK_NOT_PERMITTED;
+    case CLOCKSET_AUTOMATIC:
+      return STR_CLOCK_AUTOMATIC;
+    case CLOCKSET_INVALID:
+      return STR_CLOCK_INVALID;
+    default:
+      return STR_CLOCK_NOT_SET;
   }
 }

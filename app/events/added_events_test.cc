@@ -12,9 +12,9 @@ class AddedEventsTest : public EventFilesTest {
  protected:
   void SetUp() override {
     EventFilesTest::SetUp();
-    ASSERT_EQ(DosCreateEventSem(("\\sem32\\evtestA" + std::to_string(getpid()) + ".sem").c_str(), &HevAddedEvents, 0,
-                                FALSE),
-              NO_ERROR);
+    ASSERT_EQ(
+        DosCreateEventSem(("\\sem32\\evtestA" + std::to_string(getpid()) + ".sem").c_str(), &HevAddedEvents, 0, FALSE),
+        NO_ERROR);
   }
   void TearDown() override {
     DosCloseEventSem(HevAddedEvents);

@@ -48,7 +48,9 @@ BOOL32 AppendAlarm(LONG time, LONG record, const CHAR *file) {
 
 void QueueAddedEvent(LONG time, LONG record, const CHAR *file) {
   const BOOL32 owned = RequestQueue(QUEUE_WAIT_MS);
-  if (!AppendAlarm(time, record, file)) PostErrorBox(STR_QUEUE_FULL);
-  else if (MinuteWorked(ClockState.today, time)) FireAlarm((USHORT)(AlarmCount - 1));
+  if (!AppendAlarm(time, record, file))
+    PostErrorBox(STR_QUEUE_FULL);
+  else if (MinuteWorked(ClockState.today, time))
+    FireAlarm((USHORT)(AlarmCount - 1));
   ReleaseQueue(owned);
 }

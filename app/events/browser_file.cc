@@ -1,4 +1,5 @@
-// The event list's file: opening the current event file (and another one), stepping through its index, showing an event.
+// The event list's file: opening the current event file (and another one), stepping through its index, showing an
+// event.
 #include <stdio.h>
 #include <string.h>
 

@@ -1,4 +1,5 @@
-// Test fixture of the event list: the real dialog run headless through the modal responder, with its message boxes answered.
+// Test fixture of the event list: the real dialog run headless through the modal responder, with its message boxes
+// answered.
 #pragma once
 #include <deque>
 #include <functional>

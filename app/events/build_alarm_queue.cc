@@ -31,8 +31,10 @@ void visitForPickUp(SEARCHHIT *hit, void *context) {
   for (USHORT i = 0; i < AlarmCount; ++i)
     if (AlarmQueue[i].record == hit->recnum && strcmp(AlarmQueue[i].file, hit->file) == 0) return;
   const LONG time = hit->event.hour * 100 + hit->event.minute;
-  if (!AppendAlarm(time, hit->recnum, hit->file)) *static_cast<BOOL32 *>(context) = TRUE;
-  else if (MinuteWorked(ClockState.today, time)) FireAlarm((USHORT)(AlarmCount - 1));
+  if (!AppendAlarm(time, hit->recnum, hit->file))
+    *static_cast<BOOL32 *>(context) = TRUE;
+  else if (MinuteWorked(ClockState.today, time))
+    FireAlarm((USHORT)(AlarmCount - 1));
 }
 
 }  // namespace

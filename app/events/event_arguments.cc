@@ -64,13 +64,20 @@ UCHAR monthDay(PCSZ text) {
 // The repetition of text into *keep and *value, the date number of the event's date given.
 BOOL32 readRepeat(PCSZ text, LONG date, UCHAR *keep, UCHAR *value) {
   *value = 0;
-  if (!text || strcasecmp(text, "once") == 0) *keep = KEEP_ONCE;
-  else if (strcasecmp(text, "yearly") == 0) *keep = KEEP_YEARLY;
-  else if (strcasecmp(text, "monthly") == 0) *keep = KEEP_MONTHLY, *value = (UCHAR)(date % 100);
-  else if (strncasecmp(text, "monthly:", 8) == 0) *keep = KEEP_MONTHLY, *value = monthDay(text + 8);
-  else if (strcasecmp(text, "weekly") == 0) *keep = KEEP_WEEKLY, *value = (UCHAR)(1 << WeekdayOf(date));
-  else if (strncasecmp(text, "weekly:", 7) == 0) *keep = KEEP_WEEKLY, *value = weekdayBits(text + 7);
-  else return FALSE;
+  if (!text || strcasecmp(text, "once") == 0)
+    *keep = KEEP_ONCE;
+  else if (strcasecmp(text, "yearly") == 0)
+    *keep = KEEP_YEARLY;
+  else if (strcasecmp(text, "monthly") == 0)
+    *keep = KEEP_MONTHLY, *value = (UCHAR)(date % 100);
+  else if (strncasecmp(text, "monthly:", 8) == 0)
+    *keep = KEEP_MONTHLY, *value = monthDay(text + 8);
+  else if (strcasecmp(text, "weekly") == 0)
+    *keep = KEEP_WEEKLY, *value = (UCHAR)(1 << WeekdayOf(date));
+  else if (strncasecmp(text, "weekly:", 7) == 0)
+    *keep = KEEP_WEEKLY, *value = weekdayBits(text + 7);
+  else
+    return FALSE;
   return *keep == KEEP_ONCE || *keep == KEEP_YEARLY || *value != 0;
 }
 
@@ -115,10 +122,15 @@ USHORT EventFromArguments(const EVENTARGS *args, const CLOCKSTATE *now, EVENTREC
 
 PCSZ ArgumentProblemText(USHORT problem) {
   switch (problem) {
-    case ARG_BAD_TIME: return "The time must be written HH:MM (24-hour clock), for example 07:30.";
-    case ARG_BAD_DATE: return "The date must be written YYYY-MM-DD, for example 2027-01-31.";
-    case ARG_BAD_REPEAT: return "The repetition must be once, yearly, monthly, weekly or weekly: with day names (mon,wed).";
-    case ARG_TEXT_TOO_LONG: return "The reminder text is longer than 256 characters.";
-    default: return "";
+    case ARG_BAD_TIME:
+      return "The time must be written HH:MM (24-hour clock), for example 07:30.";
+    case ARG_BAD_DATE:
+      return "The date must be written YYYY-MM-DD, for example 2027-01-31.";
+    case ARG_BAD_REPEAT:
+      return "The repetition must be once, yearly, monthly, weekly or weekly: with day names (mon,wed).";
+    case ARG_TEXT_TOO_LONG:
+      return "The reminder text is longer than 256 characters.";
+    default:
+      return "";
   }
 }

@@ -14,10 +14,10 @@ typedef struct _EVENTARGS {
 } EVENTARGS;
 
 // Problems of the arguments' own form, below every string id; ArgumentProblemText names them.
-#define ARG_BAD_TIME 1      // the time is not HH:MM
-#define ARG_BAD_DATE 2      // the date is not YYYY-MM-DD
-#define ARG_BAD_REPEAT 3    // the repetition is not one of those known
-#define ARG_TEXT_TOO_LONG 4 // the text is longer than an event holds
+#define ARG_BAD_TIME 1       // the time is not HH:MM
+#define ARG_BAD_DATE 2       // the date is not YYYY-MM-DD
+#define ARG_BAD_REPEAT 3     // the repetition is not one of those known
+#define ARG_TEXT_TOO_LONG 4  // the text is longer than an event holds
 
 // Makes the reminder of args into *event (system "ALL", no phone book entry) as the new-event
 // dialog would from the same fields: the hour and minute (CheckEventTime), then the date and the

@@ -1,4 +1,5 @@
-// The event list (dialog 700): the current event file's events one at a time in date order, to change, delete, or switch files.
+// The event list (dialog 700): the current event file's events one at a time in date order, to change, delete, or
+// switch files.
 #pragma once
 #include "events/event_browser_ids.h"
 #include "events/event_form.h"
@@ -9,14 +10,14 @@ MRESULT EventBrowserDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The state of one open event list, kept in its window words.
 typedef struct _BROWSERSTATE {
-  SHORT db;              // the current event file, open read-write, or -1
-  SHORT ndx;             // its index, or -1
-  LONG recnum;           // record number of the event shown
-  ULONG position;        // its place in date order, from 1
-  ULONG count;           // keys in the index
-  BOOL32 afterDelete;    // the next step forward shows the event that took the deleted one's place
-  EVENTREC event;        // the event shown, as read
-  FORMSNAPSHOT shown;    // the form as it was filled, to tell whether the person changed it
+  SHORT db;            // the current event file, open read-write, or -1
+  SHORT ndx;           // its index, or -1
+  LONG recnum;         // record number of the event shown
+  ULONG position;      // its place in date order, from 1
+  ULONG count;         // keys in the index
+  BOOL32 afterDelete;  // the next step forward shows the event that took the deleted one's place
+  EVENTREC event;      // the event shown, as read
+  FORMSNAPSHOT shown;  // the form as it was filled, to tell whether the person changed it
 } BROWSERSTATE;
 
 // How BrowserStep moves in the index.

@@ -74,8 +74,8 @@ class EventFilesTest : public testing::Test {
     static BOOL registered = WinRegisterClass(hab, "EventsTestClient", RecordingClientProc, 0, 0);
     (void)hmq;
     (void)registered;
-    client = WinCreateWindow(HWND_OBJECT, "EventsTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr,
-                             nullptr);
+    client =
+        WinCreateWindow(HWND_OBJECT, "EventsTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
     SetClientWindow(client);
     PmTestPumpEvents();
     RecordedMessages().clear();

@@ -28,7 +28,9 @@ void setString(HWND hwnd, ULONG id, USHORT stringId) {
   WinSetDlgItemText(hwnd, id, text);
 }
 
-void check(HWND hwnd, ULONG id, BOOL32 on) { WinSendDlgItemMsg(hwnd, id, BM_SETCHECK, MPFROMSHORT(on ? 1 : 0), MPVOID); }
+void check(HWND hwnd, ULONG id, BOOL32 on) {
+  WinSendDlgItemMsg(hwnd, id, BM_SETCHECK, MPFROMSHORT(on ? 1 : 0), MPVOID);
+}
 
 // Hour and minute; in 12-hour mode 0 shows as 12 A.M., 12 as 12 P.M., 13-23 as 1-11 P.M.
 void showTime(HWND hwnd, const EVENTREC *event) {

@@ -1,4 +1,5 @@
-// The event form shared by the new-event dialog, the event list and the missed-event view: showing an event in it and reading it back.
+// The event form shared by the new-event dialog, the event list and the missed-event view: showing an event in it and
+// reading it back.
 #pragma once
 #include "events/event_form_ids.h"
 #include "events/event_store.h"
@@ -31,9 +32,9 @@ UCHAR CheckedWeekdays(HWND hwnd);
 // What the form shows, to tell whether the person changed it: the time and date fields, the
 // three texts, A.M./P.M. and the weekday boxes.
 typedef struct _FORMSNAPSHOT {
-  CHAR fields[5][FORM_FIELD_SIZE];          // 2601-2605
-  CHAR texts[3][FORM_TEXT_SIZE];            // 2701-2703
-  USHORT checks;                            // bits: 401-407, then 2606 and 2607
+  CHAR fields[5][FORM_FIELD_SIZE];  // 2601-2605
+  CHAR texts[3][FORM_TEXT_SIZE];    // 2701-2703
+  USHORT checks;                    // bits: 401-407, then 2606 and 2607
 } FORMSNAPSHOT;
 
 void SnapshotEventForm(HWND hwnd, FORMSNAPSHOT *snapshot);

@@ -158,16 +158,18 @@ TEST_F(EventPackTest, ADamagedFileKeepsEveryEventThatCanStillBeRead) {
     std::vector<std::string> kept;
     const char *lost;  // null: nothing lost, a warning instead of the error
   } cases[] = {
-      {"cut inside record 6", [&](std::string &b) { b.resize(first + 6 * length + 100); },
-       {"a", "c", "d", "f"}, "4"},
-      {"header overwritten", [](std::string &b) { b.replace(0, 12, 12, '\xFF'); },
-       {"a", "c", "d", "f", "g", "i", "j"}, nullptr},
+      {"cut inside record 6", [&](std::string &b) { b.resize(first + 6 * length + 100); }, {"a", "c", "d", "f"}, "4"},
+      {"header overwritten",
+       [](std::string &b) { b.replace(0, 12, 12, '\xFF'); },
+       {"a", "c", "d", "f", "g", "i", "j"},
+       nullptr},
       {"header overwritten, a date garbled",
        [&](std::string &b) {
          b.replace(0, 12, 12, '\xFF');
          b.replace(first + 2 * length + 5, 8, "2027x113");
        },
-       {"a", "-c", "d", "f", "g", "i", "j"}, "1"},  // kept, but deleted: no event without a date
+       {"a", "-c", "d", "f", "g", "i", "j"},
+       "1"},  // kept, but deleted: no event without a date
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -204,7 +206,8 @@ TEST_F(EventPackTest, AFileWithoutReadableEventsIsNotReplaced) {
     std::function<void()> make;
   } cases[] = {
       {"text", [&] { std::ofstream(EventFile) << std::string(5000, ' ') << "a letter"; }},
-      {"another layout", [&] {
+      {"another layout",
+       [&] {
          FLDDATA phone[2] = {{"NAME", 'C', 0, 30, 0}, {"PHONE", 'C', 0, 15, 0}};
          DBCREATE(EventFile, 2, phone);
        }},

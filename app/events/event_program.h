@@ -4,11 +4,11 @@
 
 // How a program event is started: what is run, with which parameter text, where.
 typedef struct _PROGRAMSTART {
-  CHAR program[EVENT_TEXT_LENGTH + 1];         // the file run: TEXT1, or "/bin/sh" for a script
+  CHAR program[EVENT_TEXT_LENGTH + 1];  // the file run: TEXT1, or "/bin/sh" for a script
   // Parameter text, split into words with shell-like quoting. Holds a quoted script name whole
   // (each ' of it takes four characters), a blank and TEXT2.
   CHAR parameters[5 * EVENT_TEXT_LENGTH + 4];
-  CHAR directory[EVENT_TEXT_LENGTH + 1];       // working directory of the started program; empty: ours
+  CHAR directory[EVENT_TEXT_LENGTH + 1];  // working directory of the started program; empty: ours
 } PROGRAMSTART;
 
 // Works out the start of a program event. File names keep their case. A name ending in ".CMD",

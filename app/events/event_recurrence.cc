@@ -50,8 +50,7 @@ void NextOccurrence(EVENTREC *event) {
     case 3: {  // weekly
       setDate(event, DateNumber(now.year, now.month, now.day));
       const int today = now.weekday;
-      const bool laterToday =
-          event->hour > now.hours || (event->hour == now.hours && event->minute > now.minutes);
+      const bool laterToday = event->hour > now.hours || (event->hour == now.hours && event->minute > now.minutes);
       int step = 7;
       for (int d = today; d <= 6; ++d) {
         if ((event->dow & (1 << d)) && (d > today || laterToday)) {

@@ -12,13 +12,13 @@ LONG dateOf(const EVENTREC &event) { return DateNumber(event.year, event.month, 
 
 struct NextCase {
   const char *name;
-  LONG now;      // date number of the clock
-  int nowTime;   // hour × 100 + minute of the clock
-  LONG date;     // the event's date before
-  int time;      // the event's hour × 100 + minute
+  LONG now;     // date number of the clock
+  int nowTime;  // hour × 100 + minute of the clock
+  LONG date;    // the event's date before
+  int time;     // the event's hour × 100 + minute
   UCHAR keep;
   UCHAR dow;
-  LONG expected; // the event's date after
+  LONG expected;  // the event's date after
 };
 
 void PrintTo(const NextCase &c, std::ostream *os) { *os << c.name; }
@@ -84,7 +84,7 @@ TEST(AddDays, CrossesMonthYearAndLeapDays) {
     SHORT days;
     LONG to;
   } cases[] = {
-      {20000228, 1, 20000229}, {20010228, 1, 20010301}, {20261231, 1, 20270101},
+      {20000228, 1, 20000229},  {20010228, 1, 20010301},  {20261231, 1, 20270101},
       {20270101, -1, 20261231}, {20240301, -1, 20240229}, {20261212, 365, 20271212},
   };
   for (const Case &c : cases) {

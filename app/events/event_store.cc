@@ -38,7 +38,6 @@ SHORT createRecordFile(const CHAR *recordFile) {
   return rc;
 }
 
-
 // The key shape of an event index: the DATE field's eight characters.
 BOOL32 isEventIndex(const TREEINFO &tree) { return tree.keylength == EVENT_KEY_LENGTH && tree.type == 'C'; }
 
@@ -117,9 +116,9 @@ SHORT rewriteEvent(SHORT db, EVENTREC event, LONG recnum, const CHAR *file) {
     LONG value;  // written as decimal text when text is null
     const CHAR *text;
   } fields[] = {
-      {EVF_HOUR, event.hour, nullptr},    {EVF_MINUTE, event.minute, nullptr}, {EVF_DATE, 0, event.date},
-      {EVF_TYPE, event.type, nullptr},    {EVF_KEEP, event.keep, nullptr},     {EVF_DOW, event.dow, nullptr},
-      {EVF_TEXT1, 0, event.text1},        {EVF_TEXT2, 0, event.text2},         {EVF_TEXT3, 0, event.text3},
+      {EVF_HOUR, event.hour, nullptr}, {EVF_MINUTE, event.minute, nullptr}, {EVF_DATE, 0, event.date},
+      {EVF_TYPE, event.type, nullptr}, {EVF_KEEP, event.keep, nullptr},     {EVF_DOW, event.dow, nullptr},
+      {EVF_TEXT1, 0, event.text1},     {EVF_TEXT2, 0, event.text2},         {EVF_TEXT3, 0, event.text3},
       {EVF_SYSNAME, 0, event.sysname},
   };
   SHORT rc = 0;
@@ -150,7 +149,8 @@ void encodeEvent(const EVENTREC &event, const CHAR *date, CHAR record[EVENT_RECO
   CHAR *field = record + 1;
   for (int f = 0; f < EVENT_FIELDS; ++f) {
     const size_t length = kEventSchema[f].length, textLength = strnlen(texts[f], length + 1);
-    if (textLength <= length) memcpy(kEventSchema[f].type == 'N' ? field + length - textLength : field, texts[f], textLength);
+    if (textLength <= length)
+      memcpy(kEventSchema[f].type == 'N' ? field + length - textLength : field, texts[f], textLength);
     field += length;
   }
 }
@@ -169,8 +169,8 @@ SHORT CreateEventFiles(const CHAR *recordFile, const CHAR *indexFile) {
   return rc;
 }
 
-SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
-                    SHORT *db, SHORT *ndx) {
+SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing, SHORT *db,
+                    SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
   if (*db == TK_ERR_OPEN && createMissing && !FileExists(recordFile)) {
     SHORT rc = createMissingPair(recordFile, indexFile);

@@ -6,20 +6,20 @@
 
 // The decoded event record.
 typedef struct _EVENTREC {
-  UCHAR hour;                       // HOUR
-  UCHAR minute;                     // MINUTE
-  UCHAR type;                       // TYPE as a number
-  UCHAR keep;                       // KEEP as a number
-  UCHAR month;                      // month of DATE, 1-12
-  UCHAR day;                        // day of DATE, 1-31
-  USHORT year;                      // year of DATE
-  UCHAR dow;                        // DOW
+  UCHAR hour;                         // HOUR
+  UCHAR minute;                       // MINUTE
+  UCHAR type;                         // TYPE as a number
+  UCHAR keep;                         // KEEP as a number
+  UCHAR month;                        // month of DATE, 1-12
+  UCHAR day;                          // day of DATE, 1-31
+  USHORT year;                        // year of DATE
+  UCHAR dow;                          // DOW
   CHAR text1[EVENT_TEXT_LENGTH + 1];  // TEXT1
   CHAR text2[EVENT_TEXT_LENGTH + 1];  // TEXT2
   CHAR text3[EVENT_TEXT_LENGTH + 1];  // TEXT3
-  CHAR date[9];                     // DATE as text
-  CHAR sysname[13];                 // SYSNAME
-  LONG custrec;                     // CUSTREC
+  CHAR date[9];                       // DATE as text
+  CHAR sysname[13];                   // SYSNAME
+  LONG custrec;                       // CUSTREC
 } EVENTREC, *PEVENTREC;
 
 // All functions may run on any thread, but the engine must not be used by two threads at once:
@@ -72,8 +72,8 @@ BOOL32 IsForThisSystem(EVENTREC *event);
 // gone) with nothing created. A pair of another layout is reported as not an event file. On
 // success returns 0 with both handles set. On failure reports the code with the name of the file
 // that failed (the record file is closed again when only the index failed) and returns the code.
-SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
-                    SHORT *db, SHORT *ndx);
+SHORT OpenEventPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing, SHORT *db,
+                    SHORT *ndx);
 
 // Opens a pair read-write when both files may be written (*writable TRUE), else read-only
 // (*writable FALSE), so that an event in a file this user may not change can still be read and

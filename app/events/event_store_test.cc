@@ -109,8 +109,8 @@ TEST_F(EventStoreTest, SystemMatchIgnoresCase) {
     const char *sysname;
     BOOL32 mine;
   } cases[] = {
-      {"", "ALL", TRUE},         {"", "all", TRUE},          {"den", "DEN", TRUE},  {"DEN", "den", TRUE},
-      {"den", "KITCHEN", FALSE}, {"", "KITCHEN", FALSE},     {"den", "", FALSE},    {"den", "DENS", FALSE},
+      {"", "ALL", TRUE},         {"", "all", TRUE},      {"den", "DEN", TRUE}, {"DEN", "den", TRUE},
+      {"den", "KITCHEN", FALSE}, {"", "KITCHEN", FALSE}, {"den", "", FALSE},   {"den", "DENS", FALSE},
   };
   for (const Case &c : cases) {
     snprintf(SystemName, sizeof SystemName, "%s", c.system);
@@ -149,15 +149,15 @@ TEST_F(EventStoreTest, CreatingAMissingPairNeverReplacesAFileAtTheIndexName) {
   const std::string scratch = path("scratch");
   struct Case {
     const char *name;
-    std::string record;                // the record file the scan looks for (absent)
-    std::function<void()> makeIndex;   // what stands at the index name before the scan
-    bool created;                      // the record file is created
-    ULONG report;                      // string id reported, 0 for none
+    std::string record;               // the record file the scan looks for (absent)
+    std::function<void()> makeIndex;  // what stands at the index name before the scan
+    bool created;                     // the record file is created
+    ULONG report;                     // string id reported, 0 for none
   } cases[] = {
       {"a named search file beside an unrelated file", path("victim2.txS"),
        [&] { dir.write("victim2.txT", "my notes, not an index\n"); }, false, DbErrorStringId(-100)},
-      {"the default file beside an unrelated file", EventFile,
-       [&] { dir.write("EVENT.EVT", std::string(700, 'x')); }, false, STR_NOT_EVENT_FILE},
+      {"the default file beside an unrelated file", EventFile, [&] { dir.write("EVENT.EVT", std::string(700, 'x')); },
+       false, STR_NOT_EVENT_FILE},
       {"the default file beside an index of another key", EventFile,
        [&] { ASSERT_EQ(BTREECREATE(EventIndex, 30, 'C', 0), 0); }, false, STR_NOT_EVENT_FILE},
       {"the default file beside an event index that holds keys", EventFile,
@@ -223,7 +223,7 @@ TEST_F(EventStoreTest, AddedRecordHoldsTheBytesFieldByFieldWritesLeave) {
     ASSERT_EQ(ADDREC(db, nullptr, &blank, 0), 0);
     for (char &c : event.sysname) c = (char)toupper((unsigned char)c);
     const std::string numbers[] = {std::to_string(event.hour), std::to_string(event.minute), std::to_string(date),
-                                   std::to_string(event.type), std::to_string(event.keep), std::to_string(event.dow)};
+                                   std::to_string(event.type), std::to_string(event.keep),   std::to_string(event.dow)};
     for (SHORT f = 0; f < 6; ++f) PUTFIELD(db, blank, numbers[f].c_str(), f);
     PUTFIELD(db, blank, event.text1, EVF_TEXT1);
     PUTFIELD(db, blank, event.text2, EVF_TEXT2);

@@ -22,8 +22,8 @@ inline void SetTestNow(USHORT year, UCHAR month, UCHAR day, UCHAR hours, UCHAR m
 }
 
 // An event record with the given date, time and repetition; a reminder for all systems by default.
-inline EVENTREC MakeEvent(USHORT year, UCHAR month, UCHAR day, UCHAR hour, UCHAR minute, UCHAR keep = 0,
-                          UCHAR dow = 0, UCHAR type = 0, const char *text = "Call home") {
+inline EVENTREC MakeEvent(USHORT year, UCHAR month, UCHAR day, UCHAR hour, UCHAR minute, UCHAR keep = 0, UCHAR dow = 0,
+                          UCHAR type = 0, const char *text = "Call home") {
   EVENTREC event;
   memset(&event, 0, sizeof event);
   event.year = year;

@@ -121,7 +121,9 @@ TEST_F(MissedEventsTest, FullQueueWarnsOncePerBuild) {
   EXPECT_EQ(warnings.size(), 2u);
   // Built on a job thread (as the event pack does), the warning is posted to the main window.
   TID tid = 0;
-  ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t) { BuildAlarmQueue(); }, 0, 0, 32632), NO_ERROR);
+  ASSERT_EQ(DosCreateThread(
+                &tid, [](uintptr_t) { BuildAlarmQueue(); }, 0, 0, 32632),
+            NO_ERROR);
   ASSERT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
   EXPECT_EQ(posted(UM_WARNINGBOX), std::vector<ULONG>{STR_QUEUE_FULL});
   EXPECT_EQ(warnings.size(), 2u);
@@ -258,16 +260,14 @@ TEST_F(MissedEventsTest, ViewShowsTheEventInTheForm) {
       CHAR minute[4];
       snprintf(minute, sizeof minute, "%02d", c.event.minute);
       EXPECT_EQ(text(EVENT_MINUTE_ID), minute);
-      EXPECT_EQ(text(EVENT_MONTH_ID) + "/" + text(EVENT_DAY_ID) + "/" + text(EVENT_YEAR_ID),
-                "12/1/2026");
+      EXPECT_EQ(text(EVENT_MONTH_ID) + "/" + text(EVENT_DAY_ID) + "/" + text(EVENT_YEAR_ID), "12/1/2026");
       EXPECT_EQ(WinIsWindowVisible(WinWindowFromID(dlg, EVENT_AM_ID)), c.amPm != 0);
       if (c.amPm) {
         EXPECT_EQ(WinQueryButtonCheckstate(dlg, c.amPm), 1u);
       }
       for (int d = 0; d < 7; ++d) {
         const bool weekly = c.event.keep == KEEP_WEEKLY;
-        EXPECT_EQ(WinQueryButtonCheckstate(dlg, EVENT_SUNDAY_ID + d),
-                  weekly && (c.event.dow & (1 << d)) ? 1u : 0u)
+        EXPECT_EQ(WinQueryButtonCheckstate(dlg, EVENT_SUNDAY_ID + d), weekly && (c.event.dow & (1 << d)) ? 1u : 0u)
             << d;
         EXPECT_EQ(WinIsWindowEnabled(WinWindowFromID(dlg, EVENT_SUNDAY_ID + d)), weekly) << d;
       }
@@ -279,9 +279,9 @@ TEST_F(MissedEventsTest, ViewShowsTheEventInTheForm) {
     });
     MISSEDEVENT shown = {c.event, ""};
     snprintf(shown.file, sizeof shown.file, "%s", EventFile);
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID,
-                        &shown),
-              1u) << "any command closes the view with 1";
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, MissedEventViewProc, HmodResources, MISSED_EVENT_VIEW_ID, &shown),
+              1u)
+        << "any command closes the view with 1";
   }
   PmTestSetDialogResponder({});
   Preferences.use24Hour = saved24;

@@ -17,11 +17,16 @@ static const ULONG kQueueWaitMs = 3000;
 
 void FormatQueueTime(LONG time, BOOL32 use24Hour, CHAR *out) {
   int hour = (int)(time / 100), minute = (int)(time % 100);
-  if (use24Hour) snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d  ", hour, minute);
-  else if (hour == 0) snprintf(out, QUEUE_TIME_SIZE, "12:%02d A.M.", minute);
-  else if (hour < 12) snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d A.M.", hour, minute);
-  else if (hour == 12) snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d P.M.", hour, minute);
-  else snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d P.M.", hour - 12, minute);
+  if (use24Hour)
+    snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d  ", hour, minute);
+  else if (hour == 0)
+    snprintf(out, QUEUE_TIME_SIZE, "12:%02d A.M.", minute);
+  else if (hour < 12)
+    snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d A.M.", hour, minute);
+  else if (hour == 12)
+    snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d P.M.", hour, minute);
+  else
+    snprintf(out, QUEUE_TIME_SIZE, "%02d:%02d P.M.", hour - 12, minute);
 }
 
 // Reads queue entry i's event; FALSE (after reporting) when it cannot be read. Reading only, so

@@ -20,9 +20,8 @@ TEST(QueueViewTime, TwelveAndTwentyFourHourForms) {
     BOOL32 use24;
     const char *expected;
   } cases[] = {
-      {5, FALSE, "12:05 A.M."},  {1200, FALSE, "12:00 P.M."}, {1315, FALSE, "01:15 P.M."},
-      {930, FALSE, "09:30 A.M."}, {2359, FALSE, "11:59 P.M."}, {5, TRUE, "00:05  "},
-      {1315, TRUE, "13:15  "},
+      {5, FALSE, "12:05 A.M."},    {1200, FALSE, "12:00 P.M."}, {1315, FALSE, "01:15 P.M."}, {930, FALSE, "09:30 A.M."},
+      {2359, FALSE, "11:59 P.M."}, {5, TRUE, "00:05  "},        {1315, TRUE, "13:15  "},
   };
   for (const Case &c : cases) {
     CHAR out[16];
@@ -37,8 +36,8 @@ class QueueViewTest : public EventFilesTest {
     EventFilesTest::SetUp();
     CHAR failed[40];
     if (!HmodResources) {
-    ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;
-  }
+      ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;
+    }
   }
 };
 

@@ -59,8 +59,10 @@ static BOOL32 showReminder(HWND hwnd, REMINDERSTATE *state) {
     if (state->custrec < 0) WinShowWindow(WinWindowFromID(hwnd, REMINDER_PHONE_ID), FALSE);
     rc = GETFIELD(db, state->record, text, EVF_TEXT1);
   }
-  if (rc == 0) WinSetDlgItemText(hwnd, REMINDER_TEXT_ID, text);
-  else ReportDbError(rc, state->file);
+  if (rc == 0)
+    WinSetDlgItemText(hwnd, REMINDER_TEXT_ID, text);
+  else
+    ReportDbError(rc, state->file);
   DBCLOSE(db);
   return rc == 0;
 }
@@ -120,8 +122,10 @@ static void showLinkedEntry(HWND hwnd, const REMINDERSTATE *state) {
   CHAR book[EVENT_TEXT_LENGTH + 1];
   SHORT rc = GETFIELD(db, state->record, book, EVF_TEXT3);
   DBCLOSE(db);
-  if (rc < 0) ReportDbError(rc, state->file);
-  else if (PhoneHookup.showEntry) PhoneHookup.showEntry(hwnd, book, state->custrec);
+  if (rc < 0)
+    ReportDbError(rc, state->file);
+  else if (PhoneHookup.showEntry)
+    PhoneHookup.showEntry(hwnd, book, state->custrec);
 }
 
 // Shows the reminder as a desktop notification too, with the actions Snooze and Dismiss; the
@@ -142,8 +146,10 @@ static void notify(HWND hwnd, REMINDERSTATE *state) {
 static void notificationAnswered(HWND hwnd, REMINDERSTATE *state, ULONG id, ULONG action) {
   if (id != state->notification) return;
   state->notification = 0;
-  if (action == 0) WinSendMsg(hwnd, WM_COMMAND, MPFROMSHORT(REMINDER_SNOOZE_ID), MPVOID);
-  else if (action == 1) WinSendMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_OK), MPVOID);
+  if (action == 0)
+    WinSendMsg(hwnd, WM_COMMAND, MPFROMSHORT(REMINDER_SNOOZE_ID), MPVOID);
+  else if (action == 1)
+    WinSendMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_OK), MPVOID);
 }
 
 MRESULT ReminderDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

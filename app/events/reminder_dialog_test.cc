@@ -84,11 +84,14 @@ TEST_F(ReminderTest, ShowsTextBeepsAndOffersThePhoneBookOnlyWhenLinked) {
     TkToneRecordStart();
     CHAR text[64] = {0}, title[64] = {0};
     bool phoneShown = false;
-    open(recnum, [&](HWND dlg) {
-      WinQueryDlgItemText(dlg, REMINDER_TEXT_ID, sizeof text, text);
-      WinQueryWindowText(dlg, sizeof title, title);
-      phoneShown = WinIsWindowVisible(WinWindowFromID(dlg, REMINDER_PHONE_ID));
-    }, DID_OK);
+    open(
+        recnum,
+        [&](HWND dlg) {
+          WinQueryDlgItemText(dlg, REMINDER_TEXT_ID, sizeof text, text);
+          WinQueryWindowText(dlg, sizeof title, title);
+          phoneShown = WinIsWindowVisible(WinWindowFromID(dlg, REMINDER_PHONE_ID));
+        },
+        DID_OK);
     TkTuneWaitIdle();  // the tune plays on the player's thread
     TkToneRecordStop();
     TkTone tones[32];
@@ -107,11 +110,13 @@ TEST_F(ReminderTest, ShowsTextBeepsAndOffersThePhoneBookOnlyWhenLinked) {
 
 TEST_F(ReminderTest, SnoozeMovesItsOwnEntryOnly) {
   LONG recnum = add(MakeEvent(2026, 12, 10, 10, 55));
-  open(recnum, [](HWND) {}, REMINDER_SNOOZE_ID);
+  open(
+      recnum, [](HWND) {}, REMINDER_SNOOZE_ID);
   EXPECT_EQ(AlarmQueue[0].time, 1100);
 
   // The queue was rebuilt while the reminder was open: its position now holds another event.
-  open(recnum, [&](HWND) { AlarmQueue[0].record = recnum + 1; }, REMINDER_SNOOZE_ID);
+  open(
+      recnum, [&](HWND) { AlarmQueue[0].record = recnum + 1; }, REMINDER_SNOOZE_ID);
   EXPECT_EQ(AlarmQueue[0].time, 1055);
 }
 
@@ -119,7 +124,8 @@ TEST_F(ReminderTest, SnoozeMovesItsOwnEntryOnly) {
 // plus the snooze length has passed already and would never come.
 TEST_F(ReminderTest, SnoozeAfterTheWindowStoodOpenCountsFromNow) {
   LONG recnum = add(MakeEvent(2026, 12, 10, 10, 55));
-  open(recnum, [](HWND) { SetTestNow(2026, 12, 10, 11, 20); }, REMINDER_SNOOZE_ID);
+  open(
+      recnum, [](HWND) { SetTestNow(2026, 12, 10, 11, 20); }, REMINDER_SNOOZE_ID);
   EXPECT_EQ(AlarmQueue[0].time, 1125);
 }
 
@@ -136,7 +142,8 @@ TEST_F(ReminderTest, SnoozeWhileTheSchedulerThreadWalksTheQueue) {
   TkToneRecordStart();
   TID tid = 0;
   ASSERT_EQ(DosCreateThread(&tid, SchedulerThread, 0, 0, 32632), NO_ERROR);
-  open(recnum, [](HWND) { DosPostEventSem(HevScheduler); }, REMINDER_SNOOZE_ID);
+  open(
+      recnum, [](HWND) { DosPostEventSem(HevScheduler); }, REMINDER_SNOOZE_ID);
   EXPECT_TRUE(PmTestPumpUntil([] { return TkToneRecorded(nullptr, 0) > 0; }, 10000)) << "the scheduler woke";
   ExitFlag = 1;
   DosPostEventSem(HevScheduler);
@@ -151,7 +158,8 @@ TEST_F(ReminderTest, UnreadableEventIsReportedAndNeitherShownNorBeeped) {
   snprintf(EventFile, sizeof EventFile, "%s", path("MISSING.EVD").c_str());
   TkToneRecordStart();
   CHAR text[64] = "unchanged";
-  open(0, [&](HWND dlg) { WinQueryDlgItemText(dlg, REMINDER_TEXT_ID, sizeof text, text); }, DID_OK);
+  open(
+      0, [&](HWND dlg) { WinQueryDlgItemText(dlg, REMINDER_TEXT_ID, sizeof text, text); }, DID_OK);
   TkTuneWaitIdle();
   TkToneRecordStop();
   EXPECT_EQ(TkToneRecorded(nullptr, 0), 0u);
@@ -188,7 +196,8 @@ TEST_F(ReminderTest, AFullQueueOfRemindersCascadesAndSoundsTheTuneOnce) {
     if (opened == 1) firstCorner = {swp.x, swp.y};
     offScreen += swp.x < 0 || swp.y < 0 || swp.x + swp.cx > desktop.xRight || swp.y + swp.cy > desktop.yTop;
     USHORT next = (USHORT)opened;
-    if (next < ALARM_QUEUE_SIZE) WinDlgBox(HWND_DESKTOP, client, ReminderDlgProc, HmodResources, REMINDER_DIALOG_ID, &next);
+    if (next < ALARM_QUEUE_SIZE)
+      WinDlgBox(HWND_DESKTOP, client, ReminderDlgProc, HmodResources, REMINDER_DIALOG_ID, &next);
     WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
   });
   USHORT first = 0;
@@ -203,11 +212,14 @@ TEST_F(ReminderTest, AFullQueueOfRemindersCascadesAndSoundsTheTuneOnce) {
 
   // With all of them closed, the next reminder is centred again.
   std::pair<LONG, LONG> alone;
-  open(recnum, [&](HWND dlg) {
-    SWP swp;
-    WinQueryWindowPos(dlg, &swp);
-    alone = {swp.x, swp.y};
-  }, DID_OK);
+  open(
+      recnum,
+      [&](HWND dlg) {
+        SWP swp;
+        WinQueryWindowPos(dlg, &swp);
+        alone = {swp.x, swp.y};
+      },
+      DID_OK);
   EXPECT_EQ(alone, firstCorner) << "not where the first of the burst was";
 }
 
@@ -216,12 +228,11 @@ TEST(Cascade, FirstCentredThenDownRightThenNewRunsFromTheTopLeft) {
     LONG index;
     POINTL at;
   } cases[] = {
-      {0, {332, 304}},  // centred on 1024 x 768 for 360 x 160
-      {1, {356, 280}},  // a step down and right
-      {12, {620, 16}},  // the last that fits from the centre
-      {13, {0, 608}},   // a new run from the top left
-      {14, {24, 584}},
-      {13 + 26, {12, 608}},  // the next run shifted right by half a step
+      {0, {332, 304}},                        // centred on 1024 x 768 for 360 x 160
+      {1, {356, 280}},                        // a step down and right
+      {12, {620, 16}},                        // the last that fits from the centre
+      {13, {0, 608}},                         // a new run from the top left
+      {14, {24, 584}}, {13 + 26, {12, 608}},  // the next run shifted right by half a step
   };
   for (const Case &c : cases) {
     POINTL at = CascadePosition(c.index, 1024, 768, 360, 160, 24);

@@ -25,11 +25,12 @@ static void linkPhoneEntry(HWND hwnd, EVENTREC *event) {
   LONG record;
   CHAR book[PATH_SIZE];
   if (!PhoneHookup.pickEntry || !PhoneHookup.pickEntry(hwnd, &record, book)) return;
-  if (strlen(book) > EVENT_TEXT_LENGTH) {
+  const size_t length = strlen(book);
+  if (length > EVENT_TEXT_LENGTH) {
     ErrorBox(STR_NAME_TOO_LONG);  // the book's name does not fit the event's field
     return;
   }
-  snprintf(event->text3, sizeof event->text3, "%s", book);
+  memcpy(event->text3, book, length + 1);
   event->custrec = record;
 }
 

@@ -4,13 +4,13 @@
 
 // One indexed event met by the walk. db and ndx are the open pair of the slot (read-only).
 typedef struct _SEARCHHIT {
-  int slot;        // search slot 0-2
+  int slot;          // search slot 0-2
   const CHAR *file;  // the slot's record file name
-  SHORT db;        // record file handle
-  SHORT ndx;       // index handle
-  LONG recnum;     // the event's record number
-  LONG date;       // its key as a date number
-  EVENTREC event;  // hour, minute, SYSNAME and the date (from the key); the rest is zero
+  SHORT db;          // record file handle
+  SHORT ndx;         // index handle
+  LONG recnum;       // the event's record number
+  LONG date;         // its key as a date number
+  EVENTREC event;    // hour, minute, SYSNAME and the date (from the key); the rest is zero
 } SEARCHHIT;
 
 // Called for each key up to the walk's last date, in date order.

@@ -35,13 +35,17 @@ void CascadeDialog(HWND hwnd, LONG index) {
 void PlaceClearOf(HWND hwnd, HWND other) {
   SWP own, taken;
   RECTL desktop;
-  if (!WinQueryWindowPos(hwnd, &own) || !WinQueryWindowPos(other, &taken) || !WinQueryWindowRect(HWND_DESKTOP, &desktop))
+  if (!WinQueryWindowPos(hwnd, &own) || !WinQueryWindowPos(other, &taken) ||
+      !WinQueryWindowRect(HWND_DESKTOP, &desktop))
     return;
   // A title bar's height apart: positions leave out the window manager's decorations.
   LONG gap = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) + 8;
   LONG below = taken.y - gap - own.cy, above = taken.y + taken.cy + gap;
-  if (below >= 0) own.y = below;
-  else if (above + own.cy <= desktop.yTop) own.y = above;
-  else return;
+  if (below >= 0)
+    own.y = below;
+  else if (above + own.cy <= desktop.yTop)
+    own.y = above;
+  else
+    return;
   WinSetWindowPos(hwnd, NULLHANDLE, own.x, own.y, 0, 0, SWP_MOVE);
 }

@@ -28,13 +28,13 @@ int WriteIcsFile(PCSZ path, const ICSEVENT *events, ULONG count);
 // Why a calendar or one of its events was not taken.
 enum {
   ICS_OK = 0,
-  ICS_UNREADABLE,        // the file could not be read
-  ICS_NOT_UTF8,          // the file is not UTF-8 text
-  ICS_NOT_A_CALENDAR,    // no complete VCALENDAR (cut short, or another kind of file)
-  ICS_NO_TIME,           // an event without a start time of day (a whole-day event, or none)
-  ICS_RULE_UNKNOWN,      // a repetition the event files cannot hold (count, end, interval, other parts)
-  ICS_TEXT_TOO_LONG,     // a text longer than ICS_TEXT_LENGTH bytes
-  ICS_FOREIGN_PROGRAM,   // a program event from another calendar than our own export
+  ICS_UNREADABLE,       // the file could not be read
+  ICS_NOT_UTF8,         // the file is not UTF-8 text
+  ICS_NOT_A_CALENDAR,   // no complete VCALENDAR (cut short, or another kind of file)
+  ICS_NO_TIME,          // an event without a start time of day (a whole-day event, or none)
+  ICS_RULE_UNKNOWN,     // a repetition the event files cannot hold (count, end, interval, other parts)
+  ICS_TEXT_TOO_LONG,    // a text longer than ICS_TEXT_LENGTH bytes
+  ICS_FOREIGN_PROGRAM,  // a program event from another calendar than our own export
 };
 
 // Reads the calendar at path: every VEVENT goes to taken (with the file's events in their order) or,

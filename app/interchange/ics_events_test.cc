@@ -45,7 +45,8 @@ ICSEVENT makeEvent(USHORT year, UCHAR month, UCHAR day, UCHAR hour, UCHAR minute
                    const char *text1, const char *text2 = "", const char *text3 = "") {
   ICSEVENT e;
   memset(&e, 0, sizeof e);
-  e.year = year, e.month = month, e.day = day, e.hour = hour, e.minute = minute, e.keep = keep, e.dow = dow, e.type = type;
+  e.year = year, e.month = month, e.day = day, e.hour = hour, e.minute = minute, e.keep = keep, e.dow = dow,
+  e.type = type;
   strcpy(e.text1, text1);
   strcpy(e.text2, text2);
   strcpy(e.text3, text3);
@@ -70,9 +71,9 @@ TEST_F(IcsTest, EveryKindOfEventComesBackAsItWasWritten) {
   ASSERT_EQ(back.taken.size(), events.size());
   for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(memcmp(&back.taken[i], &events[i], sizeof(ICSEVENT)), 0) << i;
   const std::string text = dir.read("out.ics");
-  for (const char *line : {"PRODID:" ICS_PRODID "\r\n", "RRULE:FREQ=MONTHLY;BYMONTHDAY=15\r\n",
-                           "RRULE:FREQ=WEEKLY;BYDAY=MO,WE,SA\r\n", "RRULE:FREQ=YEARLY\r\n", "ACTION:DISPLAY\r\n",
-                           "X-TOCKLEY-PROGRAM:/usr/bin/backup\r\n"})
+  for (const char *line :
+       {"PRODID:" ICS_PRODID "\r\n", "RRULE:FREQ=MONTHLY;BYMONTHDAY=15\r\n", "RRULE:FREQ=WEEKLY;BYDAY=MO,WE,SA\r\n",
+        "RRULE:FREQ=YEARLY\r\n", "ACTION:DISPLAY\r\n", "X-TOCKLEY-PROGRAM:/usr/bin/backup\r\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
     EXPECT_LE(end - at, 75u) << "an unfolded line: " << text.substr(at, end - at);
@@ -90,7 +91,10 @@ TEST_F(IcsTest, TheRfcsUtcExampleIsTakenAtLocalTime) {
   const struct {
     const char *zone;
     UCHAR day, hour, minute;
-  } zones[] = {{"UTC0", 18, 14, 30}, {"EST5EDT,M3.2.0,M11.1.0", 18, 10, 30}, {"JST-9", 18, 23, 30}, {"NZST-12NZDT,M9.5.0,M4.1.0/3", 19, 2, 30}};
+  } zones[] = {{"UTC0", 18, 14, 30},
+               {"EST5EDT,M3.2.0,M11.1.0", 18, 10, 30},
+               {"JST-9", 18, 23, 30},
+               {"NZST-12NZDT,M9.5.0,M4.1.0/3", 19, 2, 30}};
   for (const auto &z : zones) {
     setenv("TZ", z.zone, 1);
     tzset();
@@ -98,7 +102,8 @@ TEST_F(IcsTest, TheRfcsUtcExampleIsTakenAtLocalTime) {
     ASSERT_EQ(read(kRfcConference, &back), ICS_OK);
     ASSERT_EQ(back.taken.size(), 1u) << z.zone;
     const ICSEVENT &e = back.taken[0];
-    EXPECT_EQ(std::vector<int>({e.year, e.month, e.day, e.hour, e.minute}), std::vector<int>({1996, 9, z.day, z.hour, z.minute}))
+    EXPECT_EQ(std::vector<int>({e.year, e.month, e.day, e.hour, e.minute}),
+              std::vector<int>({1996, 9, z.day, z.hour, z.minute}))
         << z.zone;
     EXPECT_STREQ(e.text1, "Networld+Interop Conference");
     EXPECT_EQ(e.keep, 0);
@@ -145,15 +150,18 @@ TEST_F(IcsTest, RulesTheEventFilesHoldAreMappedTheOthersSkippedWithTheirReason) 
 }
 
 TEST_F(IcsTest, EventsThatCannotBeKeptAreSkippedAndTheRestTaken) {
-  const std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Another//Calendar//EN\r\n"
-                           "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:19970901T130000Z\r\nDTSTART;VALUE=DATE:19970714\r\n"
-                           "SUMMARY:Bastille Day Party\r\nEND:VEVENT\r\n"
-                           "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:19970901T130000Z\r\nDTSTART:20300101T100000\r\n"
-                           "SUMMARY:Run something\r\nX-TOCKLEY-PROGRAM:/bin/rm\r\nX-TOCKLEY-PARAMETERS:-rf /\r\nEND:VEVENT\r\n"
-                           "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:19970901T130000Z\r\nDTSTART:20300101T100000\r\n"
-                           "SUMMARY:" + std::string(ICS_TEXT_LENGTH + 1, 'y') + "\r\nEND:VEVENT\r\n"
-                           "BEGIN:VEVENT\r\nUID:4\r\nDTSTAMP:19970901T130000Z\r\nDTSTART:20300101T110000\r\n"
-                           "SUMMARY:Kept\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  const std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Another//Calendar//EN\r\n"
+      "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:19970901T130000Z\r\nDTSTART;VALUE=DATE:19970714\r\n"
+      "SUMMARY:Bastille Day Party\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:19970901T130000Z\r\nDTSTART:20300101T100000\r\n"
+      "SUMMARY:Run something\r\nX-TOCKLEY-PROGRAM:/bin/rm\r\nX-TOCKLEY-PARAMETERS:-rf /\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:19970901T130000Z\r\nDTSTART:20300101T100000\r\n"
+      "SUMMARY:" +
+      std::string(ICS_TEXT_LENGTH + 1, 'y') +
+      "\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:4\r\nDTSTAMP:19970901T130000Z\r\nDTSTART:20300101T110000\r\n"
+      "SUMMARY:Kept\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
   ReadBack back;
   ASSERT_EQ(read(text, &back), ICS_OK);
   ASSERT_EQ(back.taken.size(), 1u);
@@ -175,9 +183,15 @@ TEST_F(IcsTest, ABadFileIsRefusedWhole) {
       {"Empty", "", ICS_NOT_A_CALENDAR},
       {"CutShort", good.substr(0, good.size() / 2), ICS_NOT_A_CALENDAR},
       {"CutBeforeTheLastLine", good.substr(0, good.rfind("END:VCALENDAR")), ICS_NOT_A_CALENDAR},
-      {"Latin1", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20300101T100000\r\nSUMMARY:Gr\xfc\xdf" "e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+      {"Latin1",
+       "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20300101T100000\r\nSUMMARY:Gr\xfc\xdf"
+       "e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
        ICS_NOT_UTF8},
-      {"Utf16", std::string("\xff\xfe" "B\0E\0G\0", 8), ICS_NOT_UTF8},
+      {"Utf16",
+       std::string("\xff\xfe"
+                   "B\0E\0G\0",
+                   8),
+       ICS_NOT_UTF8},
       {"AVCard", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Frank Dawson\r\nEND:VCARD\r\n", ICS_NOT_A_CALENDAR},
   };
   for (const auto &f : files) {

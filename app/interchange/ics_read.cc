@@ -30,7 +30,8 @@ bool endsCalendar(const std::string &text) {
   size_t end = text.find_last_not_of("\r\n \t");
   if (end == std::string::npos) return false;
   size_t start = text.find_last_of('\n', end);
-  std::string last = text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+  std::string last =
+      text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
   return strcasecmp(last.c_str(), "END:VCALENDAR") == 0;
 }
 
@@ -44,8 +45,8 @@ bool copyText(const char *value, CHAR *out) {
 // Only the parts the event files can hold: no count, end or interval, and only the BY part of its kind.
 bool onlyParts(const icalrecurrencetype &rule, bool monthDays, bool weekDays) {
   if (rule.count != 0 || !icaltime_is_null_time(rule.until) || rule.interval > 1) return false;
-  const short *lists[] = {rule.by_second, rule.by_minute, rule.by_hour, rule.by_year_day, rule.by_week_no,
-                          rule.by_month, rule.by_set_pos};
+  const short *lists[] = {rule.by_second,  rule.by_minute, rule.by_hour,   rule.by_year_day,
+                          rule.by_week_no, rule.by_month,  rule.by_set_pos};
   for (const short *list : lists)
     if (list[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
   if (!monthDays && rule.by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
@@ -66,9 +67,12 @@ bool ruleInto(icalproperty *rrule, const icaltimetype &start, ICSEVENT *event) {
     case ICAL_MONTHLY_RECURRENCE:
       event->keep = 2;
       if (!onlyParts(rule, true, false)) return false;
-      if (rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX) event->dow = (UCHAR)start.day;
-      else if (rule.by_month_day[0] >= 1 && rule.by_month_day[1] == ICAL_RECURRENCE_ARRAY_MAX) event->dow = (UCHAR)rule.by_month_day[0];
-      else return false;  // several days, or days counted from the month's end
+      if (rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX)
+        event->dow = (UCHAR)start.day;
+      else if (rule.by_month_day[0] >= 1 && rule.by_month_day[1] == ICAL_RECURRENCE_ARRAY_MAX)
+        event->dow = (UCHAR)rule.by_month_day[0];
+      else
+        return false;  // several days, or days counted from the month's end
       return true;
     case ICAL_WEEKLY_RECURRENCE:
       event->keep = 3;
@@ -137,15 +141,16 @@ int ReadIcsFile(PCSZ path, PFNICSTAKEN taken, PFNICSSKIPPED skipped, void *conte
   if (!IsUtf8(text)) return ICS_NOT_UTF8;
   if (!endsCalendar(text)) return ICS_NOT_A_CALENDAR;
   icalcomponent *root = icalparser_parse_string(text.c_str());
-  icalcomponent *calendar = root && icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT
-                                ? root
-                                : root ? icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT) : nullptr;
+  icalcomponent *calendar = root && icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT ? root
+                            : root ? icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT)
+                                   : nullptr;
   if (!calendar) {
     if (root) icalcomponent_free(root);
     return ICS_NOT_A_CALENDAR;
   }
   icalproperty *prodid = icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY);
-  const bool ourOwn = prodid && icalproperty_get_prodid(prodid) && strcmp(icalproperty_get_prodid(prodid), ICS_PRODID) == 0;
+  const bool ourOwn =
+      prodid && icalproperty_get_prodid(prodid) && strcmp(icalproperty_get_prodid(prodid), ICS_PRODID) == 0;
   for (icalcomponent *vevent = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); vevent;
        vevent = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
     ICSEVENT event;
@@ -163,13 +168,21 @@ int ReadIcsFile(PCSZ path, PFNICSTAKEN taken, PFNICSSKIPPED skipped, void *conte
 
 PCSZ IcsReasonText(int reason) {
   switch (reason) {
-    case ICS_UNREADABLE: return "the file could not be read";
-    case ICS_NOT_UTF8: return "the file is not UTF-8 text";
-    case ICS_NOT_A_CALENDAR: return "the file is not a complete iCalendar file";
-    case ICS_NO_TIME: return "it has no time of day";
-    case ICS_RULE_UNKNOWN: return "its repetition cannot be kept by Tockley";
-    case ICS_TEXT_TOO_LONG: return "its text is longer than 256 characters";
-    case ICS_FOREIGN_PROGRAM: return "it starts a program and does not come from Tockley";
-    default: return "";
+    case ICS_UNREADABLE:
+      return "the file could not be read";
+    case ICS_NOT_UTF8:
+      return "the file is not UTF-8 text";
+    case ICS_NOT_A_CALENDAR:
+      return "the file is not a complete iCalendar file";
+    case ICS_NO_TIME:
+      return "it has no time of day";
+    case ICS_RULE_UNKNOWN:
+      return "its repetition cannot be kept by Tockley";
+    case ICS_TEXT_TOO_LONG:
+      return "its text is longer than 256 characters";
+    case ICS_FOREIGN_PROGRAM:
+      return "it starts a program and does not come from Tockley";
+    default:
+      return "";
   }
 }

@@ -5,15 +5,15 @@
 
 // One card as the phone book holds it; texts are UTF-8, lengths checked by the caller.
 struct VCardEntry {
-  std::string name;      // FN (N carries it as the family name)
-  std::string contact;   // ORG: the contact at the entry
-  std::string street;    // ADR street address
-  std::string extended;  // ADR extended address (the second address line)
-  std::string city;      // ADR locality
-  std::string region;    // ADR region
-  std::string postcode;  // ADR postal code
+  std::string name;                 // FN (N carries it as the family name)
+  std::string contact;              // ORG: the contact at the entry
+  std::string street;               // ADR street address
+  std::string extended;             // ADR extended address (the second address line)
+  std::string city;                 // ADR locality
+  std::string region;               // ADR region
+  std::string postcode;             // ADR postal code
   std::vector<std::string> phones;  // TEL, the preferred one first
-  std::string note;      // NOTE, lines separated by "\n"
+  std::string note;                 // NOTE, lines separated by "\n"
 };
 
 // The cards as vCard 3.0 text: CRLF line ends, lines folded at 75 octets (never inside a UTF-8
@@ -24,9 +24,9 @@ std::string WriteVCards(const std::vector<VCardEntry> &entries);
 // Why a file or a card was not taken.
 enum {
   VCARD_OK = 0,
-  VCARD_NOT_VCARD,       // no complete BEGIN:VCARD … END:VCARD (cut short, or another kind of file)
-  VCARD_BAD_ENCODING,    // text that is neither UTF-8 nor in the character set it names
-  VCARD_NO_NAME,         // a card without FN and without N
+  VCARD_NOT_VCARD,     // no complete BEGIN:VCARD … END:VCARD (cut short, or another kind of file)
+  VCARD_BAD_ENCODING,  // text that is neither UTF-8 nor in the character set it names
+  VCARD_NO_NAME,       // a card without FN and without N
 };
 
 // Reads every card of text (vCard 3.0, and the 2.1 forms other programs still write: CHARSET=

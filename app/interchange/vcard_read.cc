@@ -44,11 +44,15 @@ std::vector<std::string> unfold(const std::string &text) {
     std::string line = text.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     at = end + 1;
-    if (!lines.empty() && !line.empty() && (line[0] == ' ' || line[0] == '\t')) lines.back() += line.substr(1);
-    else if (softBreak) lines.back() += line;
-    else lines.push_back(line);
+    if (!lines.empty() && !line.empty() && (line[0] == ' ' || line[0] == '\t'))
+      lines.back() += line.substr(1);
+    else if (softBreak)
+      lines.back() += line;
+    else
+      lines.push_back(line);
     const std::string &last = lines.back();
-    softBreak = !last.empty() && last.back() == '=' && upper(last.substr(0, last.find(':'))).find("QUOTED-PRINTABLE") != std::string::npos;
+    softBreak = !last.empty() && last.back() == '=' &&
+                upper(last.substr(0, last.find(':'))).find("QUOTED-PRINTABLE") != std::string::npos;
     if (softBreak) lines.back().pop_back();
   }
   return lines;
@@ -58,8 +62,10 @@ bool parseLine(const std::string &text, ContentLine *line) {
   size_t colon = std::string::npos;
   bool quoted = false;
   for (size_t i = 0; i < text.size() && colon == std::string::npos; ++i) {
-    if (text[i] == '"') quoted = !quoted;
-    else if (text[i] == ':' && !quoted) colon = i;
+    if (text[i] == '"')
+      quoted = !quoted;
+    else if (text[i] == ':' && !quoted)
+      colon = i;
   }
   if (colon == std::string::npos) return false;
   std::string head = text.substr(0, colon);
@@ -71,7 +77,8 @@ bool parseLine(const std::string &text, ContentLine *line) {
   if (dot != std::string::npos) line->name.erase(0, dot + 1);
   while (semi != std::string::npos) {
     const size_t next = head.find(';', semi + 1);
-    line->params.push_back(upper(head.substr(semi + 1, next == std::string::npos ? std::string::npos : next - semi - 1)));
+    line->params.push_back(
+        upper(head.substr(semi + 1, next == std::string::npos ? std::string::npos : next - semi - 1)));
     semi = next;
   }
   return true;
@@ -97,8 +104,10 @@ bool decodeValue(const ContentLine &line, std::string *value) {
   if (paramValue(line, "ENCODING") == "QUOTED-PRINTABLE" || hasParam(line, "QUOTED-PRINTABLE"))
     *value = fromQuotedPrintable(*value);
   const std::string charset = paramValue(line, "CHARSET");
-  if (charset == "ISO-8859-1" || charset == "LATIN1") *value = Latin1ToUtf8(*value);
-  else if (!charset.empty() && charset != "UTF-8" && charset != "US-ASCII") return false;
+  if (charset == "ISO-8859-1" || charset == "LATIN1")
+    *value = Latin1ToUtf8(*value);
+  else if (!charset.empty() && charset != "UTF-8" && charset != "US-ASCII")
+    return false;
   return IsUtf8(*value);
 }
 
@@ -147,8 +156,10 @@ bool takeProperty(const ContentLine &line, VCardEntry *card, bool *named, bool *
     *addressed = true;
   } else if (line.name == "TEL") {
     const bool pref = hasParam(line, "PREF") || paramValue(line, "TYPE").find("PREF") != std::string::npos;
-    if (pref && !*preferred) card->phones.insert(card->phones.begin(), value);
-    else card->phones.push_back(value);
+    if (pref && !*preferred)
+      card->phones.insert(card->phones.begin(), value);
+    else
+      card->phones.push_back(value);
     *preferred = *preferred || pref;
   } else if (line.name == "NOTE" && card->note.empty()) {
     for (size_t i = 0; i < parts.size(); ++i) card->note += (i ? ";" : "") + parts[i];
@@ -180,9 +191,12 @@ int ReadVCards(const std::string &text, std::vector<VCardEntry> *entries, std::v
     } else if (line.name == "END" && value == "VCARD") {
       if (!inCard) return VCARD_NOT_VCARD;
       inCard = false;
-      if (bad) left.emplace_back(position, VCARD_BAD_ENCODING);
-      else if (card.name.empty()) left.emplace_back(position, VCARD_NO_NAME);
-      else cards.push_back(card);
+      if (bad)
+        left.emplace_back(position, VCARD_BAD_ENCODING);
+      else if (card.name.empty())
+        left.emplace_back(position, VCARD_NO_NAME);
+      else
+        cards.push_back(card);
     } else if (inCard && !takeProperty(line, &card, &named, &addressed, &preferred)) {
       bad = true;
     }
@@ -195,9 +209,13 @@ int ReadVCards(const std::string &text, std::vector<VCardEntry> *entries, std::v
 
 const char *VCardReasonText(int reason) {
   switch (reason) {
-    case VCARD_NOT_VCARD: return "the file is not a complete vCard file";
-    case VCARD_BAD_ENCODING: return "its text is not in UTF-8 or in the character set it names";
-    case VCARD_NO_NAME: return "it has no name";
-    default: return "";
+    case VCARD_NOT_VCARD:
+      return "the file is not a complete vCard file";
+    case VCARD_BAD_ENCODING:
+      return "its text is not in UTF-8 or in the character set it names";
+    case VCARD_NO_NAME:
+      return "it has no name";
+    default:
+      return "";
   }
 }

@@ -39,7 +39,8 @@ TEST(VCard, TheRfcsOwnCardsAreRead) {
 // RFC 2426's escaped and structured values, and the 2.1 forms older programs write.
 TEST(VCard, EscapesNamesFromNCharsetsAndQuotedPrintableAreRead) {
   const std::string text =
-      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Public;John;Quinlan;Mr.;Esq.\r\nNOTE:This fax number is operational 0800 to 1715\\n\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Public;John;Quinlan;Mr.;Esq.\r\nNOTE:This fax number is operational 0800 to "
+      "1715\\n\r\n"
       " EST\\, Mon-Fri.\r\nTEL;TYPE=HOME:+1-555-0100\r\nitem1.TEL;TYPE=CELL,PREF:+1-555-0199\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1:M\xfcller;J\xfcrgen\r\n"
       "NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Zeile eins=0AStra=C3=9Fe zwei =\r\nund mehr\r\nEND:VCARD\r\n"
@@ -67,7 +68,8 @@ TEST(VCard, WrittenCardsReadBackAsTheyWereWithFoldedLines) {
   full.region = "SO";
   full.postcode = "BA1 1AA";
   full.phones = {"+44 1225 000000", "+44 7700 900000"};
-  full.note = "First line\nsecond line with äöü and 日本語, long enough to be folded more than once: " + std::string(200, 'z');
+  full.note =
+      "First line\nsecond line with äöü and 日本語, long enough to be folded more than once: " + std::string(200, 'z');
   VCardEntry bare;
   bare.name = "Nobody else";
   const std::string text = WriteVCards({full, bare});
@@ -82,8 +84,9 @@ TEST(VCard, WrittenCardsReadBackAsTheyWereWithFoldedLines) {
   for (const auto &[read, written] : {std::pair{cards[0], full}, std::pair{cards[1], bare}}) {
     EXPECT_EQ(read.name, written.name);
     EXPECT_EQ(read.contact, written.contact);
-    EXPECT_EQ(std::vector<std::string>({read.street, read.extended, read.city, read.region, read.postcode}),
-              std::vector<std::string>({written.street, written.extended, written.city, written.region, written.postcode}));
+    EXPECT_EQ(
+        std::vector<std::string>({read.street, read.extended, read.city, read.region, read.postcode}),
+        std::vector<std::string>({written.street, written.extended, written.city, written.region, written.postcode}));
     EXPECT_EQ(read.phones, written.phones);
     EXPECT_EQ(read.note, written.note);
   }
@@ -100,7 +103,11 @@ TEST(VCard, ABadFileIsRefusedWhole) {
       {"CutShort", good.substr(0, good.size() - 12), VCARD_NOT_VCARD},
       {"ACalendar", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n", VCARD_NOT_VCARD},
       {"Latin1WithoutCharset", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:M\xfcller\r\nEND:VCARD\r\n", VCARD_BAD_ENCODING},
-      {"Utf16", std::string("\xff\xfe" "B\0E\0G\0", 8), VCARD_BAD_ENCODING},
+      {"Utf16",
+       std::string("\xff\xfe"
+                   "B\0E\0G\0",
+                   8),
+       VCARD_BAD_ENCODING},
   };
   for (const auto &f : files) {
     std::vector<VCardEntry> cards(1);

@@ -7,9 +7,12 @@ namespace {
 std::string escaped(const std::string &value) {
   std::string out;
   for (char c : value) {
-    if (c == '\\' || c == ',' || c == ';') out += '\\', out += c;
-    else if (c == '\n') out += "\\n";
-    else if (c != '\r') out += c;
+    if (c == '\\' || c == ',' || c == ';')
+      out += '\\', out += c;
+    else if (c == '\n')
+      out += "\\n";
+    else if (c != '\r')
+      out += c;
   }
   return out;
 }

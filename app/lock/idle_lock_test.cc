@@ -188,7 +188,8 @@ void stop(pid_t pid) {
 }
 
 TEST_F(IdleLockTest, WithoutTheKeyboardNoCurtainIsFakedAndLogindLocksTheSession) {
-  if (system("/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") != 0)
+  if (system("/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") !=
+      0)
     GTEST_SKIP() << "needs python3-gi and dbus-daemon";
   TempDir dir;
   dir.write("logind.py", kLogindStandIn);
@@ -205,7 +206,8 @@ TEST_F(IdleLockTest, WithoutTheKeyboardNoCurtainIsFakedAndLogindLocksTheSession)
   std::string calls = dir.file("calls"), held = dir.file("held");
   pid_t logind = startPython(dir.file("logind.py"), calls, address);
   pid_t holder = startPython(dir.file("holder.py"), held);
-  std::string owned = std::string("dbus-send --bus='") + address + "' --print-reply --dest=org.freedesktop.DBus / "
+  std::string owned = std::string("dbus-send --bus='") + address +
+                      "' --print-reply --dest=org.freedesktop.DBus / "
                       "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 2>/dev/null | grep -q true";
   EXPECT_TRUE(pumpUntil([&] { return system(owned.c_str()) == 0; })) << "the stand-in did not start";
   EXPECT_TRUE(pumpUntil([&] { return dir.read("held") == "held"; })) << "the other client has no grab";

@@ -51,11 +51,10 @@ TEST_F(LockPasswordTest, WholeCharactersAreCompared) {
     std::u16string typed;
     bool match;
   } cases[] = {
-      {u(u"ab\u00e9"), true},
-      {u(u"ab\u00e9xyz"), true},        // characters beyond the length are not looked at
-      {u(u"ab"), false},                // too short
-      {u(u"abi"), false},               // 0xE9 without bit 7 would be 'i'
-      {u(u"ab\u01e9"), false},          // same low byte, another character
+      {u(u"ab\u00e9"), true},  {u(u"ab\u00e9xyz"), true},  // characters beyond the length are not looked at
+      {u(u"ab"), false},                                   // too short
+      {u(u"abi"), false},                                  // 0xE9 without bit 7 would be 'i'
+      {u(u"ab\u01e9"), false},                             // same low byte, another character
       {u(u"AB\u00e9"), false},
   };
   for (const Case &c : cases) EXPECT_EQ(matches(lock, c.typed), c.match) << (int)c.typed.size();

@@ -14,7 +14,7 @@ struct AlarmSettingsForm {
   std::string idleMinutes;
   std::string password;  // UTF-8; empty keeps the password set before
   bool passwordRequired = false;
-  std::string hotKey;    // UTF-8, at most one character
+  std::string hotKey;  // UTF-8, at most one character
 };
 
 // Why a form cannot be taken; nothing is changed then.

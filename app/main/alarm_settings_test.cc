@@ -36,8 +36,9 @@ TEST(AlarmSettingsNumbers, AreReadAsDecimalAndClampedNotWrapped) {
   struct Case {
     const char *text;
     long low, high, want;
-  } cases[] = {{"  42xyz", 0, 255, 42}, {"", 1, 255, 1},         {"abc", 0, 255, 0},
-               {"300", 1, 255, 255},    {"-5", 1, 255, 1},       {"+7", 0, 255, 7},
+  } cases[] = {{"  42xyz", 0, 255, 42},    {"", 1, 255, 1},
+               {"abc", 0, 255, 0},         {"300", 1, 255, 255},
+               {"-5", 1, 255, 1},          {"+7", 0, 255, 7},
                {"65536", 0, 32767, 32767}, {"99999999999999999999", 0, 65535, 65535}};
   for (const Case &c : cases) EXPECT_EQ(ParseSettingsNumber(c.text, c.low, c.high), c.want) << c.text;
 }
@@ -46,8 +47,8 @@ TEST(AlarmSettingsChime, OutOfRangeValuesAndOverlongChimesFallBack) {
   struct Row {
     USHORT in[3], want[3];
   } rows[] = {
-      {{36, 100, 3}, {454, 100, 3}},   {{3001, 100, 3}, {454, 100, 3}},  {{37, 100, 3}, {37, 100, 3}},
-      {{3000, 0, 0}, {3000, 500, 2}},  {{440, 900, 30}, {440, 900, 30}},  // 30 s exactly still plays
+      {{36, 100, 3}, {454, 100, 3}},    {{3001, 100, 3}, {454, 100, 3}},  {{37, 100, 3}, {37, 100, 3}},
+      {{3000, 0, 0}, {3000, 500, 2}},   {{440, 900, 30}, {440, 900, 30}},  // 30 s exactly still plays
       {{440, 1000, 29}, {440, 500, 2}}, {{440, 65535, 1}, {440, 500, 2}},
   };
   for (const Row &r : rows) {
@@ -88,8 +89,7 @@ TEST_F(AlarmSettingsTest, OkWritesTheTypedValuesIntoTheRecords) {
          EXPECT_EQ(t->prefs[338], 255);
          EXPECT_EQ(at16(t->lock), 0);
        }},
-      {"data directory",
-       [](HWND d) { type(d, ALARM_DATA_DIRECTORY_ID, "/srv/shared/tockley/"); },
+      {"data directory", [](HWND d) { type(d, ALARM_DATA_DIRECTORY_ID, "/srv/shared/tockley/"); },
        [](AlarmSettingsTest *t) { EXPECT_STREQ((const char *)t->prefs + 78, "/srv/shared/tockley"); }},
       {"empty data directory", [](HWND d) { type(d, ALARM_DATA_DIRECTORY_ID, ""); },
        [](AlarmSettingsTest *t) { EXPECT_STREQ((const char *)t->prefs + 78, "."); }},

@@ -24,8 +24,8 @@
 #include "res/string_ids.h"
 
 // System-menu additions: a separator, then the menu pull-downs, product information and help.
-static const USHORT kSysMenuCommands[] = {CMD_OPEN_EVENTS_MENU, CMD_OPEN_TODO_MENU, CMD_OPEN_PHONE_MENU,
-                                          CMD_OPEN_SETTINGS_MENU, CMD_PRODUCT_INFO,     CMD_GENERAL_HELP};
+static const USHORT kSysMenuCommands[] = {CMD_OPEN_EVENTS_MENU,   CMD_OPEN_TODO_MENU, CMD_OPEN_PHONE_MENU,
+                                          CMD_OPEN_SETTINGS_MENU, CMD_PRODUCT_INFO,   CMD_GENERAL_HELP};
 
 static void addSystemMenuItems(HWND hwndFrame) {
   HWND sysMenu = WinWindowFromID(hwndFrame, FID_SYSMENU);
@@ -80,8 +80,8 @@ static void onMinMaxFrame(HWND hwnd, MPARAM mp1) {
 // The reminder is modal over whatever window is active, so it comes up in front of the user.
 static void onReminder(MPARAM mp1) {
   USHORT position = SHORT1FROMMP(mp1);
-  WinDlgBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), ReminderDlgProc, HmodResources,
-            REMINDER_DIALOG_ID, &position);
+  WinDlgBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), ReminderDlgProc, HmodResources, REMINDER_DIALOG_ID,
+            &position);
 }
 
 // A posted error. A program that could not be started is also shown as a desktop notification,
@@ -160,8 +160,8 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_TRANSLATEACCEL:
       return WinSendMsg(WinQueryWindow(hwnd, QW_PARENT), msg, mp1, mp2);
     case WM_BUTTON1DOWN:  // a drag anywhere on the face moves the whole window
-      return WinSendMsg(WinQueryWindow(hwnd, QW_PARENT), WM_TRACKFRAME,
-                        MPFROMSHORT(SHORT1FROMMP(mp2) | TF_MOVE), MPVOID);
+      return WinSendMsg(WinQueryWindow(hwnd, QW_PARENT), WM_TRACKFRAME, MPFROMSHORT(SHORT1FROMMP(mp2) | TF_MOVE),
+                        MPVOID);
     case WM_BUTTON1DBLCLK:
       AdvanceFrameMode(WinQueryWindow(hwnd, QW_PARENT));
       return 0;

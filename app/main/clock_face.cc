@@ -20,10 +20,10 @@ struct ClockResources {
   LONG horizontalResolution, verticalResolution, colourPlanes, colourBitCount;
 } res;
 
-FACECOLOURS colours;    // the shades as last derived; the five colours are read afresh each draw
-ULONG fullRedraw;       // the next paint composes the whole face again
-ULONG minimized;        // the frame was minimized at the last size change
-DATETIME savedTime;     // the last analog drawing: hours holds the hour-hand position (0-59)
+FACECOLOURS colours;  // the shades as last derived; the five colours are read afresh each draw
+ULONG fullRedraw;     // the next paint composes the whole face again
+ULONG minimized;      // the frame was minimized at the last size change
+DATETIME savedTime;   // the last analog drawing: hours holds the hour-hand position (0-59)
 
 const ULONG kFaceOptions = PU_ARBITRARY | GPIT_MICRO | GPIA_ASSOC;
 

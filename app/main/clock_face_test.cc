@@ -54,8 +54,7 @@ TEST(FaceTables, HourHandPositionsAndShades) {
 }
 
 TEST(FaceTables, SineTableFollowsTheSineWithinTwoUnits) {
-  for (int p = 0; p < 60; p++)
-    EXPECT_NEAR(SineTable[p], std::sin(p * 6 * M_PI / 180) * 65536, 2.0) << p;
+  for (int p = 0; p < 60; p++) EXPECT_NEAR(SineTable[p], std::sin(p * 6 * M_PI / 180) * 65536, 2.0) << p;
 }
 
 // Which side of a hand at position p its shadow falls on: +1 right of the hand, -1 left.

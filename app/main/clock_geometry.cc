@@ -5,13 +5,12 @@
 
 // Stored, not computed: a few entries differ from the rounded sine by one unit, and the hands and
 // marks are placed by exactly these values.
-const LONG SineTable[60] = {
-    0,      6850,   13625,  20251,  26655,  32767,  38521,  43852,  48702,  53019,
-    56755,  59870,  62328,  64103,  65176,  65535,  65176,  64103,  62328,  59870,
-    56755,  53019,  48702,  43852,  38521,  32768,  26656,  20251,  13625,  6850,
-    0,      -6850,  -13625, -20251, -26655, -32767, -38520, -43851, -48702, -53019,
-    -56755, -59870, -62328, -64103, -65176, -65535, -65177, -64103, -62328, -59870,
-    -56755, -53019, -48702, -43852, -38521, -32768, -26656, -20252, -13626, -6850};
+const LONG SineTable[60] = {0,      6850,   13625,  20251,  26655,  32767,  38521,  43852,  48702,  53019,
+                            56755,  59870,  62328,  64103,  65176,  65535,  65176,  64103,  62328,  59870,
+                            56755,  53019,  48702,  43852,  38521,  32768,  26656,  20251,  13625,  6850,
+                            0,      -6850,  -13625, -20251, -26655, -32767, -38520, -43851, -48702, -53019,
+                            -56755, -59870, -62328, -64103, -65176, -65535, -65177, -64103, -62328, -59870,
+                            -56755, -53019, -48702, -43852, -38521, -32768, -26656, -20252, -13626, -6850};
 
 LONG HourHandPosition(UCHAR hours, UCHAR minutes) { return (5 * hours) % 60 + minutes / 12; }
 
@@ -50,8 +49,8 @@ void DeriveFaceColours(const LONG colours[5], FACECOLOURS *out) {
   out->markLight = LightShade(colours[4]);
 }
 
-void FaceGeometry(LONG clientCx, LONG clientCy, LONG horizontalResolution, LONG verticalResolution,
-                  SIZEL *bitmap, RECTL *viewport) {
+void FaceGeometry(LONG clientCx, LONG clientCy, LONG horizontalResolution, LONG verticalResolution, SIZEL *bitmap,
+                  RECTL *viewport) {
   LONG w = clientCx - 2 > 0 ? clientCx - 2 : 1;
   LONG h = clientCy - 2 > 0 ? clientCy - 2 : 1;
   if (horizontalResolution <= 0 || verticalResolution <= 0) horizontalResolution = verticalResolution = 1;

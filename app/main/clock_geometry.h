@@ -34,5 +34,5 @@ void DeriveFaceColours(const LONG colours[5], FACECOLOURS *out);
 // Where the face goes in a client area of clientCx × clientCy pels: the off-screen bitmap's size
 // (the client less 2 pels each way, at least 1 × 1) and the page viewport in it, keeping the face
 // round on a device of the given resolutions (any unit; a resolution of 0 counts as square).
-void FaceGeometry(LONG clientCx, LONG clientCy, LONG horizontalResolution, LONG verticalResolution,
-                  SIZEL *bitmap, RECTL *viewport);
+void FaceGeometry(LONG clientCx, LONG clientCy, LONG horizontalResolution, LONG verticalResolution, SIZEL *bitmap,
+                  RECTL *viewport);

@@ -53,9 +53,9 @@ const char kUsage[] =
 // What the options asked for.
 struct Options {
   enum { kHelp, kAdd, kList, kTransfer } command;
-  EVENTARGS event;                      // --add's time and text, --date and --repeat
-  BOOL32 (*transfer)(PCSZ, FILE *);     // the export or import of kTransfer
-  PCSZ file;                            // its file
+  EVENTARGS event;                   // --add's time and text, --date and --repeat
+  BOOL32 (*transfer)(PCSZ, FILE *);  // the export or import of kTransfer
+  PCSZ file;                         // its file
 };
 
 int usageError(PCSZ what, PCSZ argument) {
@@ -89,8 +89,10 @@ int parseOptions(int argc, char **argv, Options *options) {
   static const struct {
     PCSZ option;
     BOOL32 (*transfer)(PCSZ, FILE *);
-  } kTransfers[] = {{"--export-ics", ExportIcs}, {"--import-ics", ImportIcs},
-                    {"--export-vcf", ExportVcf}, {"--import-vcf", ImportVcf}};
+  } kTransfers[] = {{"--export-ics", ExportIcs},
+                    {"--import-ics", ImportIcs},
+                    {"--export-vcf", ExportVcf},
+                    {"--import-vcf", ImportVcf}};
   for (const auto &t : kTransfers) {
     if (strcmp(command, t.option) != 0) continue;
     options->command = Options::kTransfer;
@@ -141,8 +143,8 @@ int addReminder(const EVENTARGS *args) {
   if (AddEventFromOutside(&event, &date) < 0) return 1;
   if (!event.text1[0]) PostWarningBox(STR_EMPTY_REMINDER);
   if (date == ClockState.today) TellRunningCopy();
-  printf("%02u:%02u %04d-%02d-%02d %s\n", event.hour, event.minute, (int)(date / 10000), (int)(date / 100 % 100), (int)(date % 100),
-         event.text1);
+  printf("%02u:%02u %04d-%02d-%02d %s\n", event.hour, event.minute, (int)(date / 10000), (int)(date / 100 % 100),
+         (int)(date % 100), event.text1);
   return 0;
 }
 

@@ -1,4 +1,5 @@
-// The program's command-line options: alarms added and listed, calendar and card files exported and imported, without a window.
+// The program's command-line options: alarms added and listed, calendar and card files exported and imported, without a
+// window.
 #pragma once
 
 // Runs the options of argv when the first argument is one ("--add", "--list", "--export-ics",

@@ -65,9 +65,13 @@ TEST_F(CommandLineTest, HelpNamesEveryOptionAndWrongOptionsAreUsageErrors) {
   EXPECT_EQ(help.status, 0);
   for (const char *option : {"--add", "--date", "--repeat", "--list", "weekly:"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
-  const std::vector<std::vector<std::string>> wrong = {
-      {"--frobnicate"}, {"--add", "10:00"}, {"--add", "10:00", "Tea", "--date"}, {"--list", "--repeat", "yearly"},
-      {"--add", "10:00", "Tea", "extra"}, {"--help", "--list"}, {"--list", "--date", "14.12.2026"}};
+  const std::vector<std::vector<std::string>> wrong = {{"--frobnicate"},
+                                                       {"--add", "10:00"},
+                                                       {"--add", "10:00", "Tea", "--date"},
+                                                       {"--list", "--repeat", "yearly"},
+                                                       {"--add", "10:00", "Tea", "extra"},
+                                                       {"--help", "--list"},
+                                                       {"--list", "--date", "14.12.2026"}};
   for (const auto &args : wrong) {
     Outcome o = tockley(args);
     EXPECT_EQ(o.status, 2) << args[0] << " " << args.size();
@@ -142,8 +146,10 @@ TEST_F(CommandLineTest, AnExportedEventFileImportsAsTheSameEventsAndABadFileChan
   // Cut short, or in another character set: refused whole, the file as it was.
   const std::string text = dir.read("events.ics");
   dir.write("cut.ics", text.substr(0, text.size() - 20));
-  dir.write("latin1.ics", text.substr(0, text.rfind("END:VCALENDAR")) + "BEGIN:VEVENT\r\nDTSTART:20300101T100000\r\n"
-                                                                         "SUMMARY:Gr\xfc\xdf" "e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  dir.write("latin1.ics", text.substr(0, text.rfind("END:VCALENDAR")) +
+                              "BEGIN:VEVENT\r\nDTSTART:20300101T100000\r\n"
+                              "SUMMARY:Gr\xfc\xdf"
+                              "e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
   for (const char *bad : {"cut.ics", "latin1.ics", "missing.ics"}) {
     Outcome o = tockley({"--import-ics", dir.file(bad)});
     EXPECT_EQ(o.status, 1) << bad;
@@ -183,8 +189,16 @@ TEST_F(CommandLineTest, AnExportedPhoneBookImportsAsTheSameEntriesWithTheirNotes
   PHONEBOOK book;
   InitPhoneBook(&book, file.c_str(), index.c_str());
   ASSERT_EQ(OpenPhoneBookFiles(&book, 1, TRUE), 0);
-  PHONEENTRY plumber = {"Acme Plumbing; Heating, Gas", "Jürgen Müller", "1 High Street", "Unit 4", "Bath", "SO",
-                        "BA1 1AA", "+44 1225 000000", "+44 7700 900000", ""};
+  PHONEENTRY plumber = {"Acme Plumbing; Heating, Gas",
+                        "Jürgen Müller",
+                        "1 High Street",
+                        "Unit 4",
+                        "Bath",
+                        "SO",
+                        "BA1 1AA",
+                        "+44 1225 000000",
+                        "+44 7700 900000",
+                        ""};
   const std::string note = "Call before 9.\nAsk for the boiler man; he knows, the rest don't.";
   ASSERT_TRUE(NewNoteName(book.file, plumber.note));
   CHAR notePath[PATH_SIZE];
@@ -208,19 +222,23 @@ TEST_F(CommandLineTest, AnExportedPhoneBookImportsAsTheSameEntriesWithTheirNotes
   for (size_t i = 0; i < after.size(); ++i) {
     for (int field = PBF_NAME; field < PBF_NOTE; ++field)
       EXPECT_STREQ(PhoneEntryField(const_cast<PHONEENTRY *>(&after[i].first), field),
-                   PhoneEntryField(const_cast<PHONEENTRY *>(&before[i].first), field)) << i << " " << field;
+                   PhoneEntryField(const_cast<PHONEENTRY *>(&before[i].first), field))
+          << i << " " << field;
     EXPECT_EQ(after[i].second, before[i].second);
   }
   EXPECT_EQ(after[0].second, note);
 
   // Texts longer than their fields are named, not cut; numbers beyond two are named; a file cut
   // short changes nothing.
-  dir.write("long.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + std::string(31, 'n') + "\r\nEND:VCARD\r\n"
-                        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Many numbers\r\nTEL:1\r\nTEL:2\r\nTEL:3\r\nEND:VCARD\r\n");
+  dir.write("long.vcf",
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + std::string(31, 'n') +
+                "\r\nEND:VCARD\r\n"
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Many numbers\r\nTEL:1\r\nTEL:2\r\nTEL:3\r\nEND:VCARD\r\n");
   Outcome partly = tockley({"--import-vcf", dir.file("long.vcf")});
   EXPECT_EQ(partly.status, 0);
   EXPECT_NE(partly.out.find("Skipped \"" + std::string(31, 'n') + "\": its name is longer than the entry holds"),
-            std::string::npos) << partly.out;
+            std::string::npos)
+      << partly.out;
   EXPECT_NE(partly.out.find("\"Many numbers\": the number 3 was left out"), std::string::npos) << partly.out;
   EXPECT_EQ(phoneBookOf(dir, "other").size(), 3u);
   dir.write("cut.vcf", dir.read("book.vcf").substr(0, 60));
@@ -231,11 +249,13 @@ TEST_F(CommandLineTest, AnExportedPhoneBookImportsAsTheSameEntriesWithTheirNotes
 }
 
 TEST_F(CommandLineTest, AnImportedEventAlreadyPastIsSkippedWithTheDialogsMessage) {
-  dir.write("past.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
-                        "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T090000Z\r\nSUMMARY:Gone\r\nEND:VEVENT\r\n"
-                        "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T110000Z\r\nSUMMARY:Soon\r\nEND:VEVENT\r\n"
-                        "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T110000Z\r\n"
-                        "RRULE:FREQ=DAILY\r\nSUMMARY:Daily\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  dir.write(
+      "past.ics",
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+      "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T090000Z\r\nSUMMARY:Gone\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T110000Z\r\nSUMMARY:Soon\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T110000Z\r\n"
+      "RRULE:FREQ=DAILY\r\nSUMMARY:Daily\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
   Outcome o = tockley({"--import-ics", dir.file("past.ics")});
   EXPECT_EQ(o.status, 0);
   EXPECT_NE(o.out.find("Skipped \"Gone\": That date and time have already passed."), std::string::npos) << o.out;

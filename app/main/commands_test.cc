@@ -34,9 +34,11 @@ TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
     dialogs.push_back(id);
     WinDismissDlg(dlg, DID_CANCEL);
   });
-  static const USHORT kCommands[] = {102, 103, 104, 106, 107, 108, 109, 114, 116, 117, 118, 119, 123, 124, 125,
-                                     126, 127, 128, 129, 134, 135, 136, 137, 138, 140, 141, 9100, 9200, 9300,
-                                     9400, 9500, 9600, 1, 9999};
+  // The help commands come before the jobs and the lock: help is asked about the active window,
+  // and a job's modeless error box (no phone book here) or the lock's curtain may be it later.
+  static const USHORT kCommands[] = {102,  103, 104, 106, 107, 108, 109, 9100, 9200, 9300, 9400, 9500,
+                                     9600, 114, 116, 117, 118, 119, 123, 124,  125,  126,  127,  128,
+                                     129,  134, 135, 136, 137, 138, 140, 141,  1,    9999};
   std::vector<HWND> progressDialogs;
   for (USHORT command : kCommands) {
     WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_MENU, FALSE));
@@ -44,7 +46,8 @@ TEST_F(MainWindowTest, EveryMenuCommandRunsAndExitStopsTheScheduler) {
     PmTestPumpUntil([] { return ProgressDialogOpen() == 0; }, 2000);
   }
   ASSERT_FALSE(progressDialogs.empty());
-  for (HWND progress : progressDialogs) EXPECT_FALSE(WinIsWindow(Hab, progress)) << "a finished job's dialog is destroyed";
+  for (HWND progress : progressDialogs)
+    EXPECT_FALSE(WinIsWindow(Hab, progress)) << "a finished job's dialog is destroyed";
   PmTestSetDialogResponder(nullptr);
   PmTestSetMessageBoxResponder(nullptr);
   // Help panels are all there, product information opens twice, the alarm queue view once; the

@@ -24,9 +24,12 @@ static void createDirectories(CHAR *path) {
 static BOOL32 dataDirectoryName(CHAR *path) {
   const char *dataHome = getenv("XDG_DATA_HOME");
   const char *home = getenv("HOME");
-  if (dataHome && dataHome[0] == '/') snprintf(path, PATH_SIZE, "%s/tockley", dataHome);
-  else if (home && home[0] == '/') snprintf(path, PATH_SIZE, "%s/.local/share/tockley", home);
-  else return FALSE;
+  if (dataHome && dataHome[0] == '/')
+    snprintf(path, PATH_SIZE, "%s/tockley", dataHome);
+  else if (home && home[0] == '/')
+    snprintf(path, PATH_SIZE, "%s/.local/share/tockley", home);
+  else
+    return FALSE;
   return TRUE;
 }
 

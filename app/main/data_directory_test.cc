@@ -52,8 +52,8 @@ TEST_F(DataDirectoryTest, EntersItsDataDirectoryOrRunsWithoutOne) {
     std::function<void()> arrange;  // sets the variables and what stands at their places
     std::string entered;            // the directory entered; "" when none may be
   } cases[] = {
-      {"XDG_DATA_HOME, made with its parents",
-       [&] { setenv("XDG_DATA_HOME", (root + "/a/share").c_str(), 1); }, root + "/a/share/tockley"},
+      {"XDG_DATA_HOME, made with its parents", [&] { setenv("XDG_DATA_HOME", (root + "/a/share").c_str(), 1); },
+       root + "/a/share/tockley"},
       {"HOME when XDG_DATA_HOME is relative",
        [&] {
          setenv("XDG_DATA_HOME", "share", 1);

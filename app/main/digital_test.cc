@@ -1,4 +1,5 @@
-// Tests of the digital clock: time text, cell layout, and the cells and AM/PM field redrawn per second in a headless window.
+// Tests of the digital clock: time text, cell layout, and the cells and AM/PM field redrawn per second in a headless
+// window.
 #include "main/clock_test_window.h"
 #include "main/digital_display.h"
 
@@ -14,8 +15,8 @@ TEST(DigitalText, TwelveAndTwentyFourHourFormsWithTheNationalSeparator) {
     CHAR separator;
     const char *text;
   } cases[] = {
-      {9, 5, 7, FALSE, ':', "09:05:07"}, {21, 5, 7, FALSE, ':', "09:05:07"}, {0, 0, 0, FALSE, ':', "12:00:00"},
-      {12, 30, 0, FALSE, '.', "12.30.00"}, {21, 5, 7, TRUE, '.', "21.05.07"}, {0, 59, 59, TRUE, ':', "00:59:59"},
+      {9, 5, 7, FALSE, ':', "09:05:07"},   {21, 5, 7, FALSE, ':', "09:05:07"}, {0, 0, 0, FALSE, ':', "12:00:00"},
+      {12, 30, 0, FALSE, '.', "12.30.00"}, {21, 5, 7, TRUE, '.', "21.05.07"},  {0, 59, 59, TRUE, ':', "00:59:59"},
   };
   for (const Case &c : cases) {
     DATETIME t = {};
@@ -125,7 +126,8 @@ TEST_F(DigitalWindowTest, AmPmFieldIsRedrawnOnlyAtNoonAndMidnight) {
   struct Tick {
     UCHAR h, m, s;
     BOOL32 amPmRedrawn;
-  } ticks[] = {{11, 59, 59, FALSE}, {12, 0, 0, TRUE}, {12, 0, 1, FALSE}, {23, 59, 59, FALSE}, {0, 0, 0, TRUE}, {0, 0, 1, FALSE}};
+  } ticks[] = {{11, 59, 59, FALSE}, {12, 0, 0, TRUE}, {12, 0, 1, FALSE},
+               {23, 59, 59, FALSE}, {0, 0, 0, TRUE},  {0, 0, 1, FALSE}};
   for (const Tick &t : ticks) {
     tickAt(t.h, t.m, t.s);
     EXPECT_EQ(DigitalAmPmRedrawn(), t.amPmRedrawn) << int(t.h) << ":" << int(t.m) << ":" << int(t.s);
@@ -135,7 +137,8 @@ TEST_F(DigitalWindowTest, AmPmFieldIsRedrawnOnlyAtNoonAndMidnight) {
   std::vector<LONG> pels = snapshot();
   bool amPmText = false;
   for (LONG y = 0; y < r.yTop; y++)
-    for (LONG x = r.xRight * 8 / 11 + 1; x < r.xRight; x++) amPmText |= pels[y * r.xRight + x] == kColours[COLOUR_HOUR_HAND];
+    for (LONG x = r.xRight * 8 / 11 + 1; x < r.xRight; x++)
+      amPmText |= pels[y * r.xRight + x] == kColours[COLOUR_HOUR_HAND];
   EXPECT_TRUE(amPmText);
 }
 
@@ -172,7 +175,8 @@ TEST_F(DigitalWindowTest, ChosenFontRecordIsUsed) {
     for (LONG colour : snapshot()) ink += colour == kColours[COLOUR_HOUR_HAND];
     return ink;
   };
-  // A font attributes record as the font dialog stores it: length 56, selection bits, face name; the selection is read at offset 2.
+  // A font attributes record as the font dialog stores it: length 56, selection bits, face name; the selection is read
+  // at offset 2.
   DigitalFontRecord[0] = 56;
   strcpy((char *)DigitalFontRecord + 8, "DejaVu Sans");
   const LONG plain = ink();

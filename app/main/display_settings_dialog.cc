@@ -26,19 +26,25 @@ struct DisplayDialog {
 };
 
 // The swatches' accessible names: the default palette's colours by index.
-const char *const kSwatchNames[16] = {"White",     "Blue",      "Red",       "Pink",       "Green",     "Cyan",
-                                      "Yellow",    "Black",     "Dark grey", "Dark blue",  "Dark red",  "Dark pink",
-                                      "Dark green", "Dark cyan", "Brown",    "Pale grey"};
+const char *const kSwatchNames[16] = {"White",      "Blue",      "Red",       "Pink",      "Green",    "Cyan",
+                                      "Yellow",     "Black",     "Dark grey", "Dark blue", "Dark red", "Dark pink",
+                                      "Dark green", "Dark cyan", "Brown",     "Pale grey"};
 
 // The colour slot each editing radio stands for (258 keeps the current choice: -1).
 int colourOfRadio(USHORT id) {
   switch (id) {
-    case DISPLAY_EDIT_BACKGROUND_ID: return COLOUR_BACKGROUND;
-    case DISPLAY_EDIT_FACE_ID: return COLOUR_FACE;
-    case DISPLAY_EDIT_HOUR_HAND_ID: return COLOUR_HOUR_HAND;
-    case DISPLAY_EDIT_MINUTE_HAND_ID: return COLOUR_MINUTE_HAND;
-    case DISPLAY_EDIT_MARKS_ID: return COLOUR_HOUR_MARKS;
-    default: return -1;
+    case DISPLAY_EDIT_BACKGROUND_ID:
+      return COLOUR_BACKGROUND;
+    case DISPLAY_EDIT_FACE_ID:
+      return COLOUR_FACE;
+    case DISPLAY_EDIT_HOUR_HAND_ID:
+      return COLOUR_HOUR_HAND;
+    case DISPLAY_EDIT_MINUTE_HAND_ID:
+      return COLOUR_MINUTE_HAND;
+    case DISPLAY_EDIT_MARKS_ID:
+      return COLOUR_HOUR_MARKS;
+    default:
+      return -1;
   }
 }
 
@@ -56,9 +62,7 @@ void initialise(HWND hwnd) {
   WinSendDlgItemMsg(hwnd, DISPLAY_DATE_STYLE_ID + Preferences.dateStyle % 5, BM_CLICK, MPFROMSHORT(TRUE), MPVOID);
 }
 
-void inset(RECTL *rect, LONG by) {
-  rect->xLeft += by, rect->yBottom += by, rect->xRight -= by, rect->yTop -= by;
-}
+void inset(RECTL *rect, LONG by) { rect->xLeft += by, rect->yBottom += by, rect->xRight -= by, rect->yTop -= by; }
 
 // A swatch: a frame in its colour, filled solid when it is the one checked.
 void paintSwatch(USHORT id, const USERBUTTON *button) {

@@ -24,8 +24,10 @@ TEST_F(MainWindowTest, DoubleClickCyclesFrameControlsButNotWhileMinimizedOrMaxim
       {WM_COMMAND, 1, true, false},
   };
   for (const Step &s : steps) {
-    if (s.message == WM_COMMAND) WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(109), MPVOID);
-    else WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
+    if (s.message == WM_COMMAND)
+      WinSendMsg(HwndClient, WM_COMMAND, MPFROMSHORT(109), MPVOID);
+    else
+      WinSendMsg(HwndClient, WM_BUTTON1DBLCLK, MPVOID, MPVOID);
     EXPECT_EQ(Preferences.frameMode, s.mode);
     EXPECT_EQ(shown(HwndTitleBar), s.titleBar) << s.mode;
     EXPECT_EQ(shown(HwndSysMenu), s.others) << s.mode;

@@ -55,7 +55,8 @@ void argumentsOf(const ICSEVENT &ics, const CLOCKSTATE *now, char *time, char *d
   if (ics.keep == KEEP_YEARLY) {
     // The next one: this year's, or next year's when this year's has passed.
     const LONG thisYear = now->year * 10000L + ics.month * 100 + ics.day;
-    const bool passed = thisYear < now->today || (thisYear == now->today && ics.hour * 100 + ics.minute < now->timeOfDay);
+    const bool passed =
+        thisYear < now->today || (thisYear == now->today && ics.hour * 100 + ics.minute < now->timeOfDay);
     snprintf(date, 32, "%04u-%02u-%02u", now->year + (passed ? 1 : 0), ics.month, ics.day);
     snprintf(repeat, 64, "yearly");
   }
@@ -108,8 +109,10 @@ BOOL32 ExportIcs(PCSZ path, FILE *report) {
   }
   CloseEventPair(db, ndx);
   const int error = WriteIcsFile(path, events.data(), (ULONG)events.size());
-  if (error) fprintf(report, "tockley: %s could not be written: %s\n", path, strerror(error));
-  else fprintf(report, "Exported %zu events to %s.\n", events.size(), path);
+  if (error)
+    fprintf(report, "tockley: %s could not be written: %s\n", path, strerror(error));
+  else
+    fprintf(report, "Exported %zu events to %s.\n", events.size(), path);
   return error == 0;
 }
 
@@ -124,8 +127,10 @@ BOOL32 ImportIcs(PCSZ path, FILE *report) {
   size_t added = 0;
   for (const ICSEVENT &event : run.taken) {
     const std::string why = addImported(event, &today);
-    if (why.empty()) added++;
-    else run.skipped.emplace_back(event.text1, why);
+    if (why.empty())
+      added++;
+    else
+      run.skipped.emplace_back(event.text1, why);
   }
   for (const auto &[summary, why] : run.skipped) fprintf(report, "Skipped \"%s\": %s\n", summary.c_str(), why.c_str());
   fprintf(report, "Imported %zu events from %s; %zu skipped.\n", added, path, run.skipped.size());

@@ -1,4 +1,5 @@
-// The Events and Phone book menus' interchange commands: a file chosen, the events exported or imported, the outcome shown.
+// The Events and Phone book menus' interchange commands: a file chosen, the events exported or imported, the outcome
+// shown.
 #pragma once
 #include "pmdef.h"
 

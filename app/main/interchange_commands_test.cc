@@ -1,4 +1,5 @@
-// Tests of the Events menu's iCalendar export and import: the file dialog answered, the file, the events and the report box.
+// Tests of the Events menu's iCalendar export and import: the file dialog answered, the file, the events and the report
+// box.
 #include "main/interchange_commands.h"
 
 #include <gtest/gtest.h>

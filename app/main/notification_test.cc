@@ -1,4 +1,5 @@
-// Tests of the desktop notifications: a reminder and a failed program start shown through a stand-in server on a private bus.
+// Tests of the desktop notifications: a reminder and a failed program start shown through a stand-in server on a
+// private bus.
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -83,9 +84,8 @@ TEST_F(NotificationTest, AnActionOfTheNotificationDoesWhatTheWindowsButtonDoes) 
     USHORT button;
   } cases[] = {{"0", REMINDER_SNOOZE_ID}, {"1", DID_OK}};
   for (const auto &c : cases) {
-    const ULONG byNotification = openReminder([&](HWND, const StandInNotificationServer::Shown &shown) {
-      server.invoke(shown.id, c.key);
-    });
+    const ULONG byNotification =
+        openReminder([&](HWND, const StandInNotificationServer::Shown &shown) { server.invoke(shown.id, c.key); });
     const LONG timeByNotification = AlarmQueue[0].time;
     const ULONG byWindow = openReminder([&](HWND dlg, const StandInNotificationServer::Shown &) {
       WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(c.button), MPVOID);
@@ -102,8 +102,8 @@ TEST_F(NotificationTest, AnAnswerFromAnotherProgramOnTheBusIsIgnored) {
   bool stayed = false;
   openReminder([&](HWND dlg, const StandInNotificationServer::Shown &shown) {
     QDBusConnection other = QDBusConnection::connectToBus(getenv("DBUS_SESSION_BUS_ADDRESS"), "forger");
-    QDBusMessage forged = QDBusMessage::createSignal("/org/freedesktop/Notifications",
-                                                     "org.freedesktop.Notifications", "ActionInvoked");
+    QDBusMessage forged =
+        QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
     forged << shown.id << QString("0");
     other.send(forged);
     PmTestPumpUntil([] { return false; }, 500);

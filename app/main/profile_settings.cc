@@ -28,9 +28,7 @@ static void readString(PCSZ key, PCSZ defaultValue, CHAR *buffer) {
   buffer[PATH_SIZE - 1] = '\0';
 }
 
-static void writeString(PCSZ key, PCSZ value) {
-  PrfWriteProfileString(HINI_USERPROFILE, PROFILE_APP, key, value);
-}
+static void writeString(PCSZ key, PCSZ value) { PrfWriteProfileString(HINI_USERPROFILE, PROFILE_APP, key, value); }
 
 // Reads binary record `key` of exactly `size` bytes; FALSE when absent or of another size (a record
 // of another size is not ours to guess at: the defaults are used).
@@ -78,8 +76,10 @@ BOOL32 LoadDataProfile(const LONG defaultColours[5]) {
     // Without its data directory the program stays where it was started, which must not become
     // the data directory: the one it could not enter is kept, for when it can.
     CHAR directory[PATH_SIZE];
-    if (NoDataDirectory) snprintf(directory, sizeof directory, "%s", DataHome);
-    else currentDirectory(directory);
+    if (NoDataDirectory)
+      snprintf(directory, sizeof directory, "%s", DataHome);
+    else
+      currentDirectory(directory);
     DefaultPreferences(&Preferences, defaultColours, directory);
   }
   PCSZ dir = Preferences.dataDirectory;

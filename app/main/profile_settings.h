@@ -11,8 +11,8 @@
 void InitialiseMainWindow(HWND hwndClient);
 
 // Writes the file names, the system name and the three records to the profile (command 102 and
-// the end of the desktop session); the file names only when the data directory was entered. The position is the frame's, keeping the last normal size
-// while it is minimized or maximized. Main thread.
+// the end of the desktop session); the file names only when the data directory was entered. The position is the
+// frame's, keeping the last normal size while it is minimized or maximized. Main thread.
 void SaveSettings(HWND hwndFrame);
 
 // Loads the profile's data entries (file names, system name, Preferences, digital font, lock)

@@ -39,8 +39,7 @@ static void startJob(HWND hwnd) {
   WinLoadString(Hab, HmodResources, kJobs[JobType].textId, sizeof text, text);
   WinSetDlgItemText(hwnd, PROGRESS_TEXT_ID, text);
   TID tid;
-  if (!ProgressJobs[JobType] ||
-      DosCreateThread(&tid, ProgressJobs[JobType], (uintptr_t)&Job, 0, WORKER_STACK))
+  if (!ProgressJobs[JobType] || DosCreateThread(&tid, ProgressJobs[JobType], (uintptr_t)&Job, 0, WORKER_STACK))
     WinPostMsg(hwnd, UM_JOBDONE, MPVOID, MPVOID);  // nothing runs: do not leave the dialog up
 }
 

@@ -123,7 +123,8 @@ struct ScreenDump {
   uint32_t pixel(int x, int y) const {
     const unsigned char *p = pixels.data() + (size_t)y * bytesPerLine + (size_t)x * (bitsPerPixel / 8);
     uint32_t value = 0;
-    for (int i = 0; i < bitsPerPixel / 8; i++) value = msbFirst ? (value << 8) | p[i] : value | (uint32_t)p[i] << (8 * i);
+    for (int i = 0; i < bitsPerPixel / 8; i++)
+      value = msbFirst ? (value << 8) | p[i] : value | (uint32_t)p[i] << (8 * i);
     return value;
   }
 };
@@ -196,8 +197,8 @@ class ProgramSide : public testing::Test {
 };
 
 [[maybe_unused]] const bool kProgramSideRegistered =
-    getenv(kHelperEnv) && testing::RegisterTest("ScreenHelper", "ShowsDialogAndMessageBox", nullptr, nullptr,
-                                                __FILE__, __LINE__, []() -> testing::Test * { return new ProgramSide; });
+    getenv(kHelperEnv) && testing::RegisterTest("ScreenHelper", "ShowsDialogAndMessageBox", nullptr, nullptr, __FILE__,
+                                                __LINE__, []() -> testing::Test * { return new ProgramSide; });
 
 TEST(ScreenTest, DatabaseErrorDialogAndWarningBoxAreOnScreen) {
   char dir[] = "/tmp/tk_screen_test_XXXXXX";

@@ -72,7 +72,9 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
     // What the servers said goes with a failure: a display that refused clients shows there.
     if (HasFailure()) {
       printf("windows of the program:\n%s\nxvfb.log:\n%s\nopenbox.log:\n%s\n",
-             run("for w in $(xdotool search --class tockley 2>/dev/null); do echo \"$w $(xdotool getwindowname $w)\"; done").c_str(),
+             run("for w in $(xdotool search --class tockley 2>/dev/null); do echo \"$w $(xdotool getwindowname $w)\"; "
+                 "done")
+                 .c_str(),
              dir.read("xvfb.log").c_str(), dir.read("openbox.log").c_str());
     }
     for (pid_t pid : programs) {
@@ -101,7 +103,8 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
 
   // The id of the visible top-level window of class tockley whose name matches, or "".
   std::string window(const std::string &name, bool onlyVisible = true) {
-    std::string ids = run("xdotool search " + std::string(onlyVisible ? "--onlyvisible " : "") + "--name '" + name + "' 2>/dev/null");
+    std::string ids =
+        run("xdotool search " + std::string(onlyVisible ? "--onlyvisible " : "") + "--name '" + name + "' 2>/dev/null");
     return ids.substr(0, ids.find('\n'));
   }
 
@@ -141,7 +144,8 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
     std::string at = id;
     std::string root = run("xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
     for (int depth = 0; depth < 8; depth++) {
-      std::string parent = run("xwininfo -tree -id " + at + " | sed -n 's/.*Parent window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+      std::string parent =
+          run("xwininfo -tree -id " + at + " | sed -n 's/.*Parent window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
       if (parent.empty() || parent == root) break;
       at = parent;
     }
@@ -170,7 +174,8 @@ class TockleyE2eTest : public testing::TestWithParam<bool> {
     for (size_t i = 0; i < texts.size(); ++i) {
       LONG date = 0;
       const bool deleted = texts[i][0] == '-';
-      LONG recnum = AddEvent(MakeEvent(local.tm_year + 1901, 3, (UCHAR)(i + 1), 9, 0, 0, 0, 0, texts[i].c_str() + deleted), &date);
+      LONG recnum = AddEvent(
+          MakeEvent(local.tm_year + 1901, 3, (UCHAR)(i + 1), 9, 0, 0, 0, 0, texts[i].c_str() + deleted), &date);
       ASSERT_EQ(recnum, (LONG)i);
       if (!deleted) continue;
       SHORT db, ndx;
@@ -244,7 +249,12 @@ TEST_P(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
   ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty(); }, kStartSeconds)) << "no main window";
   // The default analog face: a dark cyan disc with the blue hour hand and the red minute hand.
   Image image;
-  EXPECT_TRUE(waitFor([&] { image = grab(id); return image.count(0x0000FF) > 20 && image.count(0xFF0000) > 20; }, kAnswerSeconds))
+  EXPECT_TRUE(waitFor(
+      [&] {
+        image = grab(id);
+        return image.count(0x0000FF) > 20 && image.count(0xFF0000) > 20;
+      },
+      kAnswerSeconds))
       << "no clock drawn in a " << image.width << "x" << image.height << " grab:" << image.commonest();
   EXPECT_GT(image.count(0x008080), image.width * image.height / 10);
   EXPECT_EQ(access(dir.file("data/tockley").c_str(), F_OK), 0) << "data directory not made";
@@ -269,7 +279,8 @@ TEST_P(TockleyE2eTest, StartsShowsAClockRefusesASecondCopyAndExitsCleanly) {
 TEST_P(TockleyE2eTest, EveryDoubleClickOnTheFaceAdvancesTheFrameMode) {
   start();
   std::string id;
-  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty() && !decorations(id).empty(); }, kStartSeconds)) << "no main window";
+  ASSERT_TRUE(waitFor([&] { return !(id = mainWindow()).empty() && !decorations(id).empty(); }, kStartSeconds))
+      << "no main window";
   dismissMessageBoxes();
   int advanced = 0;
   std::string first = decorations(id), seen[3];
@@ -295,7 +306,9 @@ TEST_P(TockleyE2eTest, AtFirstStartTheWholeFrameIsOnTheScreen) {
   // The window manager frames the window once it is mapped, and says so on the window.
   std::string extents;
   if (managed()) {
-    EXPECT_TRUE(waitFor([&] { return (extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS")).find(" = ") != std::string::npos; }, kAnswerSeconds));
+    EXPECT_TRUE(waitFor(
+        [&] { return (extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS")).find(" = ") != std::string::npos; },
+        kAnswerSeconds));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   std::vector<int> frame = outerGeometry(id);
@@ -323,7 +336,8 @@ TEST_P(TockleyE2eTest, TheMissedEventsQuestionIsInViewAndShowActsAtOnce) {
   struct tm local;
   localtime_r(&yesterday, &local);
   LONG date = 0;
-  ASSERT_GE(AddEvent(MakeEvent(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 9, 30, 0, 0, 0, "Dentist"), &date), 0);
+  ASSERT_GE(
+      AddEvent(MakeEvent(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 9, 30, 0, 0, 0, "Dentist"), &date), 0);
   start();
   std::string question, logo;
   ASSERT_TRUE(waitFor([&] { return !(question = window("^Missed Events$")).empty(); }, kStartSeconds)) << "no question";
@@ -334,22 +348,25 @@ TEST_P(TockleyE2eTest, TheMissedEventsQuestionIsInViewAndShowActsAtOnce) {
   for (const std::string &other : shown) {
     if (other == question) continue;
     std::vector<int> g = outerGeometry(other);
-    bool apart = g[0] + g[2] <= asked[0] || asked[0] + asked[2] <= g[0] || g[1] + g[3] <= asked[1] || asked[1] + asked[3] <= g[1];
-    EXPECT_TRUE(apart) << run("xdotool getwindowname " + other) << " at " << g[0] << "," << g[1] << " " << g[2] << "x" << g[3]
-                       << " covers the question at " << asked[0] << "," << asked[1] << " " << asked[2] << "x" << asked[3];
+    bool apart = g[0] + g[2] <= asked[0] || asked[0] + asked[2] <= g[0] || g[1] + g[3] <= asked[1] ||
+                 asked[1] + asked[3] <= g[1];
+    EXPECT_TRUE(apart) << run("xdotool getwindowname " + other) << " at " << g[0] << "," << g[1] << " " << g[2] << "x"
+                       << g[3] << " covers the question at " << asked[0] << "," << asked[1] << " " << asked[2] << "x"
+                       << asked[3];
   }
   // "Show" while the other boxes are still up brings the missed event at once.
   clickAt(question, 38.0 / 220, 1 - 15.0 / 92);
   std::string missed;
-  EXPECT_TRUE(waitFor([&] { return !(missed = window("^Missed event$")).empty(); }, kAnswerSeconds)) << "Show showed nothing";
+  EXPECT_TRUE(waitFor([&] { return !(missed = window("^Missed event$")).empty(); }, kAnswerSeconds))
+      << "Show showed nothing";
 }
 
 TEST_P(TockleyE2eTest, WithoutItsResourceModuleOnlyTheLoadErrorIsShown) {
   // A copy of the program beside its libraries but without the resource module.
   std::string bin = program.substr(0, program.rfind('/'));
   std::string lonely = dir.file("lonely");
-  run("mkdir -p " + lonely + " && cp " + program + " " + lonely + "/ && for f in " + bin +
-      "/libtk*.so; do ln -s $f " + lonely + "/; done");
+  run("mkdir -p " + lonely + " && cp " + program + " " + lonely + "/ && for f in " + bin + "/libtk*.so; do ln -s $f " +
+      lonely + "/; done");
   setenv("LD_LIBRARY_PATH", lonely.c_str(), 1);
   program = lonely + "/tockley";
   pid_t pid = start();
@@ -380,12 +397,16 @@ TEST_P(TockleyE2eTest, WithAFileForItsDataFolderItMakesNothingWhereItWasStarted)
 TEST_P(TockleyE2eTest, IconicStartsMinimized) {
   start({"ICONIC"});
   std::string id;
-  ASSERT_TRUE(waitFor([&] { return !(id = run("xdotool search --class tockley 2>/dev/null | head -1")).empty() &&
-                                   run("xprop -id " + id + " WM_HINTS _NET_WM_STATE").find("Iconic") != std::string::npos; },
-                      20))
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return !(id = run("xdotool search --class tockley 2>/dev/null | head -1")).empty() &&
+               run("xprop -id " + id + " WM_HINTS _NET_WM_STATE").find("Iconic") != std::string::npos;
+      },
+      20))
       << run("xprop -id " + id);
   // A window manager sets the state once it has iconified the window.
-  EXPECT_TRUE(waitFor([&] { return run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN") != std::string::npos; }, kAnswerSeconds))
+  EXPECT_TRUE(waitFor([&] { return run("xprop -id " + id + " _NET_WM_STATE").find("HIDDEN") != std::string::npos; },
+                      kAnswerSeconds))
       << run("xprop -id " + id + " _NET_WM_STATE WM_STATE");
 }
 
@@ -422,7 +443,8 @@ TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
   Image image = grab(reminder);
   EXPECT_GT(image.countDark(), 40) << "the reminder shows no text:" << image.commonest();
   long firstTones = 0;
-  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav")) - startTones) >= 380; }, kAnswerSeconds))
+  EXPECT_TRUE(waitFor([&] { return (firstTones = wavMilliseconds(dir.file("tones.wav")) - startTones) >= 380; },
+                      kAnswerSeconds))
       << firstTones << " ms of tones";
   auto deleted = [&] {
     SHORT db = DBOPEN(EventFile, 0);
@@ -434,8 +456,10 @@ TEST_P(TockleyE2eTest, AReminderFiresBeepsSnoozesAndItsOneTimeEventIsDeleted) {
 
   clickAt(reminder, 120.0 / 240, 1 - 15.0 / 100);  // the Snooze button
   ASSERT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, kAnswerSeconds)) << "snooze did not close it";
-  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 100)) << "snooze never came back";
-  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) - startTones >= 2 * firstTones - 20; }, kAnswerSeconds));
+  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 100))
+      << "snooze never came back";
+  EXPECT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) - startTones >= 2 * firstTones - 20; },
+                      kAnswerSeconds));
   clickAt(reminder, 40.0 / 240, 1 - 15.0 / 100);  // Close
   EXPECT_TRUE(waitFor([&] { return window("Tockley Reminder").empty(); }, kAnswerSeconds));
 }
@@ -461,12 +485,14 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
 
   run("xdotool windowfocus --sync " + main + " key ctrl+n");
   std::string dialog;
-  ASSERT_TRUE(waitFor([&] { return !(dialog = window("^New Event$")).empty(); }, kAnswerSeconds)) << "Ctrl+N opened nothing";
+  ASSERT_TRUE(waitFor([&] { return !(dialog = window("^New Event$")).empty(); }, kAnswerSeconds))
+      << "Ctrl+N opened nothing";
   run("xdotool windowfocus --sync " + dialog + " type --delay 40 '10'");
   run("xdotool windowfocus --sync " + dialog + " key Tab type --delay 40 '59'");
 
   std::string controls;
-  ASSERT_TRUE(waitFor([&] { return (controls = accessible("controls 'New Event'")).find("OK") != std::string::npos; }, kAnswerSeconds))
+  ASSERT_TRUE(waitFor([&] { return (controls = accessible("controls 'New Event'")).find("OK") != std::string::npos; },
+                      kAnswerSeconds))
       << controls;
   for (size_t at = 0; at < controls.size();) {
     size_t end = controls.find('\n', at);
@@ -474,7 +500,8 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
     EXPECT_GT(line.size(), line.find('\t') + 1) << "a control without a name: " << line;
     at = end == std::string::npos ? controls.size() : end + 1;
   }
-  for (const char *name : {"text\tHour:", "text\tMinute:", "radio button\tA.M.", "radio button\tReminder", "push button\tOK"})
+  for (const char *name :
+       {"text\tHour:", "text\tMinute:", "radio button\tA.M.", "radio button\tReminder", "push button\tOK"})
     EXPECT_NE(controls.find(name), std::string::npos) << name << " in\n" << controls;
   for (auto [field, value] : {std::pair{"Month:", "12"}, {"Day:", "10"}, {"Year:", "2026"}})
     EXPECT_EQ(accessible(std::string("set 'New Event' '") + field + "' " + value), "") << field;
@@ -482,7 +509,8 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
   EXPECT_EQ(accessible("press 'New Event' OK"), "");
 
   std::string text;
-  ASSERT_TRUE(waitFor([&] { return !(text = window("^Reminder Text$")).empty(); }, kAnswerSeconds)) << "no reminder text dialog";
+  ASSERT_TRUE(waitFor([&] { return !(text = window("^Reminder Text$")).empty(); }, kAnswerSeconds))
+      << "no reminder text dialog";
   run("xdotool windowfocus --sync " + text + " type --delay 40 'Water the plants'");
   run("xdotool windowfocus --sync " + text + " key Return");
 
@@ -509,7 +537,8 @@ TEST_P(TockleyE2eTest, ANewReminderForTheNextMinuteIsSavedAndComes) {
   EXPECT_EQ(saved.custrec, -1);
 
   std::string reminder;
-  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 60)) << "the reminder never came";
+  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 60))
+      << "the reminder never came";
   EXPECT_NE(accessible("controls 'Tockley Reminder'").find("push button\tSnooze"), std::string::npos);
 }
 
@@ -540,7 +569,11 @@ TEST_P(TockleyE2eTest, TheEventListStepsWithPageDownAndDeletesAnEvent) {
   std::string question;
   ASSERT_TRUE(waitFor([&] { return !(question = window("^Tockley$")).empty(); }, kAnswerSeconds)) << "no question";
   run("xdotool windowfocus --sync " + question + " key Return");  // Yes is the default
-  EXPECT_TRUE(waitFor([&] { return RecordTexts(EventFile) == std::vector<std::string>{"first", "-second"}; }, kAnswerSeconds))
+  EXPECT_TRUE(waitFor(
+      [&] {
+        return RecordTexts(EventFile) == std::vector<std::string>{"first", "-second"};
+      },
+      kAnswerSeconds))
       << "the event was not deleted";
   run("xdotool windowfocus --sync " + list + " key alt+c");
   EXPECT_TRUE(waitFor([&] { return window("^Event List$").empty(); }, kAnswerSeconds)) << "the list did not close";
@@ -623,7 +656,8 @@ TEST_P(TockleyE2eTest, ATodoItemWithAnAlarmForTheNextMinuteIsStoredAndItsReminde
   EXPECT_STREQ(event.text1, "Water the plants");
 
   std::string reminder;
-  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 90)) << "the reminder never came";
+  ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 90))
+      << "the reminder never came";
   EXPECT_GT(grab(reminder).countDark(), 40) << "the reminder shows no text";
 }
 
@@ -638,7 +672,9 @@ TEST_P(TockleyE2eTest, TheTodoPackMovesFinishedPastItemsToTheArchive) {
   const struct {
     const char *date, *note;
     UCHAR done;
-  } items[] = {{"20261201", "done before", 1}, {"20261201", "open before", 0}, {"20261210", "deleted", 0},
+  } items[] = {{"20261201", "done before", 1},
+               {"20261201", "open before", 0},
+               {"20261210", "deleted", 0},
                {"20261210", "today", 0}};
   for (const auto &wanted : items) {
     TODOITEM item;
@@ -753,7 +789,8 @@ TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
   EXPECT_TRUE(waitFor([&] { return entry(&saved) && strcmp(saved.name, "Smithers") == 0; }, kAnswerSeconds))
       << "the entry found was not the one saved again: " << saved.name;
   keys(phone, "key alt+l");
-  ASSERT_TRUE(waitFor([&] { return window("^Phone Book$").empty(); }, kAnswerSeconds)) << "Close left the phone book up";
+  ASSERT_TRUE(waitFor([&] { return window("^Phone Book$").empty(); }, kAnswerSeconds))
+      << "Close left the phone book up";
 
   keys(main, "key alt+p l");
   std::string listing;
@@ -768,7 +805,8 @@ TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
   ASSERT_TRUE(waitFor([&] { return !(reminder = window("Tockley Reminder")).empty(); }, 120)) << "no reminder";
   clickAt(reminder, 200.0 / 240, 1 - 15.0 / 100);  // the phone book button
   std::string view;
-  EXPECT_TRUE(waitFor([&] { return !(view = window("^Phone Book Entry$")).empty(); }, kAnswerSeconds)) << "no entry view";
+  EXPECT_TRUE(waitFor([&] { return !(view = window("^Phone Book Entry$")).empty(); }, kAnswerSeconds))
+      << "no entry view";
   EXPECT_TRUE(window("Database").empty()) << "a database error was shown";
   if (!view.empty()) keys(view, "key Return");
   EXPECT_TRUE(waitFor([&] { return window("^Phone Book Entry$").empty(); }, kAnswerSeconds));
@@ -776,9 +814,10 @@ TEST_P(TockleyE2eTest, APhoneBookEntryIsAddedFoundListedAndShownFromItsReminder)
 
 // Another client's keyboard grab on the root window: "1" (AlreadyGrabbed) while the lock holds it.
 std::string foreignKeyboardGrab() {
-  return run("python3 -c \"import ctypes as c; x = c.CDLL('libX11.so.6'); x.XOpenDisplay.restype = c.c_void_p; "
-             "d = c.c_void_p(x.XOpenDisplay(None)); x.XDefaultRootWindow.restype = c.c_ulong; "
-             "print(x.XGrabKeyboard(d, c.c_ulong(x.XDefaultRootWindow(d)), 1, 1, 1, 0))\"");
+  return run(
+      "python3 -c \"import ctypes as c; x = c.CDLL('libX11.so.6'); x.XOpenDisplay.restype = c.c_void_p; "
+      "d = c.c_void_p(x.XOpenDisplay(None)); x.XDefaultRootWindow.restype = c.c_ulong; "
+      "print(x.XGrabKeyboard(d, c.c_ulong(x.XDefaultRootWindow(d)), 1, 1, 1, 0))\"");
 }
 
 TEST_P(TockleyE2eTest, HotKeyLocksHoldsTheKeyboardAndOnlyThePasswordUnlocks) {
@@ -811,7 +850,7 @@ TEST_P(TockleyE2eTest, HotKeyLocksHoldsTheKeyboardAndOnlyThePasswordUnlocks) {
   run("xdotool key Return");
   ASSERT_TRUE(waitFor([&] { return wavMilliseconds(dir.file("tones.wav")) > tones; }, 5)) << "no error tone";
   EXPECT_FALSE(window("Hide").empty()) << "a wrong password unlocked";
-  run("xdotool click 1");  // buttons do nothing while a password is required
+  run("xdotool click 1");              // buttons do nothing while a password is required
   run("xdotool type --delay 20 pw1");  // holds the lock until Enter, wrong or right
   EXPECT_FALSE(window("Hide").empty()) << "a button or typing unlocked without Enter";
   run("xdotool key Return");

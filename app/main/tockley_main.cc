@@ -33,8 +33,8 @@ static void endPm(void) {
 static BOOL32 createMainWindow(BOOL32 printModuleMissing, HSWITCH *switchEntry) {
   WinLoadString(Hab, HmodResources, STR_CAPTION, sizeof Caption, Caption);
   ULONG flags = kFrameFlags;
-  HwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, "Tockley", 0, HmodResources, MAIN_MENU_ID,
-                                 &HwndClient);
+  HwndFrame =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, "Tockley", 0, HmodResources, MAIN_MENU_ID, &HwndClient);
   if (!HwndFrame) return FALSE;
   PreviousFrameProc = WinSubclassWindow(HwndFrame, FrameWndProc);
   if (printModuleMissing) PostErrorBox(STR_PRINT_MODULE_MISSING);

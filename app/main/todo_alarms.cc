@@ -102,9 +102,8 @@ void unqueue(LONG record, const CHAR *file) {
 // The event still is the reminder item placed: live, one-time, at the item's date, with its note.
 BOOL32 isItemsReminder(SHORT db, const TODOITEM *item) {
   EVENTREC event;
-  return CHECKREC(db, item->notify) == 1 && ReadEvent(db, item->notify, &event) == 0 &&
-         event.type == EVENT_REMINDER && event.keep == KEEP_ONCE && strcmp(event.date, item->date) == 0 &&
-         strcmp(event.text1, item->note) == 0;
+  return CHECKREC(db, item->notify) == 1 && ReadEvent(db, item->notify, &event) == 0 && event.type == EVENT_REMINDER &&
+         event.keep == KEEP_ONCE && strcmp(event.date, item->date) == 0 && strcmp(event.text1, item->note) == 0;
 }
 
 // The jobs work on their own copy of the to-do names, taken when they start.

@@ -1,4 +1,5 @@
-// Tests of the to-do list as the rest of the program reaches it: the to-do calendar, the file dialog, the phone book's dialogs and its pack.
+// Tests of the to-do list as the rest of the program reaches it: the to-do calendar, the file dialog, the phone book's
+// dialogs and its pack.
 #include <gtest/gtest.h>
 #include <string.h>
 

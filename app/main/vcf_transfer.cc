@@ -43,12 +43,13 @@ std::string entryOf(const VCardEntry &card, PHONEENTRY *entry) {
     const std::string &text;
     int field;
     const char *label;
-  } fields[] = {{card.name, PBF_NAME, "name"},       {card.contact, PBF_CONTACT, "contact (ORG)"},
-                {card.street, PBF_ADD1, "street"},   {card.extended, PBF_ADD2, "second address line"},
-                {card.city, PBF_CITY, "city"},       {card.region, PBF_STATE, "state"},
+  } fields[] = {{card.name, PBF_NAME, "name"},          {card.contact, PBF_CONTACT, "contact (ORG)"},
+                {card.street, PBF_ADD1, "street"},      {card.extended, PBF_ADD2, "second address line"},
+                {card.city, PBF_CITY, "city"},          {card.region, PBF_STATE, "state"},
                 {card.postcode, PBF_ZIP, "postal code"}};
   for (const auto &f : fields) {
-    if (f.text.size() > PhoneFieldLength(f.field)) return std::string("its ") + f.label + " is longer than the entry holds";
+    if (f.text.size() > PhoneFieldLength(f.field))
+      return std::string("its ") + f.label + " is longer than the entry holds";
     strcpy(PhoneEntryField(entry, f.field), f.text.c_str());
   }
   for (size_t i = 0; i < card.phones.size() && i < 2; ++i) {
@@ -108,8 +109,10 @@ BOOL32 ExportVcf(PCSZ path, FILE *report) {
   }
   ClosePhoneBookFiles(&book);
   const int error = writeWhole(path, WriteVCards(cards));
-  if (error) fprintf(report, "tockley: %s could not be written: %s\n", path, strerror(error));
-  else fprintf(report, "Exported %zu entries to %s.\n", cards.size(), path);
+  if (error)
+    fprintf(report, "tockley: %s could not be written: %s\n", path, strerror(error));
+  else
+    fprintf(report, "Exported %zu entries to %s.\n", cards.size(), path);
   return error == 0;
 }
 
@@ -125,7 +128,8 @@ BOOL32 ImportVcf(PCSZ path, FILE *report) {
   PHONEBOOK book;
   InitPhoneBook(&book, PhoneBookFile, PhoneBookIndex);
   if (OpenPhoneBookFiles(&book, 1, TRUE) != 0) return FALSE;
-  for (const auto &[position, reason] : unread) fprintf(report, "Skipped card %d: %s\n", position, VCardReasonText(reason));
+  for (const auto &[position, reason] : unread)
+    fprintf(report, "Skipped card %d: %s\n", position, VCardReasonText(reason));
   ULONG added = 0, skipped = (ULONG)unread.size();
   for (const VCardEntry &card : cards) {
     PHONEENTRY entry;
@@ -144,7 +148,8 @@ BOOL32 ImportVcf(PCSZ path, FILE *report) {
     }
     added++;
     for (size_t i = 2; i < card.phones.size(); ++i)
-      fprintf(report, "\"%s\": the number %s was left out (an entry holds two)\n", card.name.c_str(), card.phones[i].c_str());
+      fprintf(report, "\"%s\": the number %s was left out (an entry holds two)\n", card.name.c_str(),
+              card.phones[i].c_str());
   }
   ClosePhoneBookFiles(&book);
   fprintf(report, "Imported %lu entries from %s; %lu skipped.\n", (unsigned long)added, path, (unsigned long)skipped);

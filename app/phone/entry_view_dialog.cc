@@ -44,10 +44,13 @@ static void show(HWND hwnd, const VIEWSTATE *state) {
   InitPhoneBook(&book, state->file, "");
   PHONEENTRY entry;
   if ((book.db = DBOPEN(book.file, 0)) < 0) ReportDbError(book.db, book.file);
-  BOOL32 read = book.db >= 0 && CheckPhoneRecordLayout(book.db) == 0 && ReadPhoneEntry(&book, state->record, &entry) == 0;
+  BOOL32 read =
+      book.db >= 0 && CheckPhoneRecordLayout(book.db) == 0 && ReadPhoneEntry(&book, state->record, &entry) == 0;
   ClosePhoneBookFiles(&book);
-  if (read) ShowEntry(hwnd, &entry, state->file);
-  else WinDismissDlg(hwnd, 0);
+  if (read)
+    ShowEntry(hwnd, &entry, state->file);
+  else
+    WinDismissDlg(hwnd, 0);
 }
 
 MRESULT EntryViewDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

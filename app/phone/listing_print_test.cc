@@ -51,7 +51,8 @@ class ListingPrintTest : public PhoneDialogTest {
       for (SHORT i = 0; i < count; i++) {
         char text[100] = "";
         WinSendDlgItemMsg(dlg, PRINTERS_LIST, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof text), MPFROMP(text));
-        if (text == description) WinSendDlgItemMsg(dlg, PRINTERS_LIST, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+        if (text == description)
+          WinSendDlgItemMsg(dlg, PRINTERS_LIST, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
       }
       press(dlg, description.empty() ? DID_CANCEL : DID_OK);
     };

@@ -17,7 +17,7 @@
 #define PHONE_NOTE_ID 1015     // multi-line edit: the note
 
 // Phone book dialog only.
-#define PHONE_FILE_ID 709      // static text: the phone book's record file name
+#define PHONE_FILE_ID 709  // static text: the phone book's record file name
 #define PHONE_SAVE_ID 705
 #define PHONE_UNDO_ID 1010
 #define PHONE_NEW_ID 1011

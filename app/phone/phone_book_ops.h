@@ -18,8 +18,8 @@ BOOL32 LoadEntry(HWND hwnd);
 // number) or over record CurrentEntryRec. Refused with a message, writing nothing, when no book is
 // open (5406), a field is longer than its record field (5020) or the note is too long (5405).
 // The note file is written, when the note was changed, before the record names it; a cleared
-// note's file is deleted once the record no longer names it. Answers TRUE when the record was written: only then may the
-// caller clear NewEntry. A note that could not be written (5402, 5403) leaves the entry changed.
+// note's file is deleted once the record no longer names it. Answers TRUE when the record was written: only then may
+// the caller clear NewEntry. A note that could not be written (5402, 5403) leaves the entry changed.
 BOOL32 SaveEntry(HWND hwnd);
 
 // Removes record recnum of the open pair: its key, the record (marked deleted) and its note file.

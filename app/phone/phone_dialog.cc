@@ -34,8 +34,10 @@ static BOOL32 offerSave(HWND hwnd) {
 }
 
 static void save(HWND hwnd) {
-  if (!EntryChanged(hwnd)) WarningBox(STR_NOTHING_TO_SAVE);
-  else if (SaveEntry(hwnd)) NewEntry = FALSE;
+  if (!EntryChanged(hwnd))
+    WarningBox(STR_NOTHING_TO_SAVE);
+  else if (SaveEntry(hwnd))
+    NewEntry = FALSE;
 }
 
 static void undo(HWND hwnd) {
@@ -101,8 +103,7 @@ static BOOL32 command(HWND hwnd, USHORT id) {
       find(hwnd);
       return TRUE;
     case PHONE_OPEN_ID:
-      if (offerSave(hwnd) &&
-          FileDialog(hwnd, "*.PBD", PhoneBookFile, PhoneBookIndex, FILE_MAY_CREATE) == FILE_CHOSEN)
+      if (offerSave(hwnd) && FileDialog(hwnd, "*.PBD", PhoneBookFile, PhoneBookIndex, FILE_MAY_CREATE) == FILE_CHOSEN)
         switchBook(hwnd);
       return TRUE;
     case PHONE_CLOSE_ID:

@@ -24,7 +24,7 @@ class PhoneDialogTest : public PhoneBookTest {
   void SetUp() override {
     PhoneBookTest::SetUp();
     PmTestSetDialogResponder([this](HWND dlg, ULONG id) {
-      PmTestPumpEvents();  // each dialog does its first work on its own UM_STARTUP
+      PmTestPumpEvents();         // each dialog does its first work on its own UM_STARTUP
       if (!showing(dlg)) return;  // it ended there
       opened.push_back(id);
       auto script = scripts.find(id);
@@ -76,7 +76,8 @@ class PhoneDialogTest : public PhoneBookTest {
   static void pick(HWND dlg, const std::string &name, USHORT button = PHONE_LIST_CHOOSE_ID) {
     std::vector<std::string> names = listNames(dlg);
     for (size_t i = 0; i < names.size(); ++i)
-      if (names[i] == name) WinSendDlgItemMsg(dlg, PHONE_LIST_NAMES_ID, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+      if (names[i] == name)
+        WinSendDlgItemMsg(dlg, PHONE_LIST_NAMES_ID, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
     press(dlg, button);
   }
 

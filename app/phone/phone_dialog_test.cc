@@ -15,8 +15,10 @@ TEST(PhoneBookFileName, AChosenFileGetsThePhoneBookExtension) {
   struct Case {
     const char *chosen, *expected;
   } cases[] = {
-      {"/home/ann/BOOK.TXT", "/home/ann/BOOK.PBD"}, {"/home/ann/BOOK", "/home/ann/BOOK.PBD"},
-      {"/home/ann/book.pbd", "/home/ann/book.pbd"}, {"/home/a.b/BOOK", "/home/a.b/BOOK.PBD"},
+      {"/home/ann/BOOK.TXT", "/home/ann/BOOK.PBD"},
+      {"/home/ann/BOOK", "/home/ann/BOOK.PBD"},
+      {"/home/ann/book.pbd", "/home/ann/book.pbd"},
+      {"/home/a.b/BOOK", "/home/a.b/BOOK.PBD"},
       {"BOOK.PBD.TXT", "BOOK.PBD.PBD"},
   };
   for (const Case &c : cases) {
@@ -209,7 +211,8 @@ TEST_F(PhoneDialogTest, ChooseAndDeleteWithoutASelectionOnlyBeep) {
   bool stayed = false;
   scripts[PHONE_LIST_DIALOG_ID] = [&](HWND list) {
     EXPECT_NE(SHORT1FROMMP(WinSendDlgItemMsg(list, PHONE_LIST_NAMES_ID, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)),
-              (USHORT)LIT_NONE) << "the first name starts selected";
+              (USHORT)LIT_NONE)
+        << "the first name starts selected";
     WinSendDlgItemMsg(list, PHONE_LIST_NAMES_ID, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), 0);
     TkToneRecordStart();
     press(list, PHONE_LIST_CHOOSE_ID);

@@ -67,8 +67,10 @@ LONG RemapLinksInFile(PCSZ file, PCSZ linkField, PCSZ bookField, PCSZ bookFile, 
   LONG changed = 0;
   for (LONG i = 0; rc == 0 && i < info.maxrec; ++i) {
     SHORT done = remapRecord(db, i, link, book, bookFile, renumbering);
-    if (done < 0) ReportDbError(done, file);  // the other links are still kept in step
-    else changed += done;
+    if (done < 0)
+      ReportDbError(done, file);  // the other links are still kept in step
+    else
+      changed += done;
   }
   if (rc < 0) ReportDbError(rc, file);
   DBCLOSE(db);
@@ -79,7 +81,8 @@ void RemapPhoneLinks(PCSZ bookFile, const PHONEMAP *renumbering) {
   // The names are copied first: the main thread owns them and may change them meanwhile.
   CHAR events[1 + SEARCH_SLOTS][PATH_SIZE], todo[PATH_SIZE], archive[PATH_SIZE];
   snprintf(events[0], PATH_SIZE, "%s", EventFile);
-  for (int slot = 0; slot < SEARCH_SLOTS; ++slot) snprintf(events[1 + slot], PATH_SIZE, "%.*s", PATH_SIZE - 1, SearchFile[slot]);
+  for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
+    snprintf(events[1 + slot], PATH_SIZE, "%.*s", PATH_SIZE - 1, SearchFile[slot]);
   snprintf(todo, sizeof todo, "%s", TodoFile);
   archiveName(todo, archive);
   for (int i = 0; i <= SEARCH_SLOTS; ++i) {

@@ -48,7 +48,8 @@ BOOL32 FillPhoneList(HWND hwnd, SHORT ndx, PCSZ indexFile) {
 
 LONG SelectedRecord(HWND hwnd, SHORT *item) {
   PHONELIST *list = QueryPhoneList(hwnd);
-  *item = (SHORT)SHORT1FROMMP(WinSendDlgItemMsg(hwnd, PHONE_LIST_NAMES_ID, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
+  *item =
+      (SHORT)SHORT1FROMMP(WinSendDlgItemMsg(hwnd, PHONE_LIST_NAMES_ID, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
   if (*item < 0 || *item >= list->count) {
     WinAlarm(HWND_DESKTOP, WA_WARNING);
     return -1;

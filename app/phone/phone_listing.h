@@ -12,9 +12,9 @@
 
 // What the listing thread gets: its own copy of the dialog's handle and of the book's names.
 typedef struct _LISTJOB {
-  HWND hwndDialog;         // the listing dialog
-  CHAR file[PATH_SIZE];    // the phone book's record file
-  CHAR index[PATH_SIZE];   // and its index
+  HWND hwndDialog;        // the listing dialog
+  CHAR file[PATH_SIZE];   // the phone book's record file
+  CHAR index[PATH_SIZE];  // and its index
 } LISTJOB;
 
 // One entry as the listing shows it: four lines and an empty one, each line's first item

@@ -20,10 +20,9 @@ TEST(NoteName, OnlyNamesTheProgramMakesCount) {
     const char *name;
     bool note;
   } cases[] = {
-      {"1a2b.NTE", true},  {"7FFF.nte", true},      {"0.NTE", true},     {"12345678.NTE", true},
-      {"123456789.NTE", false}, {".NTE", false},    {"1g.NTE", false},   {"1a.NTEX", false},
-      {"1a.TXT", false},   {"../x", false},         {"../1a.NTE", false}, {"1a.NTE/..", false},
-      {"", false},         {"/etc/1a.NTE", false},  {"1a .NTE", false},
+      {"1a2b.NTE", true},   {"7FFF.nte", true},   {"0.NTE", true},    {"12345678.NTE", true}, {"123456789.NTE", false},
+      {".NTE", false},      {"1g.NTE", false},    {"1a.NTEX", false}, {"1a.TXT", false},      {"../x", false},
+      {"../1a.NTE", false}, {"1a.NTE/..", false}, {"", false},        {"/etc/1a.NTE", false}, {"1a .NTE", false},
   };
   for (const Case &c : cases) EXPECT_EQ(IsNoteName(c.name), c.note) << c.name;
 }

@@ -24,11 +24,11 @@ const CHAR kTempDatabase[] = "Temporary Pack Database";
 const CHAR kTempIndex[] = "Temporary Pack Index";
 
 struct PACK {
-  SHORT book;                  // the phone book's record file, read only
-  PHONEBOOK temp;              // the temporary pair
-  PCSZ file;                   // the phone book's record file name
-  LONG *map;                   // old record number -> new, -1 for a deleted record
-  LONG count;                  // records of the phone book, deleted ones included
+  SHORT book;      // the phone book's record file, read only
+  PHONEBOOK temp;  // the temporary pair
+  PCSZ file;       // the phone book's record file name
+  LONG *map;       // old record number -> new, -1 for a deleted record
+  LONG count;      // records of the phone book, deleted ones included
 };
 
 // The temporary pair is scratch until it is copied over the book, and each copy reaches the disk
@@ -39,8 +39,10 @@ BOOL32 tempNames(PCSZ file, PHONEBOOK *temp) {
   const CHAR *runtime = getenv("XDG_RUNTIME_DIR");
   const CHAR *slash = strrchr(file, '/');
   CHAR folder[PATH_SIZE];
-  if (runtime && runtime[0] == '/' && strlen(runtime) < PATH_SIZE - 16) snprintf(folder, sizeof folder, "%s/", runtime);
-  else snprintf(folder, sizeof folder, "%.*s", slash ? (int)(slash - file + 1) : 0, file);
+  if (runtime && runtime[0] == '/' && strlen(runtime) < PATH_SIZE - 16)
+    snprintf(folder, sizeof folder, "%s/", runtime);
+  else
+    snprintf(folder, sizeof folder, "%.*s", slash ? (int)(slash - file + 1) : 0, file);
   CHAR db[PATH_SIZE + 12], ndx[PATH_SIZE + 12];
   snprintf(db, sizeof db, "%sTMPBOOK.DB", folder);
   snprintf(ndx, sizeof ndx, "%sTMPBOOK.BTR", folder);

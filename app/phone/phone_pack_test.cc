@@ -98,14 +98,14 @@ TEST_F(PhonePackTest, TheJobPacksTheCurrentBookAndTellsItsDialogWhenDone) {
 
 // Event and to-do files of the real layouts, with the fields the links live in.
 const FLDDATA kEventFields[] = {
-    {"HOUR", 'N', 0, 2, 0},    {"MINUTE", 'N', 0, 2, 0},  {"DATE", 'C', 0, 8, 0},   {"TYPE", 'C', 0, 1, 0},
-    {"KEEP", 'C', 0, 1, 0},    {"DOW", 'N', 0, 3, 0},     {"TEXT1", 'C', 0, 256, 0}, {"TEXT2", 'C', 0, 256, 0},
+    {"HOUR", 'N', 0, 2, 0},    {"MINUTE", 'N', 0, 2, 0},   {"DATE", 'C', 0, 8, 0},     {"TYPE", 'C', 0, 1, 0},
+    {"KEEP", 'C', 0, 1, 0},    {"DOW", 'N', 0, 3, 0},      {"TEXT1", 'C', 0, 256, 0},  {"TEXT2", 'C', 0, 256, 0},
     {"TEXT3", 'C', 0, 256, 0}, {"SYSNAME", 'C', 0, 12, 0}, {"CUSTREC", 'C', 0, 32, 0},
 };
 const FLDDATA kTodoFields[] = {
-    {"DATE", 'C', 0, 8, 0},   {"TIME", 'C', 0, 8, 0}, {"NOTE", 'C', 0, 256, 0}, {"CUST", 'C', 0, 32, 0},
-    {"NOTIFY", 'C', 0, 32, 0}, {"ALL", 'C', 0, 1, 0}, {"DONE", 'C', 0, 1, 0},   {"PRIORITY", 'C', 0, 1, 0},
-    {"FIN_DATE", 'C', 0, 8, 0},
+    {"DATE", 'C', 0, 8, 0},  {"TIME", 'C', 0, 8, 0},     {"NOTE", 'C', 0, 256, 0},
+    {"CUST", 'C', 0, 32, 0}, {"NOTIFY", 'C', 0, 32, 0},  {"ALL", 'C', 0, 1, 0},
+    {"DONE", 'C', 0, 1, 0},  {"PRIORITY", 'C', 0, 1, 0}, {"FIN_DATE", 'C', 0, 8, 0},
 };
 
 // A record file of that layout with one record per link: (link text, book text for TEXT3).
@@ -146,9 +146,9 @@ TEST_F(PhonePackTest, LinksOfEventsAndToDoItemsFollowTheRenumberedEntries) {
   snprintf(SearchFile[0], PATH_SIZE, "%s", EventFile);  // the same file is remapped once
   snprintf(SearchFile[1], PATH_SIZE, "%s", path("SHARED.EVD").c_str());
   snprintf(TodoFile, sizeof TodoFile, "%s", path("TODO.TDD").c_str());
-  MakeLinkFile(EventFile, kEventFields, 11, 10, 8,
-               {{"0", book}, {"1", book}, {"2", book}, {"3", book}, {"4", book}, {"-1", book}, {"2", other},
-                {"9", book}});
+  MakeLinkFile(
+      EventFile, kEventFields, 11, 10, 8,
+      {{"0", book}, {"1", book}, {"2", book}, {"3", book}, {"4", book}, {"-1", book}, {"2", other}, {"9", book}});
   MakeLinkFile(SearchFile[1], kEventFields, 11, 10, 8, {{"4", book}});
   MakeLinkFile(TodoFile, kTodoFields, 9, 3, -1, {{"4", ""}, {"1", ""}, {"-1", ""}});
   MakeLinkFile(path("TODO.ARD"), kTodoFields, 9, 3, -1, {{"2", ""}});

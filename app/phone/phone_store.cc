@@ -15,10 +15,9 @@ namespace {
 
 // Where each field's text lives in PHONEENTRY.
 const size_t kMemberOffset[PHONE_FIELDS] = {
-    offsetof(PHONEENTRY, name), offsetof(PHONEENTRY, contact), offsetof(PHONEENTRY, add1),
-    offsetof(PHONEENTRY, add2), offsetof(PHONEENTRY, city),    offsetof(PHONEENTRY, state),
-    offsetof(PHONEENTRY, zip),  offsetof(PHONEENTRY, phn1),    offsetof(PHONEENTRY, phn2),
-    offsetof(PHONEENTRY, note),
+    offsetof(PHONEENTRY, name), offsetof(PHONEENTRY, contact), offsetof(PHONEENTRY, add1), offsetof(PHONEENTRY, add2),
+    offsetof(PHONEENTRY, city), offsetof(PHONEENTRY, state),   offsetof(PHONEENTRY, zip),  offsetof(PHONEENTRY, phn1),
+    offsetof(PHONEENTRY, phn2), offsetof(PHONEENTRY, note),
 };
 
 SHORT report(SHORT rc, PCSZ file) {
@@ -55,7 +54,6 @@ SHORT openIndex(PHONEBOOK *book, SHORT readWrite) {
 }
 
 }  // namespace
-
 
 CHAR *PhoneEntryField(PHONEENTRY *entry, int field) { return (CHAR *)entry + kMemberOffset[field]; }
 

@@ -20,10 +20,10 @@ typedef struct _PHONEENTRY {
 
 // An open phone book pair with the names its failures are reported with. A closed handle is -1.
 typedef struct _PHONEBOOK {
-  SHORT db;                // record file handle
-  SHORT ndx;               // index handle
-  CHAR file[PATH_SIZE];    // record file (.PBD)
-  CHAR index[PATH_SIZE];   // index file (.PBT)
+  SHORT db;               // record file handle
+  SHORT ndx;              // index handle
+  CHAR file[PATH_SIZE];   // record file (.PBD)
+  CHAR index[PATH_SIZE];  // index file (.PBT)
 } PHONEBOOK;
 
 // Field `field`'s text in entry: a buffer of PhoneFieldLength(field) + 1 bytes.

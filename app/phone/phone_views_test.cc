@@ -32,8 +32,8 @@ class PhoneViewsTest : public PhoneDialogTest {
   ULONG runListing(std::string *title, std::string *listed) {
     scripts[LISTING_DIALOG_ID] = [&](HWND dlg) {
       PmTestPumpUntil([&] {
-        return !showing(dlg) || (WinIsWindowEnabled(WinWindowFromID(dlg, LISTING_CLOSE_ID)) &&
-                                 !textOf(dlg, LISTING_TEXT_ID).empty());
+        return !showing(dlg) ||
+               (WinIsWindowEnabled(WinWindowFromID(dlg, LISTING_CLOSE_ID)) && !textOf(dlg, LISTING_TEXT_ID).empty());
       });
       if (!showing(dlg)) return;
       CHAR text[DIALOG_TEXT_SIZE + PATH_SIZE] = "";
@@ -87,7 +87,8 @@ TEST_F(PhoneViewsTest, AnEntryViewThatCannotReadItsEntryEndsWithAMessage) {
     std::string book;
     LONG record;
     ULONG posted;
-  } cases[] = {{PhoneBookFile, 7, UM_DBERROR}, {path("MISSING.PBD"), 0, UM_DBERROR}, {path("EVENT.EVD"), 0, UM_ERRORBOX}};
+  } cases[] = {
+      {PhoneBookFile, 7, UM_DBERROR}, {path("MISSING.PBD"), 0, UM_DBERROR}, {path("EVENT.EVD"), 0, UM_ERRORBOX}};
   for (const Case &c : cases) {
     env.client.received.clear();
     opened.clear();

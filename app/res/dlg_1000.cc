@@ -45,6 +45,6 @@ const TkDlgItem kItems[] = {
 }  // namespace
 
 extern "C" const TkDlgTemplate TkDialog1000 = {
-    "Phone Book", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 324, 240, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems,
+    "Phone Book", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 324, 240,
+    nullptr,      sizeof kItems / sizeof kItems[0],           kItems,
 };

@@ -29,14 +29,22 @@ const TkDlgItem kItems[] = {
     {WC_STATIC, "Phone 2:", kLabel, 0, 8, 98, 56, 10},
     {WC_ENTRYFIELD, "", kField, PHONE_PHN2_ID, 66, 98, 80, 10},
     {WC_STATIC, "Note:", kLabel, 0, 8, 84, 56, 10},
-    {WC_MLE, "", WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_WORDWRAP | MLS_READONLY, PHONE_NOTE_ID, 8,
-     30, 308, 52},
+    {WC_MLE, "", WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_WORDWRAP | MLS_READONLY, PHONE_NOTE_ID, 8, 30,
+     308, 52},
     {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT, DID_OK, 138, 8, 48, 14},
 };
 
 }  // namespace
 
 extern "C" const TkDlgTemplate TkDialog1100 = {
-    "Phone Book Entry", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 324, 214, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems,
+    "Phone Book Entry",
+    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+    FS_DLGBORDER,
+    0,
+    0,
+    324,
+    214,
+    nullptr,
+    sizeof kItems / sizeof kItems[0],
+    kItems,
 };

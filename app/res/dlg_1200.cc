@@ -18,6 +18,6 @@ const TkDlgItem kItems[] = {
 }  // namespace
 
 extern "C" const TkDlgTemplate TkDialog1200 = {
-    "Phone Book List", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 200, 166, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems,
+    "Phone Book List", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 200, 166,
+    nullptr,           sizeof kItems / sizeof kItems[0],           kItems,
 };

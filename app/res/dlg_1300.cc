@@ -17,6 +17,14 @@ const TkDlgItem kItems[] = {
 }  // namespace
 
 extern "C" const TkDlgTemplate TkDialog1300 = {
-    "Phone Book Listing", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 380, 218, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems,
+    "Phone Book Listing",
+    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+    FS_DLGBORDER,
+    0,
+    0,
+    380,
+    218,
+    nullptr,
+    sizeof kItems / sizeof kItems[0],
+    kItems,
 };

@@ -48,6 +48,6 @@ const TkDlgItem kItems[] = {
 }  // namespace
 
 extern "C" const TkDlgTemplate TkDialog1500 = {
-    "Missed event", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 304, 196, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems,
+    "Missed event", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 304, 196,
+    nullptr,        sizeof kItems / sizeof kItems[0],           kItems,
 };

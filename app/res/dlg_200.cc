@@ -54,5 +54,5 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog200 = {"Display Settings", kFrame,  FS_DLGBORDER,     0, 0, 298,
-                                              188,                nullptr, DLG_ITEMS(kItems)};
+extern "C" const TkDlgTemplate TkDialog200 = {"Display Settings", kFrame, FS_DLGBORDER, 0, 0, 298, 188, nullptr,
+                                              DLG_ITEMS(kItems)};

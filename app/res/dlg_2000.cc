@@ -22,6 +22,13 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog2000 = {
-    "To-do list for a date", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 180, 76, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems};
+extern "C" const TkDlgTemplate TkDialog2000 = {"To-do list for a date",
+                                               FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+                                               FS_DLGBORDER,
+                                               0,
+                                               0,
+                                               180,
+                                               76,
+                                               nullptr,
+                                               sizeof kItems / sizeof kItems[0],
+                                               kItems};

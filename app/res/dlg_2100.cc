@@ -16,6 +16,13 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog2100 = {
-    "Tockley Reminder", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE, 0, 0, 240, 100, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems};
+extern "C" const TkDlgTemplate TkDialog2100 = {"Tockley Reminder",
+                                               FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+                                               WS_VISIBLE,
+                                               0,
+                                               0,
+                                               240,
+                                               100,
+                                               nullptr,
+                                               sizeof kItems / sizeof kItems[0],
+                                               kItems};

@@ -24,6 +24,13 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog2900 = {
-    "Event file of the alarm", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 240, 104, nullptr,
-    sizeof kItems / sizeof kItems[0], kItems};
+extern "C" const TkDlgTemplate TkDialog2900 = {"Event file of the alarm",
+                                               FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+                                               FS_DLGBORDER,
+                                               0,
+                                               0,
+                                               240,
+                                               104,
+                                               nullptr,
+                                               sizeof kItems / sizeof kItems[0],
+                                               kItems};

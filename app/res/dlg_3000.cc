@@ -40,5 +40,5 @@ const TkDlgItem kItems[] = {
 
 }  // namespace
 
-extern "C" const TkDlgTemplate TkDialog3000 = {"Alarm and Lock Settings", kFrame,  FS_DLGBORDER,     0, 0, 308,
-                                               206,                       nullptr, DLG_ITEMS(kItems)};
+extern "C" const TkDlgTemplate TkDialog3000 = {"Alarm and Lock Settings", kFrame, FS_DLGBORDER, 0, 0, 308, 206, nullptr,
+                                               DLG_ITEMS(kItems)};

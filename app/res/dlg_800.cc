@@ -9,8 +9,8 @@ using namespace dlg;
 // Rows from the top: a line on what the files are, the three files with their Browse buttons,
 // the system name, the buttons.
 const TkDlgItem kItems[] = {
-    {WC_STATIC, "Tockley looks for due events in these files. Files 2 and 3 may stay empty.",
-     kLabel | DT_WORDBREAK, 0, 8, 118, 296, 16},
+    {WC_STATIC, "Tockley looks for due events in these files. Files 2 and 3 may stay empty.", kLabel | DT_WORDBREAK, 0,
+     8, 118, 296, 16},
     {WC_STATIC, "Search file 1:", kLabel | WS_GROUP, 0, 8, 99, 58, 10},
     {WC_ENTRYFIELD, "", kField, FILES_SEARCH1_ID, 68, 98, 176, 12},
     {WC_BUTTON, "Browse...", kButton, FILES_BROWSE1_ID, 250, 97, 54, 14},

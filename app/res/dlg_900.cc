@@ -76,5 +76,5 @@ const std::array<TkDlgItem, kCount> kItems = makeItems();
 }  // namespace
 
 extern "C" const TkDlgTemplate TkDialog900 = {
-    "To-do list", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 362, 228, nullptr,
-    (USHORT)kCount, kItems.data()};
+    "To-do list", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, FS_DLGBORDER, 0, 0, 362, 228, nullptr, (USHORT)kCount,
+    kItems.data()};

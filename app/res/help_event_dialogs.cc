@@ -47,10 +47,9 @@ extern "C" const TkHelpPanel TkHelpPanel8206 = {
     "<li><b>Every week</b>: on the weekdays you tick next. With no day ticked it comes a week from today, "
     "and every week after.</li></ul>"};
 
-extern "C" const TkHelpPanel TkHelpPanel8216 = {
-    "Every month",
-    "<h2>Every month</h2>"
-    "<p>Enter the day of the month the event comes on, 1 to 31.</p>"};
+extern "C" const TkHelpPanel TkHelpPanel8216 = {"Every month",
+                                                "<h2>Every month</h2>"
+                                                "<p>Enter the day of the month the event comes on, 1 to 31.</p>"};
 
 extern "C" const TkHelpPanel TkHelpPanel8204 = {
     "Every week",

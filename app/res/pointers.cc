@@ -3,7 +3,10 @@
 
 // 32 x 32 images, one character a pixel: hex digits are colour indices, "." is transparent.
 extern "C" const TkPointerData TkPointer98 = {
-    32, 32, 15, 15,
+    32,
+    32,
+    15,
+    15,
     "................................"
     "................................"
     "................................"
@@ -39,7 +42,10 @@ extern "C" const TkPointerData TkPointer98 = {
 };
 
 extern "C" const TkPointerData TkPointer99 = {
-    32, 32, 15, 15,
+    32,
+    32,
+    15,
+    15,
     "................................"
     "...........7777777777..........."
     "........7777777777777777........"
@@ -75,7 +81,10 @@ extern "C" const TkPointerData TkPointer99 = {
 };
 
 extern "C" const TkPointerData TkIcon99 = {
-    32, 32, 0, 0,
+    32,
+    32,
+    0,
+    0,
     "................................"
     "...........9999999999..........."
     "........9999999999999999........"

@@ -84,8 +84,8 @@ int CreateTodoFiles(const CHAR *recordFile, const CHAR *indexFile) {
   return 0;
 }
 
-SHORT OpenTodoPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
-                   SHORT *db, SHORT *ndx) {
+SHORT OpenTodoPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing, SHORT *db,
+                   SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
   if (*db < 0 && createMissing && !fileExists(recordFile)) {
     if (CreateTodoFiles(recordFile, indexFile) != 0) return TK_ERR_OPEN;  // the creation was reported

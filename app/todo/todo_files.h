@@ -19,8 +19,8 @@ int CreateTodoFiles(const CHAR *recordFile, const CHAR *indexFile);
 // damaged, no access) is never replaced. A pair of another layout is refused with a message and
 // never read. Returns 0 with both handles set, else the engine code after reporting it with the
 // name of the file that failed (nothing stays open).
-SHORT OpenTodoPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing,
-                   SHORT *db, SHORT *ndx);
+SHORT OpenTodoPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing, SHORT *db,
+                   SHORT *ndx);
 void CloseTodoPair(SHORT db, SHORT ndx);
 
 // The archive pair of a to-do pair: an extension ".TDD" (any case, on the last path component)

@@ -18,8 +18,10 @@ void TimeToRow(const CHAR *time, BOOL32 use24Hour, CHAR hour[4], CHAR minute[4],
   int h = (int)(value / 100 % 100);
   if (!use24Hour) {
     *pm = h >= 12;
-    if (h == 0) h = 12;
-    else if (h > 12) h -= 12;
+    if (h == 0)
+      h = 12;
+    else if (h > 12)
+      h -= 12;
   }
   snprintf(hour, 4, "%02d", h);
   snprintf(minute, 4, "%02d", (int)(value % 100));
@@ -32,8 +34,10 @@ void RowToTime(const CHAR *hour, const CHAR *minute, BOOL32 pm, BOOL32 use24Hour
   }
   long h = atol(hour);
   if (!use24Hour) {
-    if (pm && h < 12) h += 12;
-    else if (!pm && h == 12) h = 0;
+    if (pm && h < 12)
+      h += 12;
+    else if (!pm && h == 12)
+      h = 0;
   }
   // Typed texts hold at most two digits each; the cut keeps anything longer inside the field.
   CHAR text[24];
@@ -65,10 +69,15 @@ LONG NoteColour(const TODOITEM *item, LONG today) {
 
 LONG PriorityColour(CHAR letter) {
   switch (toupper((unsigned char)letter)) {
-    case 'C': return CLR_RED;
-    case 'H': return CLR_PINK;
-    case 'M': return CLR_BLUE;
-    case 'L': return CLR_DARKCYAN;
-    default: return CLR_BLACK;
+    case 'C':
+      return CLR_RED;
+    case 'H':
+      return CLR_PINK;
+    case 'M':
+      return CLR_BLUE;
+    case 'L':
+      return CLR_DARKCYAN;
+    default:
+      return CLR_BLACK;
   }
 }

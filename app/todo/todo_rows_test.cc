@@ -14,8 +14,8 @@ TEST(TodoRows, TimesShowAndReadBackIn12And24HourForm) {
     const char *hour, *minute;
     BOOL32 pm;
   } cases[] = {
-      {"30", FALSE, "12", "30", FALSE},   {"1230", FALSE, "12", "30", TRUE}, {"1905", FALSE, "07", "05", TRUE},
-      {"930", FALSE, "09", "30", FALSE},  {"1230", TRUE, "12", "30", FALSE}, {"5", TRUE, "00", "05", FALSE},
+      {"30", FALSE, "12", "30", FALSE},  {"1230", FALSE, "12", "30", TRUE}, {"1905", FALSE, "07", "05", TRUE},
+      {"930", FALSE, "09", "30", FALSE}, {"1230", TRUE, "12", "30", FALSE}, {"5", TRUE, "00", "05", FALSE},
       {"", FALSE, "", "", FALSE},
   };
   for (const Case &c : cases) {

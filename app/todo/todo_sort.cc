@@ -11,12 +11,18 @@ namespace {
 // Rank of a priority letter: a total order, so the sort is consistent.
 int priorityRank(CHAR priority) {
   switch (priority) {
-    case 'C': return 0;
-    case 'H': return 1;
-    case 'M': return 2;
-    case 'L': return 3;
-    case 0: return 5;
-    default: return 4;
+    case 'C':
+      return 0;
+    case 'H':
+      return 1;
+    case 'M':
+      return 2;
+    case 'L':
+      return 3;
+    case 0:
+      return 5;
+    default:
+      return 4;
   }
 }
 

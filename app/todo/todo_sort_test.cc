@@ -33,7 +33,11 @@ std::string firstNotes(int count) {
 }
 
 TEST(TodoSort, PriorityOrderIsCHMLOtherEmpty) {
-  fill({{'L', "", "", "l"}, {0, "", "", "none"}, {'H', "", "", "h"}, {'X', "", "", "x"}, {'M', "", "", "m"},
+  fill({{'L', "", "", "l"},
+        {0, "", "", "none"},
+        {'H', "", "", "h"},
+        {'X', "", "", "x"},
+        {'M', "", "", "m"},
         {'C', "", "", "c"}});
   SortTodoDay(CompareByPriority);
   // The empty slots share the empty priority with "none", so only the first five are fixed.

@@ -162,8 +162,7 @@ int LoadTodoDay(const CHAR *recordFile, const CHAR *indexFile, const CHAR *date)
     const LONG keyDate = TodoDateNumber(key);
     if (keyDate > wanted) break;
     TODOITEM *item = &TodoDayList[count];
-    if (readLive(db, record, item) &&
-        (keyDate == wanted || (carryForward && item->done != 1)))
+    if (readLive(db, record, item) && (keyDate == wanted || (carryForward && item->done != 1)))
       ++count;
     else
       ClearTodoItem(item);

@@ -39,8 +39,8 @@ class TodoFilesTest : public testing::Test {
     static BOOL registered = WinRegisterClass(hab, "TodoTestClient", RecordingTodoClient, 0, 0);
     (void)hmq;
     (void)registered;
-    client = WinCreateWindow(HWND_OBJECT, "TodoTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr,
-                             nullptr);
+    client =
+        WinCreateWindow(HWND_OBJECT, "TodoTestClient", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
     SetClientWindow(client);
     PmTestPumpEvents();
     PostedReports().clear();

@@ -115,8 +115,10 @@ void chooseFile(HWND hwnd, TODOWINDOW *state) {
 // Close, Escape and the close box: the archive view ends without saving; otherwise the day is
 // saved first, and a failed save keeps the window open on its day.
 void closeWindow(HWND hwnd, TODOWINDOW *state) {
-  if (state->archive) leaveArchive(state);
-  else if (!saveDay(hwnd, state)) return;
+  if (state->archive)
+    leaveArchive(state);
+  else if (!saveDay(hwnd, state))
+    return;
   WinDismissDlg(hwnd, 1);
 }
 
@@ -128,35 +130,71 @@ void sortRows(HWND hwnd, TODOWINDOW *state, int (*compare)(const TODOITEM *, con
 
 void command(HWND hwnd, TODOWINDOW *state, USHORT id) {
   switch (id) {
-    case TODO_PLUS_30_ID: moveDays(hwnd, state, 30); break;
-    case TODO_MINUS_30_ID: moveDays(hwnd, state, -30); break;
-    case TODO_TODAY_ID: moveDays(hwnd, state, 0); break;
-    case TODO_NEXT_DAY_ID: moveDays(hwnd, state, 1); break;
-    case TODO_PREVIOUS_DAY_ID: moveDays(hwnd, state, -1); break;
-    case TODO_SORT_PRIORITY_ID: sortRows(hwnd, state, CompareByPriority); break;
-    case TODO_SORT_DATE_ID: sortRows(hwnd, state, CompareByDate); break;
-    case TODO_SORT_TIME_ID: sortRows(hwnd, state, CompareByTime); break;
-    case TODO_ARCHIVE_VIEW_ID: switchView(hwnd, state); break;
-    case TODO_CHOOSE_FILE_ID: chooseFile(hwnd, state); break;
+    case TODO_PLUS_30_ID:
+      moveDays(hwnd, state, 30);
+      break;
+    case TODO_MINUS_30_ID:
+      moveDays(hwnd, state, -30);
+      break;
+    case TODO_TODAY_ID:
+      moveDays(hwnd, state, 0);
+      break;
+    case TODO_NEXT_DAY_ID:
+      moveDays(hwnd, state, 1);
+      break;
+    case TODO_PREVIOUS_DAY_ID:
+      moveDays(hwnd, state, -1);
+      break;
+    case TODO_SORT_PRIORITY_ID:
+      sortRows(hwnd, state, CompareByPriority);
+      break;
+    case TODO_SORT_DATE_ID:
+      sortRows(hwnd, state, CompareByDate);
+      break;
+    case TODO_SORT_TIME_ID:
+      sortRows(hwnd, state, CompareByTime);
+      break;
+    case TODO_ARCHIVE_VIEW_ID:
+      switchView(hwnd, state);
+      break;
+    case TODO_CHOOSE_FILE_ID:
+      chooseFile(hwnd, state);
+      break;
     case TODO_TO_ARCHIVE_ID:
       if (StartTodoJob) StartTodoJob(5);
       break;
-    case TODO_VIEW_CONTACT_ID: ShowRowContact(hwnd, state); break;
+    case TODO_VIEW_CONTACT_ID:
+      ShowRowContact(hwnd, state);
+      break;
     case TODO_CLOSE_ID:
-    case DID_CANCEL: closeWindow(hwnd, state); break;
-    default: break;
+    case DID_CANCEL:
+      closeWindow(hwnd, state);
+      break;
+    default:
+      break;
   }
 }
 
 void scroll(HWND hwnd, TODOWINDOW *state, USHORT how, SHORT position) {
   SHORT top = state->top;
   switch (how) {
-    case SB_LINEUP: --top; break;
-    case SB_LINEDOWN: ++top; break;
-    case SB_PAGEUP: top -= TODO_ROWS; break;
-    case SB_PAGEDOWN: top += TODO_ROWS; break;
-    case SB_SLIDERTRACK: top = position; break;
-    default: break;
+    case SB_LINEUP:
+      --top;
+      break;
+    case SB_LINEDOWN:
+      ++top;
+      break;
+    case SB_PAGEUP:
+      top -= TODO_ROWS;
+      break;
+    case SB_PAGEDOWN:
+      top += TODO_ROWS;
+      break;
+    case SB_SLIDERTRACK:
+      top = position;
+      break;
+    default:
+      break;
   }
   // The last ten slots can be shown although the slider's range ends one before.
   top = top < 0 ? 0 : top > TODO_SLOTS - TODO_ROWS ? TODO_SLOTS - TODO_ROWS : top;
@@ -173,10 +211,9 @@ void nameRowControls(HWND hwnd) {
   static const struct {
     USHORT column;
     const CHAR *name;
-  } kColumns[] = {{TODO_HOUR_ID, "Hour"},         {TODO_MINUTE_ID, "Minute"}, {TODO_PM_ID, "P.M."},
-                  {TODO_NOTE_ID, "Note"},         {TODO_PRIORITY_ID, "Priority"},
-                  {TODO_CONTACT_ID, "Contact"},   {TODO_ALARM_ID, "Alarm"},
-                  {TODO_ALL_ID, "All systems"},   {TODO_DONE_ID, "Done"}};
+  } kColumns[] = {{TODO_HOUR_ID, "Hour"},   {TODO_MINUTE_ID, "Minute"},     {TODO_PM_ID, "P.M."},
+                  {TODO_NOTE_ID, "Note"},   {TODO_PRIORITY_ID, "Priority"}, {TODO_CONTACT_ID, "Contact"},
+                  {TODO_ALARM_ID, "Alarm"}, {TODO_ALL_ID, "All systems"},   {TODO_DONE_ID, "Done"}};
   for (const auto &column : kColumns)
     for (int r = 0; r < TODO_ROWS; ++r) {
       CHAR name[32];

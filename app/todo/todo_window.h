@@ -5,14 +5,14 @@
 
 // The window's state, kept in QWL_USER from WM_INITDLG to WM_DESTROY.
 typedef struct TODOWINDOW {
-  LONG date;                       // the shown day, YYYYMMDD
-  CHAR dateText[9];                // its eight digits
-  SHORT top;                       // slot shown in row 0, 0-90
-  SHORT previousTop;               // slot the rows were last filled from
-  BOOL32 archive;                  // the archive pair is shown (TodoFile names it meanwhile)
-  BOOL32 filling;                  // the rows are being filled: change notifications are ours
-  SHORT textRow;                   // row (0-9) whose text field last had the focus, -1 before any
-  CHAR todoFile[PATH_SIZE];        // the to-do names to put back when the archive view ends
+  LONG date;                 // the shown day, YYYYMMDD
+  CHAR dateText[9];          // its eight digits
+  SHORT top;                 // slot shown in row 0, 0-90
+  SHORT previousTop;         // slot the rows were last filled from
+  BOOL32 archive;            // the archive pair is shown (TodoFile names it meanwhile)
+  BOOL32 filling;            // the rows are being filled: change notifications are ours
+  SHORT textRow;             // row (0-9) whose text field last had the focus, -1 before any
+  CHAR todoFile[PATH_SIZE];  // the to-do names to put back when the archive view ends
   CHAR todoIndex[PATH_SIZE];
 } TODOWINDOW;
 

@@ -51,10 +51,13 @@ void alarmClicked(HWND hwnd, TODOWINDOW *state, int row, BOOL32 checked) {
     ReadTodoRows(hwnd, state, state->top);
     if (item->time[0]) strcpy(item->date, state->dateText);
     item->notify = -1;
-    if (!AddTodoAlarm || AddTodoAlarm(item) != 0 || item->notify < 0) (void)WinCheckButton(hwnd, TODO_ALARM_ID + row, 0);
+    if (!AddTodoAlarm || AddTodoAlarm(item) != 0 || item->notify < 0)
+      (void)WinCheckButton(hwnd, TODO_ALARM_ID + row, 0);
   } else if (item->notify >= 0) {
-    if (RemoveTodoAlarm && RemoveTodoAlarm(item) == 0) item->notify = -1;
-    else (void)WinCheckButton(hwnd, TODO_ALARM_ID + row, 1);  // the event is still there
+    if (RemoveTodoAlarm && RemoveTodoAlarm(item) == 0)
+      item->notify = -1;
+    else
+      (void)WinCheckButton(hwnd, TODO_ALARM_ID + row, 1);  // the event is still there
   }
 }
 
@@ -64,9 +67,12 @@ void checkBoxClicked(HWND hwnd, TODOWINDOW *state, USHORT column, int row) {
   switch (column) {
     case TODO_CONTACT_ID: {
       LONG record = -1;
-      if (!checked) item->contact = -1;
-      else if (PhoneHookup.pickEntry && PhoneHookup.pickEntry(hwnd, &record, nullptr)) item->contact = record;
-      else (void)WinCheckButton(hwnd, TODO_CONTACT_ID + row, 0);
+      if (!checked)
+        item->contact = -1;
+      else if (PhoneHookup.pickEntry && PhoneHookup.pickEntry(hwnd, &record, nullptr))
+        item->contact = record;
+      else
+        (void)WinCheckButton(hwnd, TODO_CONTACT_ID + row, 0);
       break;
     }
     case TODO_ALARM_ID:
@@ -106,9 +112,12 @@ void RowControlChanged(HWND hwnd, TODOWINDOW *state, USHORT id, USHORT code) {
   const USHORT column = (USHORT)(id - row);
   if (code == EN_SETFOCUS) state->textRow = (SHORT)row;
   if (state->filling) return;
-  if (column == TODO_PRIORITY_ID && code == EN_CHANGE) priorityChanged(hwnd, row);
-  else if (column == TODO_PRIORITY_ID && code == EN_KILLFOCUS) priorityLeft(hwnd, row);
-  else if (code == BN_CLICKED && column >= TODO_CONTACT_ID && column != TODO_PM_ID) checkBoxClicked(hwnd, state, column, row);
+  if (column == TODO_PRIORITY_ID && code == EN_CHANGE)
+    priorityChanged(hwnd, row);
+  else if (column == TODO_PRIORITY_ID && code == EN_KILLFOCUS)
+    priorityLeft(hwnd, row);
+  else if (code == BN_CLICKED && column >= TODO_CONTACT_ID && column != TODO_PM_ID)
+    checkBoxClicked(hwnd, state, column, row);
 }
 
 BOOL32 RowKey(HWND hwnd, TODOWINDOW *state, USHORT flags, USHORT character) {
@@ -126,8 +135,10 @@ BOOL32 RowKey(HWND hwnd, TODOWINDOW *state, USHORT flags, USHORT character) {
     return TRUE;
   }
   const TODOITEM &item = TodoDayList[state->top + row];
-  if (letter == 's') showDate(hwnd, "Scheduled on %c%c %c%c %c%c%c%c", item.date);
-  else showDate(hwnd, "Completed on %c%c %c%c %c%c%c%c", item.findate);
+  if (letter == 's')
+    showDate(hwnd, "Scheduled on %c%c %c%c %c%c%c%c", item.date);
+  else
+    showDate(hwnd, "Completed on %c%c %c%c %c%c%c%c", item.findate);
   return TRUE;
 }
 
@@ -140,6 +151,8 @@ void ShowRowContact(HWND hwnd, TODOWINDOW *state) {
     return;
   }
   const LONG contact = TodoDayList[state->top + row].contact;
-  if (contact < 0 || !PhoneHookup.showEntry) ErrorBox(STR_NO_CONTACT);
-  else PhoneHookup.showEntry(hwnd, nullptr, contact);
+  if (contact < 0 || !PhoneHookup.showEntry)
+    ErrorBox(STR_NO_CONTACT);
+  else
+    PhoneHookup.showEntry(hwnd, nullptr, contact);
 }

@@ -106,7 +106,6 @@ bool nextEntry(FindState *state, FILEFINDBUF3 *buf) {
   return false;
 }
 
-
 }  // namespace
 
 APIRET DosFindFirst(PCSZ fileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf, PULONG pcFileNames,

@@ -34,7 +34,8 @@ TEST(PathInfo, TwoNamesOfOneFileGiveOneFullName) {
     }
   }
   CHAR tiny[4];
-  EXPECT_EQ(DosQueryPathInfo(dir.file("EVENT.EVD").c_str(), FIL_QUERYFULLNAME, tiny, sizeof tiny), ERROR_BUFFER_OVERFLOW);
+  EXPECT_EQ(DosQueryPathInfo(dir.file("EVENT.EVD").c_str(), FIL_QUERYFULLNAME, tiny, sizeof tiny),
+            ERROR_BUFFER_OVERFLOW);
   EXPECT_EQ(DosQueryPathInfo(dir.file("EVENT.EVD").c_str(), 1, tiny, sizeof tiny), ERROR_INVALID_PARAMETER);
 }
 

@@ -192,8 +192,8 @@ APIRET createSemaphore(PCSZ name, uint32_t magic, uint32_t state, std::shared_pt
   std::string temp = dir + "/.new-XXXXXX";
   sem->fd = mkostemp(&temp[0], O_CLOEXEC);
   if (sem->fd < 0) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
-  if (ftruncate(sem->fd, kPageSize) != 0 || !(sem->page = mapPage(sem->fd)) ||
-      !initPage(sem->page, magic, state) || !holdName(sem->fd)) {
+  if (ftruncate(sem->fd, kPageSize) != 0 || !(sem->page = mapPage(sem->fd)) || !initPage(sem->page, magic, state) ||
+      !holdName(sem->fd)) {
     rc = ERROR_NOT_ENOUGH_MEMORY;
   } else {
     rc = linkName(temp, path);

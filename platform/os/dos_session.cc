@@ -25,10 +25,14 @@ std::atomic<ULONG> nextSessionId{1};
 
 APIRET spawnError(int err) {
   switch (err) {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case ENOEXEC: return ERROR_BAD_EXE_FORMAT;
-    default: return TkErrorFromErrno(err, ERROR_ACCESS_DENIED);
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
+    case ENOEXEC:
+      return ERROR_BAD_EXE_FORMAT;
+    default:
+      return TkErrorFromErrno(err, ERROR_ACCESS_DENIED);
   }
 }
 

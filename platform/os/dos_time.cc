@@ -14,9 +14,9 @@
 namespace {
 
 std::mutex fakeMutex;
-bool fakeActive = false;     // guarded by fakeMutex
-int64_t fakeNowMs = 0;       // guarded by fakeMutex; milliseconds since 1970 UTC
-int64_t fakeRunsFromMs = -1; // guarded by fakeMutex; monotonic ms at which a running fake clock read fakeNowMs
+bool fakeActive = false;      // guarded by fakeMutex
+int64_t fakeNowMs = 0;        // guarded by fakeMutex; milliseconds since 1970 UTC
+int64_t fakeRunsFromMs = -1;  // guarded by fakeMutex; monotonic ms at which a running fake clock read fakeNowMs
 
 int64_t monotonicMs() {
   struct timespec ts;

@@ -6,8 +6,8 @@
 
 // One open of a file.
 struct TkOpenFile {
-  int fd = -1;                // the descriptor, opened read-write whenever the permissions allow
-  bool canRead = false;       // the access asked for at open, which the layer enforces
+  int fd = -1;           // the descriptor, opened read-write whenever the permissions allow
+  bool canRead = false;  // the access asked for at open, which the layer enforces
   bool canWrite = false;
   bool writeThrough = false;  // opened O_DSYNC: every write is on disk when it returns
 };

@@ -36,8 +36,10 @@ class FrameAccessible : public QAccessibleWidget {
   }
 
   void doAction(const QString &name) override {
-    if (name == showMenuAction()) menuOpenSystem(frame_);
-    else QAccessibleWidget::doAction(name);
+    if (name == showMenuAction())
+      menuOpenSystem(frame_);
+    else
+      QAccessibleWidget::doAction(name);
   }
 
  private:

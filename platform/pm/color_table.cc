@@ -1,4 +1,5 @@
-// Colours of the drawing services: the default colour table, RGB mode, system colours from the Qt palette, and the colour and mix attributes.
+// Colours of the drawing services: the default colour table, RGB mode, system colours from the Qt palette, and the
+// colour and mix attributes.
 #include "color_table.h"
 
 #include <QGuiApplication>
@@ -125,7 +126,9 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
   if (!ps || lCount < 0 || (lCount > 0 && !alTable)) return FALSE;
   if (flOptions & LCOL_RESET) psResetColorTable(*ps);
   switch (lFormat) {
-    case LCOLF_RGB: ps->rgbMode = true; return TRUE;
+    case LCOLF_RGB:
+      ps->rgbMode = true;
+      return TRUE;
     case LCOLF_DEFAULT:
       ps->rgbMode = false;
       for (LONG i = 0; i < 16; ++i) defaultColorRgb(i, &ps->logTable[i]);
@@ -142,7 +145,8 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
       ps->rgbMode = false;
       for (LONG i = 0; i < lCount; i += 2) ps->logTable[alTable[i]] = alTable[i + 1] & 0xFFFFFF;
       return TRUE;
-    default: return FALSE;
+    default:
+      return FALSE;
   }
 }
 

@@ -1,4 +1,5 @@
-// Inside the drawing services: the 16 default colours and the system colours as RGB values, shared with the window half for presentation parameters.
+// Inside the drawing services: the 16 default colours and the system colours as RGB values, shared with the window half
+// for presentation parameters.
 #pragma once
 #include "pmdef.h"
 

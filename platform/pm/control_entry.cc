@@ -73,7 +73,9 @@ QWidget *entryCreate(WindowRec *rec, const char *text, QWidget *parent) {
   auto *edit = new QLineEdit(QString::fromUtf8(text ? text : ""), parent);
   if (rec->style & ES_READONLY) edit->setReadOnly(true);
   if (rec->style & ES_UNREADABLE) edit->setEchoMode(QLineEdit::Password);
-  edit->setAlignment((rec->style & ES_CENTER) ? Qt::AlignHCenter : (rec->style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+  edit->setAlignment((rec->style & ES_CENTER)  ? Qt::AlignHCenter
+                     : (rec->style & ES_RIGHT) ? Qt::AlignRight
+                                               : Qt::AlignLeft);
   edit->setFrame(rec->style & ES_MARGIN);
   QObject::connect(edit, &QLineEdit::textChanged, [hwnd] {
     if (WindowRec *r = winFind(hwnd)) r->changed = true;

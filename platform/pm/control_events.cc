@@ -8,9 +8,12 @@
 namespace {
 
 void notifyFocus(HWND hwnd, const WindowRec *rec, bool in) {
-  if (rec->ctl == CtlClass::EntryField) ctlNotify(hwnd, in ? EN_SETFOCUS : EN_KILLFOCUS);
-  else if (rec->ctl == CtlClass::ListBox) ctlNotify(hwnd, in ? LN_SETFOCUS : LN_KILLFOCUS);
-  else if (rec->ctl == CtlClass::Mle) ctlNotify(hwnd, in ? MLN_SETFOCUS : MLN_KILLFOCUS);
+  if (rec->ctl == CtlClass::EntryField)
+    ctlNotify(hwnd, in ? EN_SETFOCUS : EN_KILLFOCUS);
+  else if (rec->ctl == CtlClass::ListBox)
+    ctlNotify(hwnd, in ? LN_SETFOCUS : LN_KILLFOCUS);
+  else if (rec->ctl == CtlClass::Mle)
+    ctlNotify(hwnd, in ? MLN_SETFOCUS : MLN_KILLFOCUS);
 }
 
 // The owner may choose the pointer over the control (WM_CONTROLPOINTER); the arrow is Qt's own.
@@ -19,8 +22,10 @@ void choosePointer(QWidget *w, const WindowRec *rec) {
   auto chosen = static_cast<HPOINTER>(
       LONGFROMMR(WinSendMsg(ctlOwner(rec), WM_CONTROLPOINTER, MPFROMSHORT(rec->id), MPFROMLONG(arrow))));
   const QCursor *cursor = chosen && chosen != arrow ? pointerCursor(chosen) : nullptr;
-  if (cursor) w->setCursor(*cursor);
-  else w->unsetCursor();
+  if (cursor)
+    w->setCursor(*cursor);
+  else
+    w->unsetCursor();
 }
 
 // Arrow keys on a button go to the owner as WM_CHAR (a dialog moves through the group); true

@@ -20,8 +20,10 @@ int insertPosition(const ListItems &items, SHORT index, const QString &text) {
 
 MRESULT selectItem(ListItems items, SHORT index, bool valid, MPARAM mp2) {
   if (index == LIT_NONE) {
-    if (items.list) items.list->clearSelection();
-    else items.combo->setCurrentIndex(-1);
+    if (items.list)
+      items.list->clearSelection();
+    else
+      items.combo->setCurrentIndex(-1);
     return MRFROMSHORT(TRUE);
   }
   if (!valid) return 0;
@@ -54,7 +56,9 @@ void ListItems::select(int i, bool on) {
   }
 }
 
-ULONG ListItems::handle(int i) const { return (list ? list->item(i)->data(Qt::UserRole) : combo->itemData(i)).toUInt(); }
+ULONG ListItems::handle(int i) const {
+  return (list ? list->item(i)->data(Qt::UserRole) : combo->itemData(i)).toUInt();
+}
 
 void ListItems::setHandle(int i, ULONG h) { list ? list->item(i)->setData(Qt::UserRole, h) : combo->setItemData(i, h); }
 
@@ -88,7 +92,8 @@ MRESULT listMessage(ListItems items, ULONG msg, MPARAM mp1, MPARAM mp2, bool *ha
     }
     case LM_QUERYITEMTEXT:
       if (!valid) return 0;
-      return MRFROMLONG(copyOut(items.text(index).toStdString(), SHORT2FROMMP(mp1), static_cast<char *>(PVOIDFROMMP(mp2))));
+      return MRFROMLONG(
+          copyOut(items.text(index).toStdString(), SHORT2FROMMP(mp1), static_cast<char *>(PVOIDFROMMP(mp2))));
     case LM_QUERYITEMTEXTLENGTH:
       return valid ? MRFROMSHORT(items.text(index).toUtf8().size()) : MRFROMSHORT(static_cast<USHORT>(LIT_ERROR));
     case LM_SETITEMTEXT:

@@ -44,12 +44,23 @@ void scrollAction(HWND hwnd, int action) {
   if (!rec || !bar || rec->destroying) return;
   USHORT cmd = 0;
   switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: cmd = SB_LINEUP; break;
-    case QAbstractSlider::SliderSingleStepAdd: cmd = SB_LINEDOWN; break;
-    case QAbstractSlider::SliderPageStepSub: cmd = SB_PAGEUP; break;
-    case QAbstractSlider::SliderPageStepAdd: cmd = SB_PAGEDOWN; break;
-    case QAbstractSlider::SliderMove: cmd = SB_SLIDERTRACK; break;
-    default: return;
+    case QAbstractSlider::SliderSingleStepSub:
+      cmd = SB_LINEUP;
+      break;
+    case QAbstractSlider::SliderSingleStepAdd:
+      cmd = SB_LINEDOWN;
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      cmd = SB_PAGEUP;
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      cmd = SB_PAGEDOWN;
+      break;
+    case QAbstractSlider::SliderMove:
+      cmd = SB_SLIDERTRACK;
+      break;
+    default:
+      return;
   }
   int position = bar->sliderPosition();
   if (cmd != SB_SLIDERTRACK) bar->setSliderPosition(bar->value());

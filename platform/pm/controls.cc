@@ -22,8 +22,8 @@ struct ControlClass {
 };
 
 const ControlClass kControlClasses[] = {
-    {WC_BUTTON, buttonCreate},   {WC_STATIC, staticCreate},       {WC_ENTRYFIELD, entryCreate},
-    {WC_LISTBOX, listBoxCreate}, {WC_MLE, mleCreate},             {WC_SCROLLBAR, scrollBarCreate},
+    {WC_BUTTON, buttonCreate},   {WC_STATIC, staticCreate}, {WC_ENTRYFIELD, entryCreate},
+    {WC_LISTBOX, listBoxCreate}, {WC_MLE, mleCreate},       {WC_SCROLLBAR, scrollBarCreate},
     {WC_COMBOBOX, comboCreate},
 };
 
@@ -105,17 +105,25 @@ bool ctlCreate(WindowRec *rec, const char *className, const char *text, QWidget 
 bool ctlSetText(WindowRec *rec, const char *text) {
   QString s = QString::fromUtf8(text ? text : "");
   QWidget *w = rec->widget;
-  if (auto *edit = qobject_cast<QLineEdit *>(w)) edit->setText(entryFitText(edit, s));
-  else if (auto *mle = qobject_cast<QPlainTextEdit *>(w)) mle->setPlainText(s);
+  if (auto *edit = qobject_cast<QLineEdit *>(w))
+    edit->setText(entryFitText(edit, s));
+  else if (auto *mle = qobject_cast<QPlainTextEdit *>(w))
+    mle->setPlainText(s);
   else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-    if (combo->isEditable()) combo->setEditText(s);
-    else combo->setCurrentIndex(combo->findText(s));
-  } else if (auto *box = qobject_cast<QGroupBox *>(w)) box->setTitle(ctlLabelText(text));
+    if (combo->isEditable())
+      combo->setEditText(s);
+    else
+      combo->setCurrentIndex(combo->findText(s));
+  } else if (auto *box = qobject_cast<QGroupBox *>(w))
+    box->setTitle(ctlLabelText(text));
   // Text set at run time is data (a file name, a note): its '~' stays unless the control
   // draws mnemonics; template texts always mark their mnemonic with '~'.
-  else if (auto *label = qobject_cast<QLabel *>(w)) label->setText((rec->style & DT_MNEMONIC) ? ctlLabelText(text) : s);
-  else if (auto *push = qobject_cast<QPushButton *>(w); push && !buttonIsUserDrawn(w)) push->setText(s.replace("~", "&"));
-  else if (auto *button = qobject_cast<QAbstractButton *>(w)) button->setText(ctlLabelText(text));
+  else if (auto *label = qobject_cast<QLabel *>(w))
+    label->setText((rec->style & DT_MNEMONIC) ? ctlLabelText(text) : s);
+  else if (auto *push = qobject_cast<QPushButton *>(w); push && !buttonIsUserDrawn(w))
+    push->setText(s.replace("~", "&"));
+  else if (auto *button = qobject_cast<QAbstractButton *>(w))
+    button->setText(ctlLabelText(text));
   if (rec->ctl == CtlClass::Button) ctlRefreshAccessibleName(rec);
   rec->text = text ? text : "";
   return true;
@@ -123,9 +131,13 @@ bool ctlSetText(WindowRec *rec, const char *text) {
 
 bool ctlQueryText(WindowRec *rec, std::string *out) {
   QWidget *w = rec->widget;
-  if (auto *edit = qobject_cast<QLineEdit *>(w)) *out = edit->text().toStdString();
-  else if (auto *mle = qobject_cast<QPlainTextEdit *>(w)) *out = mle->toPlainText().toStdString();
-  else if (auto *combo = qobject_cast<QComboBox *>(w)) *out = combo->currentText().toStdString();
-  else *out = rec->text;
+  if (auto *edit = qobject_cast<QLineEdit *>(w))
+    *out = edit->text().toStdString();
+  else if (auto *mle = qobject_cast<QPlainTextEdit *>(w))
+    *out = mle->toPlainText().toStdString();
+  else if (auto *combo = qobject_cast<QComboBox *>(w))
+    *out = combo->currentText().toStdString();
+  else
+    *out = rec->text;
   return true;
 }

@@ -19,7 +19,8 @@ class ControlsTest : public PmTest {
     ASSERT_NE(owner_, 0u);
   }
   HWND make(const char *cls, ULONG style, ULONG id, const char *text = "") {
-    HWND hwnd = WinCreateWindow(owner_, cls, text, WS_VISIBLE | style, 5, 5, 150, 60, owner_, HWND_TOP, id, nullptr, nullptr);
+    HWND hwnd =
+        WinCreateWindow(owner_, cls, text, WS_VISIBLE | style, 5, 5, 150, 60, owner_, HWND_TOP, id, nullptr, nullptr);
     EXPECT_NE(hwnd, 0u);
     return hwnd;
   }
@@ -214,7 +215,8 @@ TEST_F(ControlsTest, CombinationBoxes) {
     SCOPED_TRACE(style);
     seenMessages().clear();
     HWND combo = make(WC_COMBOBOX, style, 206);
-    for (const char *name : {"Letter", "A4", "Legal"}) WinSendMsg(combo, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(name));
+    for (const char *name : {"Letter", "A4", "Legal"})
+      WinSendMsg(combo, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(name));
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(combo, LM_QUERYITEMCOUNT, 0, 0)), 3);
     WinSendMsg(combo, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(combo, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 1);

@@ -1,4 +1,5 @@
-// Test helper: a private CUPS server (cupsd) on a unix socket in a temporary folder, with a PDF capture queue and a queue without a description; CUPS_SERVER points this process at it.
+// Test helper: a private CUPS server (cupsd) on a unix socket in a temporary folder, with a PDF capture queue and a
+// queue without a description; CUPS_SERVER points this process at it.
 #pragma once
 #include <signal.h>
 #include <stdlib.h>
@@ -115,7 +116,8 @@ class CupsTestServer {
                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     std::string queue = "DeviceURI capture:" + outDir() + "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n";
-    dir_.write("conf/printers.conf", "<Printer capture>\nInfo Capture queue\n" + queue + "<Printer plain>\nInfo\n" + queue);
+    dir_.write("conf/printers.conf",
+               "<Printer capture>\nInfo Capture queue\n" + queue + "<Printer plain>\nInfo\n" + queue);
     dir_.write("conf/ppd/capture.ppd", kCapturePpd);
     for (const char *file : {"conf/cups-files.conf", "conf/cupsd.conf", "conf/printers.conf"})
       chmod(dir_.file(file).c_str(), 0600);

@@ -84,8 +84,8 @@ void createDialogItems(WindowRec *rec, const TkDlgTemplate *tpl) {
     const TkDlgItem &item = tpl->items[i];
     int cx = static_cast<int>(item.cx * ux + 0.5), cy = static_cast<int>(item.cy * uy + 0.5);
     HWND child = WinCreateWindow(hwnd, item.windowClass, item.text, item.style & ~WS_VISIBLE,
-                                 static_cast<int>(item.x * ux + 0.5), static_cast<int>(item.y * uy + 0.5), cx, cy,
-                                 hwnd, HWND_TOP, item.id, nullptr, nullptr);
+                                 static_cast<int>(item.x * ux + 0.5), static_cast<int>(item.y * uy + 0.5), cx, cy, hwnd,
+                                 HWND_TOP, item.id, nullptr, nullptr);
     if (!child) continue;
     WindowRec *childRec = winFind(child);
     childRec->style = item.style;

@@ -78,8 +78,10 @@ HWND WinEnumDlgItem(HWND hwndDlg, HWND hwnd, ULONG code) {
   if (!dlg) return 0;
   std::vector<HWND> stops = dialogTabStops(dlg);
   switch (code) {
-    case EDI_FIRSTTABITEM: return stops.empty() ? 0 : stops.front();
-    case EDI_LASTTABITEM: return stops.empty() ? 0 : stops.back();
+    case EDI_FIRSTTABITEM:
+      return stops.empty() ? 0 : stops.front();
+    case EDI_LASTTABITEM:
+      return stops.empty() ? 0 : stops.back();
     case EDI_NEXTTABITEM:
     case EDI_PREVTABITEM: {
       auto it = std::find(stops.begin(), stops.end(), hwnd);
@@ -92,10 +94,14 @@ HWND WinEnumDlgItem(HWND hwndDlg, HWND hwnd, ULONG code) {
   if (group.empty()) return 0;
   auto it = std::find(group.begin(), group.end(), hwnd);
   switch (code) {
-    case EDI_FIRSTGROUPITEM: return group.front();
-    case EDI_LASTGROUPITEM: return group.back();
-    case EDI_NEXTGROUPITEM: return it == group.end() || ++it == group.end() ? group.front() : *it;
-    case EDI_PREVGROUPITEM: return it == group.end() || it == group.begin() ? group.back() : *--it;
+    case EDI_FIRSTGROUPITEM:
+      return group.front();
+    case EDI_LASTGROUPITEM:
+      return group.back();
+    case EDI_NEXTGROUPITEM:
+      return it == group.end() || ++it == group.end() ? group.front() : *it;
+    case EDI_PREVGROUPITEM:
+      return it == group.end() || it == group.begin() ? group.back() : *--it;
   }
   return 0;
 }

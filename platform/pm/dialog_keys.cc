@@ -25,7 +25,8 @@ HWND dialogChildOf(HWND hwndDlg, HWND focus) {
 // The push button with the focus, else the first default button that can take it.
 HWND defaultButton(WindowRec *dlg) {
   HWND focus = dialogChildOf(dlg->hwnd, WinQueryFocus(HWND_DESKTOP));
-  if (WindowRec *rec = winFind(focus); rec && rec->ctl == CtlClass::Button && (rec->style & BS_PRIMARYSTYLES) == BS_PUSHBUTTON)
+  if (WindowRec *rec = winFind(focus);
+      rec && rec->ctl == CtlClass::Button && (rec->style & BS_PRIMARYSTYLES) == BS_PUSHBUTTON)
     return focus;
   for (HWND child : dlg->children) {
     WindowRec *rec = winFind(child);
@@ -34,9 +35,7 @@ HWND defaultButton(WindowRec *dlg) {
   return 0;
 }
 
-void focusControl(HWND hwnd) {
-  WinSetFocus(HWND_DESKTOP, hwnd);
-}
+void focusControl(HWND hwnd) { WinSetFocus(HWND_DESKTOP, hwnd); }
 
 // Tab forward or Backtab back to the next tab stop, round the end.
 void moveTab(WindowRec *dlg, HWND focus, bool forward) {
@@ -50,9 +49,12 @@ void moveTab(WindowRec *dlg, HWND focus, bool forward) {
   }
   auto it = focus ? std::find(stops.begin(), stops.end(), from) : stops.end();
   HWND next;
-  if (it == stops.end()) next = forward ? stops.front() : stops.back();
-  else if (forward) next = ++it == stops.end() ? stops.front() : *it;
-  else next = it == stops.begin() ? stops.back() : *--it;
+  if (it == stops.end())
+    next = forward ? stops.front() : stops.back();
+  else if (forward)
+    next = ++it == stops.end() ? stops.front() : *it;
+  else
+    next = it == stops.begin() ? stops.back() : *--it;
   // Into a radio group: its checked button takes the focus.
   if (isRadio(next))
     for (HWND member : dialogGroupOf(next))

@@ -25,9 +25,9 @@ const TkDlgItem kItems[] = {
     {WC_BUTTON, "Cancel", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, DID_CANCEL, 52, 6, 40, 14},
     {WC_BUTTON, "Other", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 1501, 96, 6, 40, 14},
 };
-extern "C" const TkDlgTemplate kTemplate = {"Test dialog", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
-                                            WS_VISIBLE, 20, 20, 160, 100, "9.Sans",
-                                            sizeof kItems / sizeof kItems[0], kItems};
+extern "C" const TkDlgTemplate kTemplate = {
+    "Test dialog", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE, 20, 20, 160, 100,
+    "9.Sans",      sizeof kItems / sizeof kItems[0],           kItems};
 const PmTestResource kResources[] = {{"TkDialog4100", &kTemplate}, {nullptr, nullptr}};
 
 // What the test dialog procedure saw.
@@ -105,10 +105,12 @@ TEST_F(DialogTest, DefaultProcedureEndsTheDialog) {
       {"Cancel button", [](HWND d) { WinSendDlgItemMsg(d, DID_CANCEL, BM_CLICK, 0, 0); }, DID_CANCEL},
       {"other command", [](HWND d) { WinPostMsg(d, WM_COMMAND, MPFROMSHORT(1501), 0); }, 1501},
       {"Escape", [](HWND d) { pressKey(d, Qt::Key_Escape); }, DID_CANCEL},
-      {"Enter presses the default button", [](HWND d) {
+      {"Enter presses the default button",
+       [](HWND d) {
          WinSetFocus(HWND_DESKTOP, WinWindowFromID(d, 101));
          pressKey(d, Qt::Key_Return);
-       }, DID_OK},
+       },
+       DID_OK},
       {"WM_CLOSE", [](HWND d) { WinPostMsg(d, WM_CLOSE, 0, 0); }, DID_CANCEL},
       {"WinDismissDlg", [](HWND d) { WinDismissDlg(d, 77); }, 77},
   };
@@ -156,7 +158,8 @@ TEST_F(DialogTest, RadioGroupsKeepOneCheckEach) {
     for (USHORT member : {103, 104, 105})
       EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(dlg, member, BM_QUERYCHECKINDEX, 0, 0))),
                 s.firstGroupIndex);
-    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(dlg, 106, BM_QUERYCHECKINDEX, 0, 0))), s.secondGroupIndex);
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(dlg, 106, BM_QUERYCHECKINDEX, 0, 0))),
+              s.secondGroupIndex);
     int checked = 0;
     for (USHORT member : {103, 104, 105}) checked += WinQueryButtonCheckstate(dlg, member);
     EXPECT_EQ(checked, s.firstGroupIndex < 0 ? 0 : 1);
@@ -234,9 +237,9 @@ TEST_F(DialogTest, ItemTextAndNumbers) {
     BOOL ok;
     SHORT value;
   };
-  const Number numbers[] = {{"42", TRUE, TRUE, 42},      {"-7", TRUE, TRUE, -7},     {"-7", FALSE, FALSE, 0},
-                            {"65535", FALSE, TRUE, -1},  {"32768", TRUE, FALSE, 0},  {"12a", TRUE, FALSE, 0},
-                            {"", TRUE, FALSE, 0},        {" 9 ", TRUE, TRUE, 9}};
+  const Number numbers[] = {{"42", TRUE, TRUE, 42},     {"-7", TRUE, TRUE, -7},    {"-7", FALSE, FALSE, 0},
+                            {"65535", FALSE, TRUE, -1}, {"32768", TRUE, FALSE, 0}, {"12a", TRUE, FALSE, 0},
+                            {"", TRUE, FALSE, 0},       {" 9 ", TRUE, TRUE, 9}};
   for (const Number &n : numbers) {
     SCOPED_TRACE(n.text);
     ASSERT_TRUE(WinSetDlgItemText(dlg, 101, n.text));

@@ -1,4 +1,5 @@
-// Test of a face composed the way the clock window draws it: an arbitrary-unit page on a memory bitmap, rotated hands filled as paths, copied to the window, a second hand inverted.
+// Test of a face composed the way the clock window draws it: an arbitrary-unit page on a memory bitmap, rotated hands
+// filled as paths, copied to the window, a second hand inverted.
 #include <gtest/gtest.h>
 
 #include <cmath>

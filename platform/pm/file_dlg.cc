@@ -11,8 +11,10 @@ namespace {
 QString caseBlind(const QString &pattern) {
   QString out;
   for (QChar c : pattern) {
-    if (c.toLower() != c.toUpper()) out += QString("[%1%2]").arg(c.toLower(), c.toUpper());
-    else out += c;
+    if (c.toLower() != c.toUpper())
+      out += QString("[%1%2]").arg(c.toLower(), c.toUpper());
+    else
+      out += c;
   }
   return out;
 }
@@ -46,7 +48,8 @@ HWND WinFileDlg(HWND, HWND hwndOwner, PFILEDLG pfild) {
     // A save-as dialog names a file for the caller, which decides what to do with one that exists.
     if (pfild->fl & FDS_SAVEAS_DIALOG)
       chosen = QFileDialog::getSaveFileName(parent, title, folder, filters, nullptr, QFileDialog::DontConfirmOverwrite);
-    else chosen = QFileDialog::getOpenFileName(parent, title, folder, filters);
+    else
+      chosen = QFileDialog::getOpenFileName(parent, title, folder, filters);
   }
   QByteArray bytes = chosen.toUtf8();
   if (chosen.isEmpty() || bytes.size() >= CCHMAXPATH) return HWND_DESKTOP;

@@ -86,8 +86,8 @@ FONTMETRICS metricsOf(const FontEntry &e) {
 bool nameMatches(const FontEntry &e, PCSZ name) {
   if (!name || !*name) return true;
   QString wanted = QString::fromUtf8(name);
-  return e.family.compare(wanted, Qt::CaseInsensitive) == 0 || e.shownFamily.compare(wanted, Qt::CaseInsensitive) == 0 ||
-         e.face.compare(wanted, Qt::CaseInsensitive) == 0;
+  return e.family.compare(wanted, Qt::CaseInsensitive) == 0 ||
+         e.shownFamily.compare(wanted, Qt::CaseInsensitive) == 0 || e.face.compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

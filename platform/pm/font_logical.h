@@ -11,7 +11,7 @@ struct FontEntry {
   QString family;       // Qt's name, with " [Foundry]" when several foundries make it
   QString shownFamily;  // the family without its foundry: the name callers see
   QString style;
-  QString face;         // shownFamily, plus the style unless it is the regular one
+  QString face;  // shownFamily, plus the style unless it is the regular one
   bool bold = false;
   bool italic = false;
   bool scalable = true;  // outline font; otherwise one entry per available size

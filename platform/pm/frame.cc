@@ -27,8 +27,8 @@ bool parentedTo(HWND control, HWND frame) {
 }  // namespace
 
 // A top-level TkWidget with a QVBoxLayout: the QMenuBar (QLayout::setMenuBar) above the client.
-HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
-                        PCSZ pszTitle, ULONG flStyleClient, HMODULE hmod, ULONG idResources, PHWND phwndClient) {
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
+                        ULONG flStyleClient, HMODULE hmod, ULONG idResources, PHWND phwndClient) {
   if (phwndClient) *phwndClient = 0;
   if (!pmEnsureApp()) return 0;
   ULONG fcf = pflCreateFlags ? *pflCreateFlags : 0;
@@ -65,8 +65,8 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
     w->resize(size);
   }
   if (pszClientClass && *pszClientClass) {
-    HWND client = WinCreateWindow(hwnd, pszClientClass, nullptr, flStyleClient | WS_VISIBLE, 0, 0, 0, 0, hwnd,
-                                  HWND_TOP, FID_CLIENT, nullptr, nullptr);
+    HWND client = WinCreateWindow(hwnd, pszClientClass, nullptr, flStyleClient | WS_VISIBLE, 0, 0, 0, 0, hwnd, HWND_TOP,
+                                  FID_CLIENT, nullptr, nullptr);
     frame = winFind(hwnd);
     if (!client || !frame) {
       WinDestroyWindow(hwnd);

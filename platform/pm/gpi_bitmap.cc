@@ -1,4 +1,5 @@
-// Off-screen bitmaps as QImages, selecting them into memory spaces, and copying pels between spaces with raster operations.
+// Off-screen bitmaps as QImages, selecting them into memory spaces, and copying pels between spaces with raster
+// operations.
 #include <cstring>
 #include <vector>
 
@@ -23,8 +24,10 @@ bool knownRop(LONG rop) {
     case ROP_PATCOPY:
     case ROP_DSTINVERT:
     case ROP_ZERO:
-    case ROP_ONE: return true;
-    default: return false;
+    case ROP_ONE:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -32,31 +35,61 @@ bool knownRop(LONG rop) {
 QRgb ropPel(LONG rop, QRgb s, QRgb d, QRgb pattern) {
   QRgb r;
   switch (rop) {
-    case ROP_SRCCOPY: r = s; break;
-    case ROP_SRCPAINT: r = s | d; break;
-    case ROP_SRCAND: r = s & d; break;
-    case ROP_SRCINVERT: r = s ^ d; break;
-    case ROP_SRCERASE: r = s & ~d; break;
-    case ROP_NOTSRCCOPY: r = ~s; break;
-    case ROP_NOTSRCERASE: r = ~(s | d); break;
-    case ROP_PATCOPY: r = pattern; break;
-    case ROP_DSTINVERT: r = ~d; break;
-    case ROP_ZERO: r = 0; break;
-    default: r = 0xFFFFFF; break;  // ROP_ONE
+    case ROP_SRCCOPY:
+      r = s;
+      break;
+    case ROP_SRCPAINT:
+      r = s | d;
+      break;
+    case ROP_SRCAND:
+      r = s & d;
+      break;
+    case ROP_SRCINVERT:
+      r = s ^ d;
+      break;
+    case ROP_SRCERASE:
+      r = s & ~d;
+      break;
+    case ROP_NOTSRCCOPY:
+      r = ~s;
+      break;
+    case ROP_NOTSRCERASE:
+      r = ~(s | d);
+      break;
+    case ROP_PATCOPY:
+      r = pattern;
+      break;
+    case ROP_DSTINVERT:
+      r = ~d;
+      break;
+    case ROP_ZERO:
+      r = 0;
+      break;
+    default:
+      r = 0xFFFFFF;
+      break;  // ROP_ONE
   }
   return (r & 0xFFFFFF) | 0xFF000000;
 }
 
 QPainter::CompositionMode ropComposition(LONG rop) {
   switch (rop) {
-    case ROP_SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
-    case ROP_SRCAND: return QPainter::RasterOp_SourceAndDestination;
-    case ROP_SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
-    case ROP_SRCERASE: return QPainter::RasterOp_SourceAndNotDestination;
-    case ROP_NOTSRCCOPY: return QPainter::RasterOp_NotSource;
-    case ROP_NOTSRCERASE: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case ROP_DSTINVERT: return QPainter::RasterOp_NotDestination;
-    default: return QPainter::CompositionMode_Source;
+    case ROP_SRCPAINT:
+      return QPainter::RasterOp_SourceOrDestination;
+    case ROP_SRCAND:
+      return QPainter::RasterOp_SourceAndDestination;
+    case ROP_SRCINVERT:
+      return QPainter::RasterOp_SourceXorDestination;
+    case ROP_SRCERASE:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case ROP_NOTSRCCOPY:
+      return QPainter::RasterOp_NotSource;
+    case ROP_NOTSRCERASE:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case ROP_DSTINVERT:
+      return QPainter::RasterOp_NotDestination;
+    default:
+      return QPainter::CompositionMode_Source;
   }
 }
 

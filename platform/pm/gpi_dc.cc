@@ -86,20 +86,44 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
   for (LONG i = 0; i < lCount; ++i) {
     LONG value = 0;
     switch (lStart + i) {
-      case CAPS_HEIGHT: value = size.cy; break;
-      case CAPS_WIDTH: value = size.cx; break;
-      case CAPS_HEIGHT_IN_CHARS: value = size.cy / std::max(1, charHeight); break;
-      case CAPS_WIDTH_IN_CHARS: value = size.cx / std::max(1, charWidth); break;
-      case CAPS_VERTICAL_RESOLUTION: value = std::lround(pelsPerMetreY(dc)); break;
-      case CAPS_HORIZONTAL_RESOLUTION: value = std::lround(pelsPerMetreX(dc)); break;
+      case CAPS_HEIGHT:
+        value = size.cy;
+        break;
+      case CAPS_WIDTH:
+        value = size.cx;
+        break;
+      case CAPS_HEIGHT_IN_CHARS:
+        value = size.cy / std::max(1, charHeight);
+        break;
+      case CAPS_WIDTH_IN_CHARS:
+        value = size.cx / std::max(1, charWidth);
+        break;
+      case CAPS_VERTICAL_RESOLUTION:
+        value = std::lround(pelsPerMetreY(dc));
+        break;
+      case CAPS_HORIZONTAL_RESOLUTION:
+        value = std::lround(pelsPerMetreX(dc));
+        break;
       case CAPS_CHAR_HEIGHT:
-      case CAPS_SMALL_CHAR_HEIGHT: value = charHeight; break;
+      case CAPS_SMALL_CHAR_HEIGHT:
+        value = charHeight;
+        break;
       case CAPS_CHAR_WIDTH:
-      case CAPS_SMALL_CHAR_WIDTH: value = charWidth; break;
-      case CAPS_COLORS: value = 1 << 24; break;
-      case CAPS_COLOR_PLANES: value = 1; break;
-      case CAPS_COLOR_BITCOUNT: value = 24; break;
-      default: value = 0; break;
+      case CAPS_SMALL_CHAR_WIDTH:
+        value = charWidth;
+        break;
+      case CAPS_COLORS:
+        value = 1 << 24;
+        break;
+      case CAPS_COLOR_PLANES:
+        value = 1;
+        break;
+      case CAPS_COLOR_BITCOUNT:
+        value = 24;
+        break;
+      default:
+        value = 0;
+        break;
     }
     alArray[i] = value;
   }
@@ -116,7 +140,8 @@ HPS GpiCreatePS(HAB /*hab*/, HDC hdc, PSIZEL psizlPage, ULONG flOptions) {
   PresSpace *ps = new PresSpace();
   ps->hdc = hdc;
   psResetAttributes(*ps);
-  psSetPage(*ps, flOptions, psizlPage ? *psizlPage : SIZEL{0, 0}, pelsPerMetreX(dc), pelsPerMetreY(dc), deviceSize(*dc));
+  psSetPage(*ps, flOptions, psizlPage ? *psizlPage : SIZEL{0, 0}, pelsPerMetreX(dc), pelsPerMetreY(dc),
+            deviceSize(*dc));
   HPS hps = psAdd(ps);
   dc->associated = hps;
   return hps;

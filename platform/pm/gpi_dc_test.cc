@@ -1,4 +1,5 @@
-// Tests of presentation spaces: page units, the page viewport, device capabilities, window contexts and the paint-surface bridge.
+// Tests of presentation spaces: page units, the page viewport, device capabilities, window contexts and the
+// paint-surface bridge.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,7 +60,9 @@ TEST_F(Spaces, PageViewportMapsArbitraryUnitsOntoDevicePels) {
   EXPECT_EQ(read.xRight, 100);
   GpiSetColor(hps, CLR_RED);
   fillBox(hps, 100, 100, 150, 150);  // page centre to three quarters: pels 60..80, 50..70
-  auto at = [](int x, int y) { return WindowSurface::image.pixel(x, WindowSurface::image.height() - 1 - y) & 0xFFFFFF; };
+  auto at = [](int x, int y) {
+    return WindowSurface::image.pixel(x, WindowSurface::image.height() - 1 - y) & 0xFFFFFF;
+  };
   EXPECT_EQ(at(60, 50), kRed);
   EXPECT_EQ(at(80, 70), kRed);
   EXPECT_EQ(at(59, 50), kWhite);

@@ -1,4 +1,5 @@
-// Handle tables of the drawing services, coordinate mapping, and the one routine that puts shapes on a surface in a mix.
+// Handle tables of the drawing services, coordinate mapping, and the one routine that puts shapes on a surface in a
+// mix.
 #include "gpi_space.h"
 #include "printer_device.h"
 
@@ -67,12 +68,18 @@ double screenPelsPerMetre(bool horizontal) {
 // Size of one page unit in metres (0 for units measured in pels).
 double unitInMetres(ULONG options) {
   switch (options & 0x1C) {
-    case PU_LOMETRIC: return 1e-4;
-    case PU_HIMETRIC: return 1e-5;
-    case PU_LOENGLISH: return 0.000254;
-    case PU_HIENGLISH: return 0.0000254;
-    case PU_TWIPS: return 0.0254 / 1440;
-    default: return 0;
+    case PU_LOMETRIC:
+      return 1e-4;
+    case PU_HIMETRIC:
+      return 1e-5;
+    case PU_LOENGLISH:
+      return 0.000254;
+    case PU_HIENGLISH:
+      return 0.0000254;
+    case PU_TWIPS:
+      return 0.0254 / 1440;
+    default:
+      return 0;
   }
 }
 
@@ -81,7 +88,7 @@ double unitInMetres(ULONG options) {
 // it is) elsewhere, so the inner loops have no branches.
 template <typename Combine>
 void combineRows(QImage &image, const QRegion &clip, const QImage &mask, QPoint origin, Combine combine) {
-  for (const QRect &area : clip & QRegion(QRect(origin, mask.size()))) {
+  for (const QRect &area : clip &QRegion(QRect(origin, mask.size()))) {
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
       const QRgb *m = reinterpret_cast<const QRgb *>(mask.constScanLine(ty - origin.y()));
       QRgb *t = reinterpret_cast<QRgb *>(image.scanLine(ty));
@@ -116,14 +123,26 @@ QPen pelPen(const PresSpace &ps, QColor color) {
   pen.setWidthF(std::max(1.0, ps.lineWidth / 65536.0));
   switch (ps.lineType) {
     case LINETYPE_DOT:
-    case LINETYPE_ALTERNATE: pen.setStyle(Qt::DotLine); break;
+    case LINETYPE_ALTERNATE:
+      pen.setStyle(Qt::DotLine);
+      break;
     case LINETYPE_SHORTDASH:
-    case LINETYPE_LONGDASH: pen.setStyle(Qt::DashLine); break;
-    case LINETYPE_DASHDOT: pen.setStyle(Qt::DashDotLine); break;
+    case LINETYPE_LONGDASH:
+      pen.setStyle(Qt::DashLine);
+      break;
+    case LINETYPE_DASHDOT:
+      pen.setStyle(Qt::DashDotLine);
+      break;
     case LINETYPE_DOUBLEDOT:
-    case LINETYPE_DASHDOUBLEDOT: pen.setStyle(Qt::DashDotDotLine); break;
-    case LINETYPE_INVISIBLE: pen.setStyle(Qt::NoPen); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+    case LINETYPE_DASHDOUBLEDOT:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    case LINETYPE_INVISIBLE:
+      pen.setStyle(Qt::NoPen);
+      break;
+    default:
+      pen.setStyle(Qt::SolidLine);
+      break;
   }
   return pen;
 }

@@ -1,4 +1,5 @@
-// Inside the drawing services: the records behind HPS, HDC and HBITMAP handles and the mapping from world coordinates to Qt pixels.
+// Inside the drawing services: the records behind HPS, HDC and HBITMAP handles and the mapping from world coordinates
+// to Qt pixels.
 #pragma once
 #include <QImage>
 #include <QPainter>
@@ -121,7 +122,7 @@ double displayPelsPerMetreY();
 struct Surface {
   QPaintDevice *device = nullptr;
   LONG height = 0;
-  QImage *image = nullptr;    // the device as an image, when it is one
+  QImage *image = nullptr;  // the device as an image, when it is one
   QRegion clip;
   QPainter *shared = nullptr;  // a printer page: the painter of the document
 };

@@ -1,4 +1,5 @@
-// Test helpers of the drawing services: a Qt application for fonts and palette, and an image canvas with a presentation space on it.
+// Test helpers of the drawing services: a Qt application for fonts and palette, and an image canvas with a presentation
+// space on it.
 #pragma once
 #include <QApplication>
 #include <QImage>

@@ -43,8 +43,7 @@ TEST(GpiThreads, SpacesOnSeveralThreadsDrawIndependently) {
   const LONG colors[] = {CLR_RED, CLR_BLUE, CLR_GREEN, CLR_DARKCYAN};
   std::vector<char> results(4, 0);
   std::vector<std::thread> threads;
-  for (size_t i = 0; i < 4; ++i)
-    threads.emplace_back([&, i] { results[i] = drawInOwnSpace(colors[i], 50); });
+  for (size_t i = 0; i < 4; ++i) threads.emplace_back([&, i] { results[i] = drawInOwnSpace(colors[i], 50); });
   for (std::thread &t : threads) t.join();
   for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(results[i]) << "thread " << i;
 }

@@ -20,9 +20,12 @@ MATRIXLF toMatrix(const QTransform &t) {
 // A transform combined as the options say: replace, after (add) or before (preempt) `current`.
 QTransform combine(const QTransform &current, const QTransform &step, LONG options) {
   switch (options) {
-    case TRANSFORM_ADD: return current * step;
-    case TRANSFORM_PREEMPT: return step * current;
-    default: return step;
+    case TRANSFORM_ADD:
+      return current * step;
+    case TRANSFORM_PREEMPT:
+      return step * current;
+    default:
+      return step;
   }
 }
 

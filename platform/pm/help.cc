@@ -152,7 +152,8 @@ MRESULT helpProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
       if (instances[hwnd].window) instances[hwnd].window->hide();
       return 0;
     case HM_SET_HELP_WINDOW_TITLE:
-      instances[hwnd].title = static_cast<const char *>(PVOIDFROMMP(mp1)) ? static_cast<const char *>(PVOIDFROMMP(mp1)) : "";
+      instances[hwnd].title =
+          static_cast<const char *>(PVOIDFROMMP(mp1)) ? static_cast<const char *>(PVOIDFROMMP(mp1)) : "";
       return 0;
   }
   return 0;

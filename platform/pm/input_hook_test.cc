@@ -31,7 +31,8 @@ class InputHookTest : public PmTest {
 TEST_F(InputHookTest, KeysAndButtonsReachTheHookOnce) {
   // A child control inside a window: its unhandled keys travel up to the parent.
   HWND parent = makeRecorder(true);
-  HWND button = WinCreateWindow(parent, WC_BUTTON, "b", WS_VISIBLE, 0, 0, 40, 20, parent, HWND_TOP, 5, nullptr, nullptr);
+  HWND button =
+      WinCreateWindow(parent, WC_BUTTON, "b", WS_VISIBLE, 0, 0, 40, 20, parent, HWND_TOP, 5, nullptr, nullptr);
   QWidget *target = nullptr;
   for (QWidget *w : QApplication::allWidgets())
     if (w->property("tkHwnd").toUInt() == button) target = w;
@@ -54,21 +55,25 @@ TEST_F(InputHookTest, KeysAndButtonsReachTheHookOnce) {
       {[&] {
          QKeyEvent e(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, "q");
          QApplication::sendEvent(window, &e);
-       }, WM_CHAR, KC_KEYUP | KC_CHAR, 'q'},
+       },
+       WM_CHAR, KC_KEYUP | KC_CHAR, 'q'},
       {[&] {
          QKeyEvent e(QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier, "");
          QApplication::sendEvent(window, &e);
-       }, WM_CHAR, KC_CTRL | KC_ALT | KC_CHAR, 'l'},
+       },
+       WM_CHAR, KC_CTRL | KC_ALT | KC_CHAR, 'l'},
       {[&] {
          QMouseEvent e(QEvent::MouseButtonRelease, inButton, window->mapToGlobal(inButton), Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
          QApplication::sendEvent(window, &e);
-       }, WM_BUTTON1UP, 0, 0},
+       },
+       WM_BUTTON1UP, 0, 0},
       {[&] {
          QMouseEvent e(QEvent::MouseButtonRelease, inButton, window->mapToGlobal(inButton), Qt::RightButton,
                        Qt::NoButton, Qt::NoModifier);
          QApplication::sendEvent(window, &e);
-       }, WM_BUTTON2UP, 0, 0},
+       },
+       WM_BUTTON2UP, 0, 0},
   };
   for (const Input &in : inputs) {
     SCOPED_TRACE(in.msg);

@@ -1,4 +1,5 @@
-// Job properties of a CUPS queue: DRIVDATA to and from Qt's page layout, the queue's defaults from QPrinterInfo, and DevPostDeviceModes on Qt's page setup dialog.
+// Job properties of a CUPS queue: DRIVDATA to and from Qt's page layout, the queue's defaults from QPrinterInfo, and
+// DevPostDeviceModes on Qt's page setup dialog.
 #include <QApplication>
 #include <QLocale>
 #include <QPageSetupDialog>
@@ -45,9 +46,12 @@ QPageSize pageSizeFor(const QPrinterInfo &info, const DRIVDATA *driv) {
 LONG duplexOf(QPrinter::DuplexMode mode) {
   switch (mode) {
     case QPrinter::DuplexLongSide:
-    case QPrinter::DuplexAuto: return DDD_LONGEDGE;
-    case QPrinter::DuplexShortSide: return DDD_SHORTEDGE;
-    default: return DDD_NONE;
+    case QPrinter::DuplexAuto:
+      return DDD_LONGEDGE;
+    case QPrinter::DuplexShortSide:
+      return DDD_SHORTEDGE;
+    default:
+      return DDD_NONE;
   }
 }
 
@@ -97,7 +101,8 @@ LONG DevPostDeviceModes(HAB, PDRIVDATA pDrivData, PCSZ, PCSZ, PCSZ pszName, ULON
   QString queue = QString::fromUtf8(pszName ? pszName : "");
   bool query = flOptions == DPDM_QUERYJOBPROP;
   JobSettings job;
-  if (pDrivData->cb < LONG(sizeof(DRIVDATA)) || !pmEnsureApp() || !jobSettingsFor(queue, query ? nullptr : pDrivData, &job))
+  if (pDrivData->cb < LONG(sizeof(DRIVDATA)) || !pmEnsureApp() ||
+      !jobSettingsFor(queue, query ? nullptr : pDrivData, &job))
     return DPDM_ERROR;
   if (query) {
     jobSettingsToDrivData(job, pDrivData);

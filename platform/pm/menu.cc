@@ -92,8 +92,10 @@ QAction *addItem(HWND menu, int position, USHORT style, USHORT attribute, USHORT
     WinPostMsg(owner, msg, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
   });
   QList<QAction *> list = w->actions();
-  if (position < 0 || position >= list.size()) w->addAction(a);
-  else w->insertAction(list[position], a);
+  if (position < 0 || position >= list.size())
+    w->addAction(a);
+  else
+    w->insertAction(list[position], a);
   return a;
 }
 
@@ -161,15 +163,14 @@ HWND menuCreateFromTemplate(const TkMenuTemplate *items, HWND owner, bool bar, Q
 HWND menuCreateSystem(HWND frame) {
   WindowRec *frameRec = winFind(frame);
   QWidget *frameWidget = frameRec ? frameRec->widget.data() : nullptr;
-  static const TkMenuTemplate kPullDown[] = {
-      {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_RESTORE, "~Restore", nullptr},
-      {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MOVE, "~Move", nullptr},
-      {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_SIZE, "~Size", nullptr},
-      {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MINIMIZE, "Mi~nimize", nullptr},
-      {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MAXIMIZE, "Ma~ximize", nullptr},
-      {MIS_SEPARATOR, 0, 0, nullptr, nullptr},
-      {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_CLOSE, "~Close\tAlt+F4", nullptr},
-      {0, 0, 0, nullptr, nullptr}};
+  static const TkMenuTemplate kPullDown[] = {{MIS_TEXT | MIS_SYSCOMMAND, 0, SC_RESTORE, "~Restore", nullptr},
+                                             {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MOVE, "~Move", nullptr},
+                                             {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_SIZE, "~Size", nullptr},
+                                             {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MINIMIZE, "Mi~nimize", nullptr},
+                                             {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MAXIMIZE, "Ma~ximize", nullptr},
+                                             {MIS_SEPARATOR, 0, 0, nullptr, nullptr},
+                                             {MIS_TEXT | MIS_SYSCOMMAND, 0, SC_CLOSE, "~Close\tAlt+F4", nullptr},
+                                             {0, 0, 0, nullptr, nullptr}};
   static const TkMenuTemplate kTop[] = {{MIS_SUBMENU | MIS_SYSCOMMAND, 0, SC_SYSMENU, "", kPullDown},
                                         {0, 0, 0, nullptr, nullptr}};
   HWND menu = menuCreateFromTemplate(kTop, frame, false, frameWidget);
@@ -281,9 +282,12 @@ MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (!a || !a->isEnabled()) return 0;
       QWidget *w = menuWidget(in);
       if (a->menu()) {
-        if (auto *bar = qobject_cast<QMenuBar *>(w)) bar->setActiveAction(a);
-        else if (auto *menu = qobject_cast<QMenu *>(w)) menu->setActiveAction(a);
-        else a->menu()->popup(QCursor::pos());
+        if (auto *bar = qobject_cast<QMenuBar *>(w))
+          bar->setActiveAction(a);
+        else if (auto *menu = qobject_cast<QMenu *>(w))
+          menu->setActiveAction(a);
+        else
+          a->menu()->popup(QCursor::pos());
       } else {
         a->trigger();
       }
@@ -292,7 +296,6 @@ MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
   return 0;
 }
-
 
 // A menu bar on a frame (FID_MENU, set into the frame's layout) or a pull-down menu.
 HWND WinLoadMenu(HWND hwndFrame, HMODULE hmod, ULONG idMenu) {

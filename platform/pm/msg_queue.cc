@@ -24,7 +24,7 @@ struct Queue {
   std::mutex lock;
   std::condition_variable arrived;  // other threads' queues only
   std::deque<QMSG> posted;
-  std::deque<QMSG> held;            // for WinGetMsg/WinPeekMsg only: no-window and peeked messages
+  std::deque<QMSG> held;  // for WinGetMsg/WinPeekMsg only: no-window and peeked messages
   bool quitPending = false;
   bool isMain = false;
   HMQ handle = 0;
@@ -309,8 +309,7 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (!winIsLive(hwnd)) return 0;
   MRESULT result = 0;
   QMetaObject::invokeMethod(
-      dispatcher, [&] { result = winFind(hwnd) ? winCall(hwnd, msg, mp1, mp2) : 0; },
-      Qt::BlockingQueuedConnection);
+      dispatcher, [&] { result = winFind(hwnd) ? winCall(hwnd, msg, mp1, mp2) : 0; }, Qt::BlockingQueuedConnection);
   return result;
 }
 

@@ -139,7 +139,8 @@ MRESULT burstDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     burstOpen.push_back(hwnd);
     burstMost = std::max(burstMost, burstOpen.size());
     if (burstOpen.size() == kBurst)  // all up: close them, innermost first
-      for (auto it = burstOpen.rbegin(); it != burstOpen.rend(); ++it) WinPostMsg(*it, WM_COMMAND, MPFROMSHORT(DID_OK), 0);
+      for (auto it = burstOpen.rbegin(); it != burstOpen.rend(); ++it)
+        WinPostMsg(*it, WM_COMMAND, MPFROMSHORT(DID_OK), 0);
   }
   if (msg == WM_DESTROY) burstOpen.erase(std::remove(burstOpen.begin(), burstOpen.end(), hwnd), burstOpen.end());
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
@@ -160,8 +161,8 @@ TEST_F(MsgQueueTest, EventsQueuedAfterABurstOfModalPostsRunBeforeTheBurstEnds) {
   burstMost = 0;
   for (int i = 0; i < kBurst; i++) ASSERT_TRUE(WinPostMsg(hwnd, WM_USER + 20, 0, 0));
   int openWhenAnswered = -1;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { openWhenAnswered = int(burstOpen.size()); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&] { openWhenAnswered = int(burstOpen.size()); }, Qt::QueuedConnection);
   ASSERT_TRUE(PmTestPumpUntil([&] { return openWhenAnswered >= 0 && burstOpen.empty(); }, 20000));
   EXPECT_EQ(burstMost, size_t(kBurst));
   EXPECT_LT(openWhenAnswered, kBurst);

@@ -22,30 +22,44 @@ struct ButtonChoice {
 // The buttons of each MB_* button style, in order.
 std::vector<ButtonChoice> buttonsFor(ULONG style) {
   switch (style & 0x000F) {
-    case MB_OKCANCEL: return {{"OK", MBID_OK, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
-    case MB_RETRYCANCEL: return {{"Retry", MBID_RETRY, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    case MB_OKCANCEL:
+      return {{"OK", MBID_OK, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    case MB_RETRYCANCEL:
+      return {{"Retry", MBID_RETRY, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
     case MB_ABORTRETRYIGNORE:
-      return {{"Abort", MBID_ABORT, QMessageBox::RejectRole}, {"Retry", MBID_RETRY, QMessageBox::AcceptRole},
+      return {{"Abort", MBID_ABORT, QMessageBox::RejectRole},
+              {"Retry", MBID_RETRY, QMessageBox::AcceptRole},
               {"Ignore", MBID_IGNORE, QMessageBox::AcceptRole}};
-    case MB_YESNO: return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole}};
+    case MB_YESNO:
+      return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole}};
     case MB_YESNOCANCEL:
-      return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole},
+      return {{"Yes", MBID_YES, QMessageBox::YesRole},
+              {"No", MBID_NO, QMessageBox::NoRole},
               {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
-    case MB_CANCEL: return {{"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    case MB_CANCEL:
+      return {{"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
     // The Enter button acknowledges the box; people look for "OK" there.
-    case MB_ENTER: return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}};
-    case MB_ENTERCANCEL: return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
-    default: return {{"OK", MBID_OK, QMessageBox::AcceptRole}};
+    case MB_ENTER:
+      return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}};
+    case MB_ENTERCANCEL:
+      return {{"OK", MBID_ENTER, QMessageBox::AcceptRole}, {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+    default:
+      return {{"OK", MBID_OK, QMessageBox::AcceptRole}};
   }
 }
 
 QMessageBox::Icon iconFor(ULONG style) {
   switch (style & 0x00F0) {
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONASTERISK: return QMessageBox::Information;
-    case MB_ICONHAND: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+      return QMessageBox::Information;
+    case MB_ICONHAND:
+      return QMessageBox::Critical;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -97,12 +111,13 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG i
   QWidget *parent = owner && owner->widget ? owner->widget->window() : nullptr;
   // On the heap and watched: messages dispatched while the box is up may destroy its owner, and
   // Qt then deletes the box with the owner's widget.
-  QPointer<QMessageBox> box =
-      new QMessageBox(iconFor(flStyle), QString::fromUtf8(title), QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
+  QPointer<QMessageBox> box = new QMessageBox(iconFor(flStyle), QString::fromUtf8(title),
+                                              QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
   box->setWindowModality((flStyle & MB_SYSTEMMODAL) ? Qt::ApplicationModal : Qt::WindowModal);
   std::vector<ButtonChoice> choices = buttonsFor(flStyle);
   std::vector<QPushButton *> buttons;
-  for (const ButtonChoice &choice : choices) buttons.push_back(box->addButton(QString::fromUtf8(choice.text), choice.role));
+  for (const ButtonChoice &choice : choices)
+    buttons.push_back(box->addButton(QString::fromUtf8(choice.text), choice.role));
   size_t defaultIndex = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
   if (defaultIndex < buttons.size()) box->setDefaultButton(buttons[defaultIndex]);
   if (buttons.size() == 1) box->setEscapeButton(buttons[0]);

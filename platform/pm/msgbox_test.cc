@@ -45,15 +45,16 @@ TEST_F(MsgBoxTest, ResponderAnswersWithStyleAndTitleSeen) {
 // A box whose owner is destroyed by a message dispatched while the box is up goes with it: the
 // call answers MBID_ERROR instead of crashing.
 TEST_F(MsgBoxTest, OwnerDestroyedWhileTheBoxIsUpEndsTheBox) {
-  ASSERT_TRUE(WinRegisterClass(hab_, "SelfDestroying",
-                               [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
-                                 if (msg == WM_USER + 5) {
-                                   WinDestroyWindow(hwnd);
-                                   return 0;
-                                 }
-                                 return WinDefWindowProc(hwnd, msg, mp1, mp2);
-                               },
-                               0, 0));
+  ASSERT_TRUE(WinRegisterClass(
+      hab_, "SelfDestroying",
+      [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        if (msg == WM_USER + 5) {
+          WinDestroyWindow(hwnd);
+          return 0;
+        }
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+      },
+      0, 0));
   HWND owner = WinCreateWindow(HWND_DESKTOP, "SelfDestroying", "owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 8,
                                nullptr, nullptr);
   ASSERT_NE(owner, 0u);

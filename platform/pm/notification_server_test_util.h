@@ -1,4 +1,5 @@
-// Test helper: a stand-in for the desktop's notification server, speaking org.freedesktop.Notifications on a private bus.
+// Test helper: a stand-in for the desktop's notification server, speaking org.freedesktop.Notifications on a private
+// bus.
 #pragma once
 #include <QDBusConnection>
 #include <QDBusMessage>

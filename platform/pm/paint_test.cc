@@ -46,8 +46,8 @@ void drawnText(HPS hps) {
 }
 
 const DrawCase kCases[] = {
-    {"fill", fillRect},       {"invert", invertRect}, {"inverted line", invertedLine},
-    {"wide line", wideLine},  {"chars", charString},  {"text", drawnText},
+    {"fill", fillRect},      {"invert", invertRect}, {"inverted line", invertedLine},
+    {"wide line", wideLine}, {"chars", charString},  {"text", drawnText},
 };
 
 // Every pel that differs between the two images lies inside `within`; answers how many differ.
@@ -87,9 +87,8 @@ TEST_F(PaintTest, DrawingRecordsThePartItChanged) {
       const QImage &after = winFind(hwnd)->backing;
       QRect damage = psWindowDamage(hwnd);
       int changed = 0;
-      EXPECT_EQ(changedOutside(before, after, damage, &changed), 0) << "damage " << damage.x() << ","
-                                                                  << damage.y() << " " << damage.width() << "x"
-                                                                  << damage.height();
+      EXPECT_EQ(changedOutside(before, after, damage, &changed), 0)
+          << "damage " << damage.x() << "," << damage.y() << " " << damage.width() << "x" << damage.height();
       EXPECT_GT(changed, 0);
       EXPECT_LT(damage.width() * damage.height(), after.width() * after.height());
     }

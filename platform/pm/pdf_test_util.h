@@ -1,4 +1,5 @@
-// Test helper: reads a printed PDF back with poppler (pdftotext -bbox, pdfinfo) as pages of placed lines, and counts the jobs of the CUPS server the process uses (lpstat).
+// Test helper: reads a printed PDF back with poppler (pdftotext -bbox, pdfinfo) as pages of placed lines, and counts
+// the jobs of the CUPS server the process uses (lpstat).
 #pragma once
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,4 +1,5 @@
-// The drawing services of the windowing layer: presentation spaces, device contexts, bitmaps, colours, lines, paths, text and fonts.
+// The drawing services of the windowing layer: presentation spaces, device contexts, bitmaps, colours, lines, paths,
+// text and fonts.
 #pragma once
 #include "pmdef.h"
 

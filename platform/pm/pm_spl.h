@@ -1,4 +1,5 @@
-// The spooler and printer services the system calls: print queues, job properties, printer device contexts and their escapes (no Qt or CUPS in this header).
+// The spooler and printer services the system calls: print queues, job properties, printer device contexts and their
+// escapes (no Qt or CUPS in this header).
 #pragma once
 #include "pm_gpi.h"
 
@@ -16,19 +17,19 @@ extern "C" {
 #define DRIVDATA_VERSION 1
 #define DDO_PORTRAIT 0L
 #define DDO_LANDSCAPE 1L
-#define DDD_NONE 0L        // one-sided
-#define DDD_LONGEDGE 1L    // two-sided, bound on the long edge
-#define DDD_SHORTEDGE 2L   // two-sided, bound on the short edge
+#define DDD_NONE 0L       // one-sided
+#define DDD_LONGEDGE 1L   // two-sided, bound on the long edge
+#define DDD_SHORTEDGE 2L  // two-sided, bound on the short edge
 typedef struct _DRIVDATA {
-  LONG cb;                 // bytes of the record: sizeof(DRIVDATA)
-  LONG lVersion;           // DRIVDATA_VERSION
-  CHAR szDeviceName[32];   // the printer's make and model, cut to fit
-  CHAR szPageSize[64];     // page size name of the queue ("Letter", "A4"), "" for its default
-  LONG cxPage;             // page width in points (1/72 inch), upright; 0 when not known
-  LONG cyPage;             // page height in points, upright
-  LONG lOrientation;       // DDO_*
-  LONG cCopies;            // copies of the document, at least 1
-  LONG lDuplex;            // DDD_*
+  LONG cb;                // bytes of the record: sizeof(DRIVDATA)
+  LONG lVersion;          // DRIVDATA_VERSION
+  CHAR szDeviceName[32];  // the printer's make and model, cut to fit
+  CHAR szPageSize[64];    // page size name of the queue ("Letter", "A4"), "" for its default
+  LONG cxPage;            // page width in points (1/72 inch), upright; 0 when not known
+  LONG cyPage;            // page height in points, upright
+  LONG lOrientation;      // DDO_*
+  LONG cCopies;           // copies of the document, at least 1
+  LONG lDuplex;           // DDD_*
 } DRIVDATA, *PDRIVDATA;
 
 // Shows the job-properties dialog of queue pszName (Qt's page setup dialog: page size and
@@ -48,23 +49,23 @@ LONG DevPostDeviceModes(HAB hab, PDRIVDATA pDrivData, PCSZ pszDriverName, PCSZ p
 // ---- Print queues ------------------------------------------------------------------------------
 // One print queue (a CUPS destination). Texts and driver data point into the buffer the record
 // came in.
-#define PRQ3_PAUSED 0x0001      // fsStatus: the queue is stopped
-#define PRQ3_PENDING 0x0002     // fsStatus: the queue takes no new jobs
+#define PRQ3_PAUSED 0x0001   // fsStatus: the queue is stopped
+#define PRQ3_PENDING 0x0002  // fsStatus: the queue takes no new jobs
 typedef struct _PRQINFO3 {
-  PSZ pszName;             // queue name (the CUPS destination)
-  USHORT uPriority;        // default job priority 1-9 (from CUPS job-priority 1-100)
-  USHORT uStartTime;       // always 0: CUPS queues print at any time
-  USHORT uUntilTime;       // always 0
-  USHORT fsType;           // always 0
-  PSZ pszSepFile;          // always ""
-  PSZ pszPrProc;           // queue processor: "CUPS"
-  PSZ pszParms;            // always ""
-  PSZ pszComment;          // the queue's description (CUPS printer-info), may be ""
-  USHORT fsStatus;         // PRQ3_* bits
-  USHORT cJobs;            // always 0: jobs are not counted
-  PSZ pszPrinters;         // printers of the queue: its own name
-  PSZ pszDriverName;       // "CUPS.<make and model>": driver and device name split at the first '.'
-  PDRIVDATA pDriverData;   // the queue's default job properties
+  PSZ pszName;            // queue name (the CUPS destination)
+  USHORT uPriority;       // default job priority 1-9 (from CUPS job-priority 1-100)
+  USHORT uStartTime;      // always 0: CUPS queues print at any time
+  USHORT uUntilTime;      // always 0
+  USHORT fsType;          // always 0
+  PSZ pszSepFile;         // always ""
+  PSZ pszPrProc;          // queue processor: "CUPS"
+  PSZ pszParms;           // always ""
+  PSZ pszComment;         // the queue's description (CUPS printer-info), may be ""
+  USHORT fsStatus;        // PRQ3_* bits
+  USHORT cJobs;           // always 0: jobs are not counted
+  PSZ pszPrinters;        // printers of the queue: its own name
+  PSZ pszDriverName;      // "CUPS.<make and model>": driver and device name split at the first '.'
+  PDRIVDATA pDriverData;  // the queue's default job properties
 } PRQINFO3, *PPRQINFO3;
 
 typedef ULONG SPLERR;
@@ -86,10 +87,10 @@ SPLERR SplEnumQueue(PCSZ pszComputerName, ULONG ulLevel, PVOID pBuf, ULONG cbBuf
 // ---- Printer device contexts -------------------------------------------------------------------
 // DevOpenDC data for OD_QUEUED and OD_INFO (lCount says how many fields are given, at least 1).
 typedef struct _DEVOPENSTRUC {
-  PSZ pszLogAddress;       // the queue name
-  PSZ pszDriverName;       // as in PRQINFO3 (not needed on CUPS)
-  PDRIVDATA pdriv;         // job properties; null or not given: the queue's defaults
-  PSZ pszDataType;         // "PM_Q_STD" (or null): drawing calls make the document
+  PSZ pszLogAddress;  // the queue name
+  PSZ pszDriverName;  // as in PRQINFO3 (not needed on CUPS)
+  PDRIVDATA pdriv;    // job properties; null or not given: the queue's defaults
+  PSZ pszDataType;    // "PM_Q_STD" (or null): drawing calls make the document
   PSZ pszComment;
   PSZ pszQueueProcName;
   PSZ pszQueueProcParams;

@@ -18,19 +18,19 @@ typedef ULONG ERRORID;
 
 // ---- Window messages. The numbers are the layer's own; the program's start at WM_USER. ----
 #define WM_NULL 0x0000
-#define WM_CREATE 0x0001            // mp1 control data, mp2 PCREATESTRUCT; answer TRUE to fail
+#define WM_CREATE 0x0001  // mp1 control data, mp2 PCREATESTRUCT; answer TRUE to fail
 #define WM_DESTROY 0x0002
-#define WM_ENABLE 0x0004            // mp1 TRUE when enabled
-#define WM_SHOW 0x0005              // mp1 TRUE when shown
+#define WM_ENABLE 0x0004  // mp1 TRUE when enabled
+#define WM_SHOW 0x0005    // mp1 TRUE when shown
 #define WM_MOVE 0x0006
-#define WM_SIZE 0x0007              // mp1 old (cx, cy), mp2 new (cx, cy)
+#define WM_SIZE 0x0007  // mp1 old (cx, cy), mp2 new (cx, cy)
 #define WM_ADJUSTWINDOWPOS 0x0008
 #define WM_CALCVALIDRECTS 0x0009
 #define WM_SETWINDOWPARAMS 0x000A
 #define WM_QUERYWINDOWPARAMS 0x000B
 #define WM_HITTEST 0x000C
-#define WM_ACTIVATE 0x000D          // mp1 TRUE when becoming active, mp2 the frame
-#define WM_SETFOCUS 0x000F          // mp1 the other window, mp2 TRUE when receiving the focus
+#define WM_ACTIVATE 0x000D  // mp1 TRUE when becoming active, mp2 the frame
+#define WM_SETFOCUS 0x000F  // mp1 the other window, mp2 TRUE when receiving the focus
 #define WM_SETSELECTION 0x0010
 #define WM_PPAINT 0x0011
 #define WM_PSETFOCUS 0x0012
@@ -38,11 +38,11 @@ typedef ULONG ERRORID;
 #define WM_PSIZE 0x0014
 #define WM_PACTIVATE 0x0015
 #define WM_PCONTROL 0x0016
-#define WM_COMMAND 0x0020           // mp1 command id (low 16 bits), mp2 (source CMDSRC_*, pointer flag)
-#define WM_SYSCOMMAND 0x0021        // mp1 SC_* id
-#define WM_HELP 0x0022              // mp1 help id
+#define WM_COMMAND 0x0020     // mp1 command id (low 16 bits), mp2 (source CMDSRC_*, pointer flag)
+#define WM_SYSCOMMAND 0x0021  // mp1 SC_* id
+#define WM_HELP 0x0022        // mp1 help id
 #define WM_PAINT 0x0023
-#define WM_TIMER 0x0024             // mp1 timer id
+#define WM_TIMER 0x0024  // mp1 timer id
 #define WM_SEM1 0x0025
 #define WM_SEM2 0x0026
 #define WM_SEM3 0x0027
@@ -56,33 +56,33 @@ typedef ULONG ERRORID;
 #define WM_CONTROL 0x0030           // mp1 (control id, notification code), mp2 control data
 #define WM_VSCROLL 0x0031           // mp1 scroll bar id, mp2 (slider position, SB_* command)
 #define WM_HSCROLL 0x0032
-#define WM_INITMENU 0x0033          // mp1 menu id, mp2 menu window
+#define WM_INITMENU 0x0033  // mp1 menu id, mp2 menu window
 #define WM_MENUSELECT 0x0034
 #define WM_MENUEND 0x0035
 #define WM_DRAWITEM 0x0036
 #define WM_MEASUREITEM 0x0037
-#define WM_CONTROLPOINTER 0x0038    // mp1 control id, mp2 the pointer; answer the pointer to show
+#define WM_CONTROLPOINTER 0x0038  // mp1 control id, mp2 the pointer; answer the pointer to show
 #define WM_QUERYDLGCODE 0x003A
-#define WM_INITDLG 0x003B           // mp1 window to get the focus, mp2 creation parameter
+#define WM_INITDLG 0x003B  // mp1 window to get the focus, mp2 creation parameter
 #define WM_SUBSTITUTESTRING 0x003C
 #define WM_MATCHMNEMONIC 0x003D
-#define WM_SAVEAPPLICATION 0x003E   // the desktop session is ending
+#define WM_SAVEAPPLICATION 0x003E  // the desktop session is ending
 #define WM_FLASHWINDOW 0x0040
 #define WM_FORMATFRAME 0x0041
-#define WM_UPDATEFRAME 0x0042       // mp1 the FCF_* controls that changed
+#define WM_UPDATEFRAME 0x0042  // mp1 the FCF_* controls that changed
 #define WM_FOCUSCHANGE 0x0043
 #define WM_SETBORDERSIZE 0x0044
-#define WM_TRACKFRAME 0x0045        // mp1 TF_* flags
-#define WM_MINMAXFRAME 0x0046       // mp1 PSWP of the new state
+#define WM_TRACKFRAME 0x0045   // mp1 TF_* flags
+#define WM_MINMAXFRAME 0x0046  // mp1 PSWP of the new state
 #define WM_SETICON 0x0047
 #define WM_QUERYICON 0x0048
 #define WM_SETACCELTABLE 0x0049
 #define WM_QUERYACCELTABLE 0x004A
-#define WM_TRANSLATEACCEL 0x004B    // mp1 PQMSG
+#define WM_TRANSLATEACCEL 0x004B  // mp1 PQMSG
 #define WM_QUERYTRACKINFO 0x004C
 #define WM_QUERYBORDERSIZE 0x004D
 #define WM_NEXTMENU 0x004E
-#define WM_ERASEBACKGROUND 0x004F   // mp1 HPS, mp2 PRECTL; answer TRUE to have it filled
+#define WM_ERASEBACKGROUND 0x004F  // mp1 HPS, mp2 PRECTL; answer TRUE to have it filled
 #define WM_QUERYFRAMEINFO 0x0050
 #define WM_QUERYFOCUSCHAIN 0x0051
 #define WM_OWNERPOSCHANGE 0x0052
@@ -95,7 +95,7 @@ typedef ULONG ERRORID;
 #define WM_ERROR 0x005D
 #define WM_REALIZEPALETTE 0x005E
 #define WM_MOUSEFIRST 0x0070
-#define WM_MOUSEMOVE 0x0070         // mouse messages: mp1 (x, y) in window, mp2 (hit test, KC_* flags)
+#define WM_MOUSEMOVE 0x0070  // mouse messages: mp1 (x, y) in window, mp2 (hit test, KC_* flags)
 #define WM_BUTTON1DOWN 0x0071
 #define WM_BUTTON1UP 0x0072
 #define WM_BUTTON1DBLCLK 0x0073
@@ -106,7 +106,7 @@ typedef ULONG ERRORID;
 #define WM_BUTTON3UP 0x0078
 #define WM_BUTTON3DBLCLK 0x0079
 #define WM_MOUSELAST 0x0079
-#define WM_CHAR 0x007A              // mp1 (KC_* flags, repeat, scan code), mp2 (character, VK_* key)
+#define WM_CHAR 0x007A  // mp1 (KC_* flags, repeat, scan code), mp2 (character, VK_* key)
 #define WM_VIOCHAR 0x007B
 #define WM_CONTEXTMENU 0x007C
 #define WM_USER 0x1000
@@ -114,7 +114,7 @@ typedef ULONG ERRORID;
 // Help manager messages (0x0230 is the keys-help query the program answers).
 #define HM_MSG_BASE 0x0220
 #define HM_DISMISS_WINDOW 0x0221
-#define HM_DISPLAY_HELP 0x0222      // mp1 panel id (or 0: the help of the active window), mp2 HM_RESOURCEID
+#define HM_DISPLAY_HELP 0x0222  // mp1 panel id (or 0: the help of the active window), mp2 HM_RESOURCEID
 #define HM_EXT_HELP 0x0223
 #define HM_SET_ACTIVE_WINDOW 0x0224
 #define HM_LOAD_HELP_TABLE 0x0225
@@ -128,7 +128,7 @@ typedef ULONG ERRORID;
 #define HM_SET_HELP_LIBRARY_NAME 0x022D
 #define HM_ERROR 0x022E
 #define HM_HELPSUBITEM_NOT_FOUND 0x022F
-#define HM_QUERY_KEYS_HELP 0x0230   // answer the panel id of the keys help
+#define HM_QUERY_KEYS_HELP 0x0230  // answer the panel id of the keys help
 #define HM_RESOURCEID 0
 #define HM_PANELNAME 1
 
@@ -151,8 +151,8 @@ typedef ULONG ERRORID;
 #define WS_MINIMIZED 0x01000000UL
 #define WS_MAXIMIZED 0x00800000UL
 #define WS_ANIMATE 0x00400000UL
-#define WS_GROUP 0x00010000UL       // first control of a group (radio buttons, arrow-key moves)
-#define WS_TABSTOP 0x00020000UL     // Tab stops here
+#define WS_GROUP 0x00010000UL    // first control of a group (radio buttons, arrow-key moves)
+#define WS_TABSTOP 0x00020000UL  // Tab stops here
 #define WS_MULTISELECT 0x00040000UL
 
 #define FS_ICON 0x00000001UL
@@ -360,7 +360,7 @@ typedef struct _CREATESTRUCT {
 #define VK_DELETE 0x1B
 #define VK_SCRLLOCK 0x1C
 #define VK_NUMLOCK 0x1D
-#define VK_ENTER 0x1E    // Enter on the number pad
+#define VK_ENTER 0x1E  // Enter on the number pad
 #define VK_SYSRQ 0x1F
 #define VK_F1 0x20
 #define VK_F2 0x21
@@ -395,7 +395,7 @@ typedef struct _CREATESTRUCT {
 #define BS_AUTORADIOBUTTON 4L
 #define BS_3STATE 5L
 #define BS_AUTO3STATE 6L
-#define BS_USERBUTTON 7L   // owner-drawn: the owner paints it on BN_PAINT
+#define BS_USERBUTTON 7L  // owner-drawn: the owner paints it on BN_PAINT
 #define BS_PRIMARYSTYLES 0x000FL
 #define BS_HELP 0x0100L
 #define BS_SYSCOMMAND 0x0200L
@@ -408,13 +408,13 @@ typedef struct _CREATESTRUCT {
 #define BM_QUERYCHECKINDEX 0x0121  // answer the index of the checked radio button of the group, or -1
 #define BM_QUERYHILITE 0x0122
 #define BM_SETHILITE 0x0123
-#define BM_QUERYCHECK 0x0124       // answer 0, 1 or 2
-#define BM_SETCHECK 0x0125         // mp1 0, 1 or 2; answers the previous state
+#define BM_QUERYCHECK 0x0124  // answer 0, 1 or 2
+#define BM_SETCHECK 0x0125    // mp1 0, 1 or 2; answers the previous state
 #define BM_SETDEFAULT 0x0126
 
 #define BN_CLICKED 1
 #define BN_DBLCLICKED 2
-#define BN_PAINT 3                 // mp2 PUSERBUTTON
+#define BN_PAINT 3  // mp2 PUSERBUTTON
 
 #define BDS_HILITED 0x0100
 #define BDS_DISABLED 0x0200
@@ -424,7 +424,7 @@ typedef struct _CREATESTRUCT {
 typedef struct _USERBUTTON {
   HWND hwnd;
   HPS hps;
-  ULONG fsState;      // BDS_* now (BDS_HILITED also while it is checked)
+  ULONG fsState;  // BDS_* now (BDS_HILITED also while it is checked)
   ULONG fsStateOld;
 } USERBUTTON, *PUSERBUTTON;
 
@@ -455,10 +455,10 @@ typedef struct _USERBUTTON {
 #define ES_UNREADABLE 0x00000080L
 #define ES_AUTOSIZE 0x00000200L
 
-#define EM_QUERYCHANGED 0x0140     // answers TRUE when changed since the last query, and clears it
-#define EM_QUERYSEL 0x0141         // answers (first, after-last) character
-#define EM_SETSEL 0x0142           // mp1 (first, after-last)
-#define EM_SETTEXTLIMIT 0x0143     // mp1 most characters (until set: 32767)
+#define EM_QUERYCHANGED 0x0140  // answers TRUE when changed since the last query, and clears it
+#define EM_QUERYSEL 0x0141      // answers (first, after-last) character
+#define EM_SETSEL 0x0142        // mp1 (first, after-last)
+#define EM_SETTEXTLIMIT 0x0143  // mp1 most characters (until set: 32767)
 #define EM_CUT 0x0144
 #define EM_COPY 0x0145
 #define EM_CLEAR 0x0146
@@ -494,14 +494,14 @@ typedef struct _USERBUTTON {
 #define LIT_SORTDESCENDING (-3)
 
 #define LM_QUERYITEMCOUNT 0x0160
-#define LM_INSERTITEM 0x0161       // mp1 index or LIT_END/LIT_SORT*, mp2 text; answers the index
+#define LM_INSERTITEM 0x0161  // mp1 index or LIT_END/LIT_SORT*, mp2 text; answers the index
 #define LM_SETTOPINDEX 0x0162
-#define LM_DELETEITEM 0x0163       // mp1 index; answers the items left
-#define LM_SELECTITEM 0x0164       // mp1 index (LIT_NONE: deselect all), mp2 TRUE to select
-#define LM_QUERYSELECTION 0x0165   // mp1 LIT_FIRST or the index to search after; answers index or LIT_NONE
+#define LM_DELETEITEM 0x0163      // mp1 index; answers the items left
+#define LM_SELECTITEM 0x0164      // mp1 index (LIT_NONE: deselect all), mp2 TRUE to select
+#define LM_QUERYSELECTION 0x0165  // mp1 LIT_FIRST or the index to search after; answers index or LIT_NONE
 #define LM_SETITEMTEXT 0x0166
 #define LM_QUERYITEMTEXTLENGTH 0x0167
-#define LM_QUERYITEMTEXT 0x0168    // mp1 (index, buffer size), mp2 buffer; answers the length
+#define LM_QUERYITEMTEXT 0x0168  // mp1 (index, buffer size), mp2 buffer; answers the length
 #define LM_SETITEMHANDLE 0x0169
 #define LM_QUERYITEMHANDLE 0x016A
 #define LM_SEARCHSTRING 0x016B
@@ -514,12 +514,12 @@ typedef struct _USERBUTTON {
 #define LN_SETFOCUS 2
 #define LN_KILLFOCUS 3
 #define LN_SCROLL 4
-#define LN_ENTER 5                 // double click or Enter on an item
+#define LN_ENTER 5  // double click or Enter on an item
 
 // Combination box styles and notifications (it also answers LM_* and EM_* messages).
 #define CBS_SIMPLE 0x0001L
-#define CBS_DROPDOWN 0x0002L       // editable
-#define CBS_DROPDOWNLIST 0x0004L   // choose from the list only
+#define CBS_DROPDOWN 0x0002L      // editable
+#define CBS_DROPDOWNLIST 0x0004L  // choose from the list only
 #define CBM_SHOWLIST 0x0170
 #define CBM_HILITE 0x0171
 #define CBM_ISLISTSHOWING 0x0172
@@ -539,7 +539,7 @@ typedef struct _USERBUTTON {
 #define MLS_READONLY 0x00000010L
 #define MLS_IGNORETAB 0x00000020L
 
-typedef LONG IPT;    // insertion point: a character offset in the text
+typedef LONG IPT;  // insertion point: a character offset in the text
 typedef IPT *PIPT;
 
 #define MLFIE_CFTEXT 0   // import and export with CR LF line ends
@@ -557,20 +557,20 @@ typedef IPT *PIPT;
 #define MLM_SETREADONLY 0x01B8
 #define MLM_QUERYREADONLY 0x01B9
 #define MLM_QUERYCHANGED 0x01BA
-#define MLM_SETCHANGED 0x01BB      // mp1 TRUE or FALSE; answers the previous flag
+#define MLM_SETCHANGED 0x01BB  // mp1 TRUE or FALSE; answers the previous flag
 #define MLM_QUERYLINECOUNT 0x01BC
 #define MLM_CHARFROMLINE 0x01BD
 #define MLM_LINEFROMCHAR 0x01BE
 #define MLM_QUERYLINELENGTH 0x01BF
-#define MLM_QUERYTEXTLENGTH 0x01C0 // bytes of the whole text as MLM_EXPORT writes it in the current format
-#define MLM_FORMAT 0x01C1          // mp1 MLFIE_*
-#define MLM_SETIMPORTEXPORT 0x01C2 // mp1 buffer, mp2 its size in bytes
-#define MLM_IMPORT 0x01C3          // mp1 PIPT where to insert (advanced), mp2 bytes; answers bytes taken
-#define MLM_EXPORT 0x01C4          // mp1 PIPT first character (advanced), mp2 PULONG bytes in/out
-#define MLM_DELETE 0x01C6          // mp1 first character, mp2 how many (cut to the text); answers how many went
+#define MLM_QUERYTEXTLENGTH 0x01C0  // bytes of the whole text as MLM_EXPORT writes it in the current format
+#define MLM_FORMAT 0x01C1           // mp1 MLFIE_*
+#define MLM_SETIMPORTEXPORT 0x01C2  // mp1 buffer, mp2 its size in bytes
+#define MLM_IMPORT 0x01C3           // mp1 PIPT where to insert (advanced), mp2 bytes; answers bytes taken
+#define MLM_EXPORT 0x01C4           // mp1 PIPT first character (advanced), mp2 PULONG bytes in/out
+#define MLM_DELETE 0x01C6           // mp1 first character, mp2 how many (cut to the text); answers how many went
 #define MLM_QUERYFORMATLINELENGTH 0x01C7
 #define MLM_QUERYFORMATTEXTLENGTH 0x01C8
-#define MLM_INSERT 0x01C9          // mp1 text to put over the selection
+#define MLM_INSERT 0x01C9  // mp1 text to put over the selection
 #define MLM_SETSEL 0x01CA
 #define MLM_QUERYSEL 0x01CB
 #define MLM_QUERYSELTEXT 0x01CC
@@ -594,11 +594,11 @@ typedef IPT *PIPT;
 #define SBS_THUMBSIZE 2L
 #define SBS_AUTOTRACK 4L
 
-#define SBM_SETSCROLLBAR 0x01A0    // mp1 position, mp2 (first, last)
+#define SBM_SETSCROLLBAR 0x01A0  // mp1 position, mp2 (first, last)
 #define SBM_SETPOS 0x01A1
 #define SBM_QUERYPOS 0x01A2
-#define SBM_QUERYRANGE 0x01A3      // answers (first, last)
-#define SBM_SETTHUMBSIZE 0x01A6    // mp1 (visible, total)
+#define SBM_QUERYRANGE 0x01A3    // answers (first, last)
+#define SBM_SETTHUMBSIZE 0x01A6  // mp1 (visible, total)
 
 #define SB_LINEUP 1
 #define SB_LINEDOWN 2
@@ -617,7 +617,7 @@ typedef IPT *PIPT;
 #define PP_FOREGROUNDCOLORINDEX 2L  // value: a 4-byte colour index of the 16 default colours
 #define PP_BACKGROUNDCOLOR 3L
 #define PP_BACKGROUNDCOLORINDEX 4L
-#define PP_FONTNAMESIZE 15L         // value: "points.Family"
+#define PP_FONTNAMESIZE 15L  // value: "points.Family"
 
 // ---- Dialogs. ----
 #define DID_OK 1
@@ -651,24 +651,24 @@ typedef IPT *PIPT;
 #define MIA_DISABLED 0x4000
 #define MIA_HILITED 0x8000
 
-#define MM_INSERTITEM 0x0180        // mp1 PMENUITEM, mp2 text; answers the position or MIT_ERROR
-#define MM_DELETEITEM 0x0181        // mp1 (id, search submenus)
-#define MM_QUERYITEM 0x0182         // mp1 (id, search submenus), mp2 PMENUITEM to fill
+#define MM_INSERTITEM 0x0180  // mp1 PMENUITEM, mp2 text; answers the position or MIT_ERROR
+#define MM_DELETEITEM 0x0181  // mp1 (id, search submenus)
+#define MM_QUERYITEM 0x0182   // mp1 (id, search submenus), mp2 PMENUITEM to fill
 #define MM_SETITEM 0x0183
 #define MM_QUERYITEMCOUNT 0x0184
 #define MM_STARTMENUMODE 0x0185
 #define MM_ENDMENUMODE 0x0186
 #define MM_REMOVEITEM 0x0188
-#define MM_SELECTITEM 0x0189        // mp1 (id, search submenus): open its pull-down / choose it
+#define MM_SELECTITEM 0x0189  // mp1 (id, search submenus): open its pull-down / choose it
 #define MM_QUERYSELITEMID 0x018A
 #define MM_QUERYITEMTEXT 0x018B
 #define MM_QUERYITEMTEXTLENGTH 0x018C
 #define MM_SETITEMHANDLE 0x018D
-#define MM_SETITEMTEXT 0x018E       // mp1 id, mp2 text
+#define MM_SETITEMTEXT 0x018E  // mp1 id, mp2 text
 #define MM_ITEMPOSITIONFROMID 0x018F
 #define MM_ITEMIDFROMPOSITION 0x0190
-#define MM_QUERYITEMATTR 0x0191     // mp1 (id, search submenus), mp2 mask
-#define MM_SETITEMATTR 0x0192       // mp1 (id, search submenus), mp2 (mask, values)
+#define MM_QUERYITEMATTR 0x0191  // mp1 (id, search submenus), mp2 mask
+#define MM_SETITEMATTR 0x0192    // mp1 (id, search submenus), mp2 (mask, values)
 #define MM_ISITEMVALID 0x0193
 
 // A menu item as MM_INSERTITEM and MM_QUERYITEM see it.
@@ -677,7 +677,7 @@ typedef struct _MENUITEM {
   USHORT afStyle;      // MIS_*
   USHORT afAttribute;  // MIA_*
   USHORT id;
-  HWND hwndSubMenu;    // the pull-down of a MIS_SUBMENU item
+  HWND hwndSubMenu;  // the pull-down of a MIS_SUBMENU item
   ULONG hItem;
 } MENUITEM, *PMENUITEM;
 
@@ -792,15 +792,13 @@ BOOL WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyl
 // Creates a window of a registered class or a control class (WC_*); position in pixels relative
 // to the parent's lower left. Sends WM_CREATE; answers 0 when the class is unknown or WM_CREATE
 // answers TRUE.
-HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y,
-                     LONG cx, LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
-                     PVOID pPresParams);
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx, LONG cy,
+                     HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData, PVOID pPresParams);
 // A frame (top-level window with the FCF_* controls) and its client of class pszClientClass
 // (none when NULL or empty). Menu (FCF_MENU), accelerators (FCF_ACCELTABLE) and icon (FCF_ICON)
 // are resources idResources of module hmod. WS_VISIBLE in flStyle shows it.
-HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
-                        PCSZ pszTitle, ULONG flStyleClient, HMODULE hmod, ULONG idResources,
-                        PHWND phwndClient);
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
+                        ULONG flStyleClient, HMODULE hmod, ULONG idResources, PHWND phwndClient);
 // Sends WM_DESTROY to the window and then to its children, and frees them all.
 BOOL WinDestroyWindow(HWND hwnd);
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
@@ -998,16 +996,16 @@ HSWITCH WinQuerySwitchHandle(HWND hwnd, ULONG pid);
 #define CMIC_TOGGLE 0x0002
 typedef struct _HELPINIT {
   ULONG cb;
-  ULONG ulReturnCode;             // 0 when the instance was made
+  ULONG ulReturnCode;  // 0 when the instance was made
   PSZ pszTutorialName;
-  PVOID phtHelpTable;             // help table: MAKEHELPTABLE(id) of module hmodHelpTableModule
+  PVOID phtHelpTable;  // help table: MAKEHELPTABLE(id) of module hmodHelpTableModule
   HMODULE hmodHelpTableModule;
   HMODULE hmodAccelActionBarModule;
   ULONG idAccelTable;
   ULONG idActionBar;
   PSZ pszHelpWindowTitle;
   ULONG fShowPanelId;
-  PSZ pszHelpLibraryName;         // kept for its name; panels come from the resource module
+  PSZ pszHelpLibraryName;  // kept for its name; panels come from the resource module
 } HELPINIT, *PHELPINIT;
 #define MAKEHELPTABLE(id) ((PVOID)(uintptr_t)(0xFFFF0000UL | (USHORT)(id)))
 HWND WinCreateHelpInstance(HAB hab, PHELPINIT phinitHMInitStructure);
@@ -1032,10 +1030,10 @@ HWND WinQueryHelpInstance(HWND hwndApp);
 typedef PSZ APSZ[1];
 typedef APSZ *PAPSZ;
 typedef struct _FILEDLG {
-  ULONG cbSize;                  // sizeof(FILEDLG)
-  ULONG fl;                      // FDS_*
+  ULONG cbSize;  // sizeof(FILEDLG)
+  ULONG fl;      // FDS_*
   ULONG ulUser;
-  LONG lReturn;                  // DID_OK or DID_CANCEL when it ends
+  LONG lReturn;  // DID_OK or DID_CANCEL when it ends
   LONG lSRC;
   PSZ pszTitle;
   PSZ pszOKButton;
@@ -1045,7 +1043,7 @@ typedef struct _FILEDLG {
   PSZ pszIDrive;
   PAPSZ papszIDriveList;
   HMODULE hMod;
-  CHAR szFullFile[CCHMAXPATH];   // in: initial folder and pattern ("dir/*.EVD"); out: the file chosen
+  CHAR szFullFile[CCHMAXPATH];  // in: initial folder and pattern ("dir/*.EVD"); out: the file chosen
   PAPSZ papszFQFName;
   ULONG ulFQFCount;
   USHORT usDlgId;

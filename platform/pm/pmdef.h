@@ -5,11 +5,11 @@
 #include "os2def.h"
 
 typedef ULONG LHANDLE;
-typedef LHANDLE HWND;      // index into the layer's window table; records keep 32-bit handles
-typedef LHANDLE HAB;       // anchor block of a thread
-typedef LHANDLE HMQ;       // message queue of a thread
-typedef LHANDLE HPS;       // presentation space
-typedef LHANDLE HDC;       // device context
+typedef LHANDLE HWND;  // index into the layer's window table; records keep 32-bit handles
+typedef LHANDLE HAB;   // anchor block of a thread
+typedef LHANDLE HMQ;   // message queue of a thread
+typedef LHANDLE HPS;   // presentation space
+typedef LHANDLE HDC;   // device context
 typedef LHANDLE HBITMAP;
 typedef LHANDLE HPOINTER;
 typedef LHANDLE HACCEL;
@@ -18,7 +18,7 @@ typedef LHANDLE HSWITCH;
 typedef LHANDLE HMODULE;
 typedef HWND *PHWND;
 typedef LONG COLOR;
-typedef void *MPARAM;    // message parameters carry numbers or pointers
+typedef void *MPARAM;  // message parameters carry numbers or pointers
 typedef void *MRESULT;
 typedef MRESULT (*PFNWP)(HWND, ULONG, MPARAM, MPARAM);
 typedef const void *PCVOID;

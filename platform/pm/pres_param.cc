@@ -38,7 +38,8 @@ BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG cbParam, PVOID pbParam) {
       // A system colour index gives the control back the theme's background (-42: a button's own).
       if (static_cast<LONG>(value) < -2) {
         QPalette theme = QApplication::palette(w);
-        for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) palette.setColor(role, theme.color(role));
+        for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+          palette.setColor(role, theme.color(role));
         w->setAutoFillBackground(false);
         break;
       }
@@ -63,9 +64,12 @@ ULONG WinQueryPresParam(HWND hwnd, ULONG id1, ULONG id2, PULONG pulId, ULONG cbB
   if (!rec || !rec->widget || !pbBuf || cbBuf < 4) return 0;
   for (ULONG id : {id1, id2}) {
     ULONG value;
-    if (id == PP_FOREGROUNDCOLORINDEX && rec->fgColorIndex != -255) value = static_cast<ULONG>(rec->fgColorIndex);
-    else if (id == PP_FOREGROUNDCOLOR) value = rec->widget->palette().color(QPalette::Text).rgb() & 0xFFFFFF;
-    else continue;
+    if (id == PP_FOREGROUNDCOLORINDEX && rec->fgColorIndex != -255)
+      value = static_cast<ULONG>(rec->fgColorIndex);
+    else if (id == PP_FOREGROUNDCOLOR)
+      value = rec->widget->palette().color(QPalette::Text).rgb() & 0xFFFFFF;
+    else
+      continue;
     memcpy(pbBuf, &value, 4);
     if (pulId) *pulId = id;
     return 4;

@@ -1,4 +1,5 @@
-// Printer device contexts and their escapes: a document is a PDF that QPrinter writes in high resolution through one painter, handed to the CUPS queue with cupsPrintFile2 at its end.
+// Printer device contexts and their escapes: a document is a PDF that QPrinter writes in high resolution through one
+// painter, handed to the CUPS queue with cupsPrintFile2 at its end.
 #include <cups/cups.h>
 
 #include <QDir>
@@ -90,8 +91,8 @@ std::shared_ptr<PrinterDevice> printerOf(HDC hdc, bool *known) {
 }
 
 bool isEscape(LONG code) {
-  return code == DEVESC_QUERYESCSUPPORT || code == DEVESC_STARTDOC || code == DEVESC_ENDDOC || code == DEVESC_ABORTDOC ||
-         code == DEVESC_NEWFRAME;
+  return code == DEVESC_QUERYESCSUPPORT || code == DEVESC_STARTDOC || code == DEVESC_ENDDOC ||
+         code == DEVESC_ABORTDOC || code == DEVESC_NEWFRAME;
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ bool isEscape(LONG code) {
 HDC printerOpenDC(LONG type, LONG count, PDEVOPENDATA data) {
   auto *open = reinterpret_cast<PDEVOPENSTRUC>(data);
   auto pd = std::make_shared<PrinterDevice>();
-  if (!isStandardData(count, data) || !jobSettingsFor(queueOf(count, data), count >= 3 ? open->pdriv : nullptr, &pd->job))
+  if (!isStandardData(count, data) ||
+      !jobSettingsFor(queueOf(count, data), count >= 3 ? open->pdriv : nullptr, &pd->job))
     return DEV_ERROR;
   pd->queued = type == OD_QUEUED;
   GPI_LOCKED;

@@ -1,4 +1,5 @@
-// Tests of the spooler services on a private CUPS server: queue records, job properties, and printer contexts whose documents are read back from the captured PDF.
+// Tests of the spooler services on a private CUPS server: queue records, job properties, and printer contexts whose
+// documents are read back from the captured PDF.
 #include <cstring>
 #include <vector>
 
@@ -134,12 +135,11 @@ TEST_F(SpoolerTest, DocumentsBecomeOneJobWithThePagesThatWereAskedFor) {
     bool abort;
     int pages;  // 0: no job
   } cases[] = {
-      {"", false, 0},        // started and ended: nothing reaches CUPS
-      {"x", false, 1},       // no new frame: the drawn page prints
-      {"x-", false, 1},      // the last frame ended: no blank page after it
-      {"-", false, 1},       // an ended empty frame is a blank page
-      {"x-x-", false, 2},
-      {"x-x", true, 0},      // aborted
+      {"", false, 0},                        // started and ended: nothing reaches CUPS
+      {"x", false, 1},                       // no new frame: the drawn page prints
+      {"x-", false, 1},                      // the last frame ended: no blank page after it
+      {"-", false, 1},                       // an ended empty frame is a blank page
+      {"x-x-", false, 2}, {"x-x", true, 0},  // aborted
   };
   for (const Case &c : cases) {
     int jobsBefore = serverJobCount();
@@ -199,7 +199,8 @@ TEST_F(SpoolerTest, UnknownQueuesAndOutOfOrderEscapesAreRefused) {
   HDC info = DevOpenDC(hab_, OD_INFO, "*", 1, (PDEVOPENDATA)&dop, 0);
   ASSERT_NE(info, DEV_ERROR);
   LONG out = 0;
-  EXPECT_EQ(DevEscape(info, DEVESC_STARTDOC, 4, (PBYTE) "Info", &out, nullptr), DEVESC_ERROR) << "an information context prints nothing";
+  EXPECT_EQ(DevEscape(info, DEVESC_STARTDOC, 4, (PBYTE) "Info", &out, nullptr), DEVESC_ERROR)
+      << "an information context prints nothing";
   DevCloseDC(info);
 
   open("capture");

@@ -1,4 +1,5 @@
-// Inside the layer: what a printer device context holds (its queue, job properties and open document) and the job-property conversions the spooler files share.
+// Inside the layer: what a printer device context holds (its queue, job properties and open document) and the
+// job-property conversions the spooler files share.
 #pragma once
 #include <QPageLayout>
 #include <QPainter>
@@ -16,8 +17,8 @@ constexpr int kPrinterDpi = 1200;
 struct JobSettings {
   QString queue;
   QString makeAndModel;  // the printer's make and model (CUPS printer-make-and-model)
-  QPageLayout layout;  // page size and orientation; no margins: the page is the whole paper
-  QString mediaName;   // the queue's name for the page size ("" when it is not one of the queue's)
+  QPageLayout layout;    // page size and orientation; no margins: the page is the whole paper
+  QString mediaName;     // the queue's name for the page size ("" when it is not one of the queue's)
   int copies = 1;
   LONG duplex = DDD_NONE;
 };

@@ -258,9 +258,10 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PCVOID pData, ULON
   std::string app = pszApp;
   if (!pszKey) return modify([&](Profile &p) { p.erase(app); });
   std::string key = pszKey;
-  if (!pData) return modify([&](Profile &p) {
-    if (auto it = p.find(app); it != p.end()) it->second.erase(key);
-  });
+  if (!pData)
+    return modify([&](Profile &p) {
+      if (auto it = p.find(app); it != p.end()) it->second.erase(key);
+    });
   std::string value(static_cast<const char *>(pData), ulDataLen);
   return modify([&](Profile &p) { p[app][key] = value; });
 }

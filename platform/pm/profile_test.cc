@@ -74,10 +74,13 @@ TEST_F(ProfileTest, StringsNumbersDeletionAndLists) {
   ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "TOCKLEY", "Name", "kitchen"));
   ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "TOCKLEY", "Odd", " -12x"));
   ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "TOCKLEY", "Word", "abc"));
-  const std::tuple<const char *, const char *, LONG> numbers[] = {
-      {"PM_ControlPanel", "LogoDisplayTime", 3000}, {"TOCKLEY", "Odd", -12}, {"TOCKLEY", "Word", -1},
-      {"TOCKLEY", "Missing", -1}, {"Nobody", "Name", -1}};
-  for (auto &[app, key, expected] : numbers) EXPECT_EQ(PrfQueryProfileInt(HINI_USERPROFILE, app, key, -1), expected) << key;
+  const std::tuple<const char *, const char *, LONG> numbers[] = {{"PM_ControlPanel", "LogoDisplayTime", 3000},
+                                                                  {"TOCKLEY", "Odd", -12},
+                                                                  {"TOCKLEY", "Word", -1},
+                                                                  {"TOCKLEY", "Missing", -1},
+                                                                  {"Nobody", "Name", -1}};
+  for (auto &[app, key, expected] : numbers)
+    EXPECT_EQ(PrfQueryProfileInt(HINI_USERPROFILE, app, key, -1), expected) << key;
   char text[8];
   EXPECT_EQ(PrfQueryProfileString(HINI_USERPROFILE, "TOCKLEY", "Name", "dflt", text, sizeof text), 8u);
   EXPECT_STREQ(text, "kitchen");
@@ -166,7 +169,8 @@ TEST_F(ProfileTest, AtomicWritesAndDamagedFiles) {
   ASSERT_TRUE(good.open(QIODevice::ReadOnly));
   QByteArray bytes = good.readAll();
   good.close();
-  const QByteArray damaged[] = {"garbage", bytes.left(bytes.size() - 1), bytes + "x", QByteArray("TKPRF001\xff\xff\xff\x7f", 12)};
+  const QByteArray damaged[] = {"garbage", bytes.left(bytes.size() - 1), bytes + "x",
+                                QByteArray("TKPRF001\xff\xff\xff\x7f", 12)};
   for (const QByteArray &bad : damaged) {
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -27,42 +27,42 @@ typedef struct TkDlgItem {
 
 // A dialog template: symbol TkDialog<id>.
 typedef struct TkDlgTemplate {
-  const char *title;        // title bar text (UTF-8)
-  ULONG frameFlags;         // FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER ...
-  ULONG style;              // WS_VISIBLE shows it at WinLoadDlg; FS_* bits
-  SHORT x, y, cx, cy;       // dialog units, relative to the lower left of the screen
-  const char *font;         // "<points>.<family>", e.g. "9.Sans"; NULL for the desktop font
-  USHORT itemCount;         // entries in items
+  const char *title;   // title bar text (UTF-8)
+  ULONG frameFlags;    // FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER ...
+  ULONG style;         // WS_VISIBLE shows it at WinLoadDlg; FS_* bits
+  SHORT x, y, cx, cy;  // dialog units, relative to the lower left of the screen
+  const char *font;    // "<points>.<family>", e.g. "9.Sans"; NULL for the desktop font
+  USHORT itemCount;    // entries in items
   const TkDlgItem *items;
 } TkDlgTemplate;
 
 // A menu: symbol TkMenu<id>, an array of items ended by one with style 0.
 typedef struct TkMenuTemplate {
-  USHORT style;             // MIS_TEXT, MIS_SEPARATOR, MIS_SUBMENU (with submenu) ...; 0 ends
-  USHORT attribute;         // MIA_DISABLED, MIA_CHECKED
-  USHORT id;                // command id sent with WM_COMMAND (pull-downs: their own id)
-  const char *text;         // "~" marks the mnemonic letter; "\t" starts the shortcut text
+  USHORT style;                          // MIS_TEXT, MIS_SEPARATOR, MIS_SUBMENU (with submenu) ...; 0 ends
+  USHORT attribute;                      // MIA_DISABLED, MIA_CHECKED
+  USHORT id;                             // command id sent with WM_COMMAND (pull-downs: their own id)
+  const char *text;                      // "~" marks the mnemonic letter; "\t" starts the shortcut text
   const struct TkMenuTemplate *submenu;  // the pull-down of a MIS_SUBMENU item
 } TkMenuTemplate;
 
 // An accelerator table: symbol TkAccel<id>, an array ended by cmd 0.
 typedef struct TkAccelEntry {
-  USHORT fs;                // AF_CHAR or AF_VIRTUALKEY, with AF_SHIFT, AF_CONTROL, AF_ALT, AF_SYSCOMMAND
-  USHORT key;               // the character (AF_CHAR, case-blind) or the VK_* key
-  USHORT cmd;               // command id posted as WM_COMMAND (WM_SYSCOMMAND with AF_SYSCOMMAND)
+  USHORT fs;   // AF_CHAR or AF_VIRTUALKEY, with AF_SHIFT, AF_CONTROL, AF_ALT, AF_SYSCOMMAND
+  USHORT key;  // the character (AF_CHAR, case-blind) or the VK_* key
+  USHORT cmd;  // command id posted as WM_COMMAND (WM_SYSCOMMAND with AF_SYSCOMMAND)
 } TkAccelEntry;
 
 // A help table: symbol TkHelpTable<id>, an array ended by window id 0; which panel belongs to
 // which window (dialog template id, or the main window's resource id).
 typedef struct TkHelpTableEntry {
-  USHORT windowId;          // 0 ends the table
-  USHORT extendedPanel;     // panel shown for HM_EXT_HELP and WM_HELP in that window
+  USHORT windowId;       // 0 ends the table
+  USHORT extendedPanel;  // panel shown for HM_EXT_HELP and WM_HELP in that window
 } TkHelpTableEntry;
 
 // A help panel: symbol TkHelpPanel<id>.
 typedef struct TkHelpPanel {
-  const char *title;        // panel title (UTF-8)
-  const char *html;         // the panel's text as HTML (rich-text subset)
+  const char *title;  // panel title (UTF-8)
+  const char *html;   // the panel's text as HTML (rich-text subset)
 } TkHelpPanel;
 
 // A pointer or icon: symbol TkPointer<id> (TkIcon<id> the same layout). The image is `height`
@@ -71,9 +71,9 @@ typedef struct TkHelpPanel {
 // 9 dark blue, A dark red, B dark pink, C dark green, D dark cyan, E brown, F pale grey;
 // '.' is transparent, '~' inverts the screen (drawn as transparent on Linux).
 typedef struct TkPointerData {
-  USHORT width;             // pixels
-  USHORT height;            // pixels
-  USHORT hotX;              // hot spot, from the left
-  USHORT hotY;              // hot spot, from the top
-  const char *rows;         // width * height characters, row after row
+  USHORT width;      // pixels
+  USHORT height;     // pixels
+  USHORT hotX;       // hot spot, from the left
+  USHORT hotY;       // hot spot, from the top
+  const char *rows;  // width * height characters, row after row
 } TkPointerData;

@@ -27,16 +27,25 @@ HPOINTER currentPointer = SPTR_ARROW;
 
 Qt::CursorShape systemShape(LONG id) {
   switch (id) {
-    case SPTR_TEXT: return Qt::IBeamCursor;
-    case SPTR_WAIT: return Qt::WaitCursor;
+    case SPTR_TEXT:
+      return Qt::IBeamCursor;
+    case SPTR_WAIT:
+      return Qt::WaitCursor;
     case SPTR_SIZE:
-    case SPTR_MOVE: return Qt::SizeAllCursor;
-    case SPTR_SIZENWSE: return Qt::SizeFDiagCursor;
-    case SPTR_SIZENESW: return Qt::SizeBDiagCursor;
-    case SPTR_SIZEWE: return Qt::SizeHorCursor;
-    case SPTR_SIZENS: return Qt::SizeVerCursor;
-    case SPTR_ILLEGAL: return Qt::ForbiddenCursor;
-    default: return Qt::ArrowCursor;
+    case SPTR_MOVE:
+      return Qt::SizeAllCursor;
+    case SPTR_SIZENWSE:
+      return Qt::SizeFDiagCursor;
+    case SPTR_SIZENESW:
+      return Qt::SizeBDiagCursor;
+    case SPTR_SIZEWE:
+      return Qt::SizeHorCursor;
+    case SPTR_SIZENS:
+      return Qt::SizeVerCursor;
+    case SPTR_ILLEGAL:
+      return Qt::ForbiddenCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -50,7 +59,10 @@ QImage pointerImage(const TkPointerData *data) {
       size_t at = static_cast<size_t>(y) * data->width + x;
       if (at >= length) return image;
       char c = data->rows[at];
-      int index = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+      int index = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                         : -1;
       LONG rgb;
       if (index >= 0 && defaultColorRgb(index, &rgb)) image.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(rgb));
     }
@@ -67,8 +79,10 @@ const TkPointerData *pointerData(HMODULE hmod, ULONG id) {
 
 void PmTestRegisterResources(HMODULE hmod, const PmTestResource *table) {
   std::lock_guard<std::mutex> guard(registeredLock);
-  if (table) registered[hmod] = table;
-  else registered.erase(hmod);
+  if (table)
+    registered[hmod] = table;
+  else
+    registered.erase(hmod);
 }
 
 // Registered tables first, then dlsym through DosQueryProcAddr.
@@ -142,8 +156,10 @@ BOOL WinSetPointer(HWND, HPOINTER hptrNew) {
   QWidget *target = QApplication::widgetAt(QCursor::pos());
   if (!target) target = QApplication::activeWindow();
   if (!target) return TRUE;
-  if (cursor) target->setCursor(*cursor);
-  else target->setCursor(Qt::BlankCursor);
+  if (cursor)
+    target->setCursor(*cursor);
+  else
+    target->setCursor(Qt::BlankCursor);
   return TRUE;
 }
 

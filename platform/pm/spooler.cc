@@ -1,4 +1,5 @@
-// Print queues: the CUPS destinations of cupsGetDests2 as PRQINFO3 records, their texts and default job properties packed after them in the caller's buffer.
+// Print queues: the CUPS destinations of cupsGetDests2 as PRQINFO3 records, their texts and default job properties
+// packed after them in the caller's buffer.
 #include <cups/cups.h>
 
 #include <cstring>
@@ -39,7 +40,9 @@ DRIVDATA defaultJobProperties(const cups_dest_t &dest, const std::string &model)
   driv.lOrientation = DDO_PORTRAIT;
   driv.cCopies = std::max(1, atoi(option(dest, "copies").c_str()));
   std::string sides = option(dest, "sides");
-  driv.lDuplex = sides == "two-sided-long-edge" ? DDD_LONGEDGE : sides == "two-sided-short-edge" ? DDD_SHORTEDGE : DDD_NONE;
+  driv.lDuplex = sides == "two-sided-long-edge"    ? DDD_LONGEDGE
+                 : sides == "two-sided-short-edge" ? DDD_SHORTEDGE
+                                                   : DDD_NONE;
   return driv;
 }
 

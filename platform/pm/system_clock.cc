@@ -32,8 +32,7 @@ ULONG resultOfError(const QString &name) {
   if (name == "org.freedesktop.timedate1.AutomaticTimeSyncEnabled") return CLOCKSET_AUTOMATIC;
   if (name == "org.freedesktop.DBus.Error.AccessDenied" ||
       name == "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired" ||
-      name == "org.freedesktop.PolicyKit1.Error.NotAuthorized" ||
-      name == "org.freedesktop.PolicyKit1.Error.Cancelled")
+      name == "org.freedesktop.PolicyKit1.Error.NotAuthorized" || name == "org.freedesktop.PolicyKit1.Error.Cancelled")
     return CLOCKSET_NOT_PERMITTED;
   if (name == "org.freedesktop.DBus.Error.InvalidArgs") return CLOCKSET_INVALID;
   return CLOCKSET_FAILED;

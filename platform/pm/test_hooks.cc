@@ -73,8 +73,10 @@ std::vector<std::string> PmTestClippedTexts(HWND hwndDlg) {
     if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
       text = label->text();
       QRect box = label->contentsRect();
-      if (label->wordWrap()) fits = label->heightForWidth(box.width()) <= box.height();
-      else fits = label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
+      if (label->wordWrap())
+        fits = label->heightForWidth(box.width()) <= box.height();
+      else
+        fits = label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
     } else if (auto *button = qobject_cast<QAbstractButton *>(w);
                button && (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))) {
       text = button->text();

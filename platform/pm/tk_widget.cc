@@ -21,18 +21,45 @@ struct KeyMap {
 };
 // Qt keys that have a virtual key of their own.
 const KeyMap kKeys[] = {
-    {Qt::Key_Backspace, VK_BACKSPACE}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_BACKTAB},
-    {Qt::Key_Return, VK_NEWLINE},      {Qt::Key_Enter, VK_ENTER},   {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CTRL},        {Qt::Key_Alt, VK_ALT},       {Qt::Key_AltGr, VK_ALTGRAF},
-    {Qt::Key_Pause, VK_PAUSE},         {Qt::Key_CapsLock, VK_CAPSLOCK}, {Qt::Key_Escape, VK_ESC},
-    {Qt::Key_Space, VK_SPACE},         {Qt::Key_PageUp, VK_PAGEUP}, {Qt::Key_PageDown, VK_PAGEDOWN},
-    {Qt::Key_End, VK_END},             {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},               {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Print, VK_PRINTSCRN},     {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Delete, VK_DELETE},
-    {Qt::Key_ScrollLock, VK_SCRLLOCK}, {Qt::Key_NumLock, VK_NUMLOCK}, {Qt::Key_SysReq, VK_SYSRQ},
-    {Qt::Key_F1, VK_F1},   {Qt::Key_F2, VK_F2},   {Qt::Key_F3, VK_F3},   {Qt::Key_F4, VK_F4},
-    {Qt::Key_F5, VK_F5},   {Qt::Key_F6, VK_F6},   {Qt::Key_F7, VK_F7},   {Qt::Key_F8, VK_F8},
-    {Qt::Key_F9, VK_F9},   {Qt::Key_F10, VK_F10}, {Qt::Key_F11, VK_F11}, {Qt::Key_F12, VK_F12},
+    {Qt::Key_Backspace, VK_BACKSPACE},
+    {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_BACKTAB},
+    {Qt::Key_Return, VK_NEWLINE},
+    {Qt::Key_Enter, VK_ENTER},
+    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CTRL},
+    {Qt::Key_Alt, VK_ALT},
+    {Qt::Key_AltGr, VK_ALTGRAF},
+    {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_CapsLock, VK_CAPSLOCK},
+    {Qt::Key_Escape, VK_ESC},
+    {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PAGEUP},
+    {Qt::Key_PageDown, VK_PAGEDOWN},
+    {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Print, VK_PRINTSCRN},
+    {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_ScrollLock, VK_SCRLLOCK},
+    {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_SysReq, VK_SYSRQ},
+    {Qt::Key_F1, VK_F1},
+    {Qt::Key_F2, VK_F2},
+    {Qt::Key_F3, VK_F3},
+    {Qt::Key_F4, VK_F4},
+    {Qt::Key_F5, VK_F5},
+    {Qt::Key_F6, VK_F6},
+    {Qt::Key_F7, VK_F7},
+    {Qt::Key_F8, VK_F8},
+    {Qt::Key_F9, VK_F9},
+    {Qt::Key_F10, VK_F10},
+    {Qt::Key_F11, VK_F11},
+    {Qt::Key_F12, VK_F12},
 };
 
 USHORT kcFromModifiers(Qt::KeyboardModifiers m) {
@@ -45,10 +72,14 @@ USHORT kcFromModifiers(Qt::KeyboardModifiers m) {
 
 ULONG buttonMessage(Qt::MouseButton b, ULONG one, ULONG two, ULONG three) {
   switch (b) {
-    case Qt::LeftButton: return one;
-    case Qt::RightButton: return two;
-    case Qt::MiddleButton: return three;
-    default: return 0;
+    case Qt::LeftButton:
+      return one;
+    case Qt::RightButton:
+      return two;
+    case Qt::MiddleButton:
+      return three;
+    default:
+      return 0;
   }
 }
 

@@ -18,8 +18,8 @@ namespace {
 const TkDlgItem kItems[] = {
     {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT, DID_OK, 8, 6, 40, 14},
 };
-const TkDlgTemplate kSmallDialog = {"Small dialog", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 0, 20, 20,
-                                            120, 40, nullptr, 1, kItems};
+const TkDlgTemplate kSmallDialog = {
+    "Small dialog", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 0, 20, 20, 120, 40, nullptr, 1, kItems};
 const PmTestResource kResources[] = {{"TkDialog4200", &kSmallDialog}, {nullptr, nullptr}};
 
 QWidget *widgetOf(HWND hwnd) {

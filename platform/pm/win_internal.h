@@ -67,12 +67,12 @@ struct WindowRec {
   double unitX = 1.0, unitY = 1.0;  // pixels per dialog unit
 
   // Controls.
-  bool changed = false;        // EM_QUERYCHANGED / MLM_QUERYCHANGED
-  bool checked = false;        // user buttons
+  bool changed = false;  // EM_QUERYCHANGED / MLM_QUERYCHANGED
+  bool checked = false;  // user buttons
   LONG mleFormat = MLFIE_CFTEXT;
-  char *ieBuffer = nullptr;    // MLM_SETIMPORTEXPORT
+  char *ieBuffer = nullptr;  // MLM_SETIMPORTEXPORT
   ULONG ieSize = 0;
-  LONG fgColorIndex = -255;    // PP_FOREGROUNDCOLORINDEX, -255 when unset
+  LONG fgColorIndex = -255;  // PP_FOREGROUNDCOLORINDEX, -255 when unset
 
   // Menus: item id -> QAction lives in the QMenu/QMenuBar; pull-downs have records of their own.
 };

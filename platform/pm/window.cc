@@ -73,8 +73,8 @@ BOOL WinRegisterClass(HAB, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, U
 
 // A registered class gets a TkWidget child of the parent's widget; WC_* classes a Qt control;
 // HWND_OBJECT children have no widget.
-HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
-                     LONG cy, HWND hwndOwner, HWND, ULONG id, PVOID pCtlData, PVOID pPresParams) {
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx, LONG cy,
+                     HWND hwndOwner, HWND, ULONG id, PVOID pCtlData, PVOID pPresParams) {
   if (!pszClass || !pmEnsureApp()) return 0;
   if (std::string(pszClass) == WC_FRAME) {
     ULONG flags = pCtlData ? *static_cast<PULONG>(pCtlData) : 0;
@@ -126,7 +126,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     if (flStyle & WS_DISABLED) w->setEnabled(false);
   }
   if (isControl && parent) ctlNameForAccessibility(hwnd);
-  CREATESTRUCT create = {pPresParams, pCtlData, id, HWND_TOP, hwndOwner, cy, cx, y, x, flStyle, pszName, pszClass, hwndParent};
+  CREATESTRUCT create = {pPresParams, pCtlData, id,      HWND_TOP, hwndOwner, cy,        cx,
+                         y,           x,        flStyle, pszName,  pszClass,  hwndParent};
   if (!isControl && winCall(hwnd, WM_CREATE, MPFROMP(pCtlData), MPFROMP(&create))) {
     WinDestroyWindow(hwnd);
     return 0;

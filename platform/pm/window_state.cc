@@ -86,13 +86,19 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     }
   }
   if (fl & SWP_HIDE) w->hide();
-  if (fl & SWP_MINIMIZE) w->showMinimized();
-  else if (fl & SWP_MAXIMIZE) w->showMaximized();
-  else if (fl & SWP_RESTORE) w->showNormal();
-  else if (fl & SWP_SHOW) w->show();
+  if (fl & SWP_MINIMIZE)
+    w->showMinimized();
+  else if (fl & SWP_MAXIMIZE)
+    w->showMaximized();
+  else if (fl & SWP_RESTORE)
+    w->showNormal();
+  else if (fl & SWP_SHOW)
+    w->show();
   if (fl & SWP_ZORDER) {
-    if (hwndInsertBehind == HWND_BOTTOM) w->lower();
-    else w->raise();
+    if (hwndInsertBehind == HWND_BOTTOM)
+      w->lower();
+    else
+      w->raise();
   }
   if (fl & SWP_ACTIVATE) {
     w->raise();
@@ -106,7 +112,8 @@ BOOL WinSetMultWindowPos(HAB, PSWP pswp, ULONG cswp) {
   if (!pswp) return FALSE;
   BOOL ok = TRUE;
   for (ULONG i = 0; i < cswp; i++)
-    ok &= WinSetWindowPos(pswp[i].hwnd, pswp[i].hwndInsertBehind, pswp[i].x, pswp[i].y, pswp[i].cx, pswp[i].cy, pswp[i].fl);
+    ok &= WinSetWindowPos(pswp[i].hwnd, pswp[i].hwndInsertBehind, pswp[i].x, pswp[i].y, pswp[i].cx, pswp[i].cy,
+                          pswp[i].fl);
   return ok;
 }
 
@@ -123,8 +130,10 @@ BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp) {
   pswp->y = origin.y();
   pswp->cx = w->width();
   pswp->cy = w->height();
-  if (w->isVisible()) pswp->fl |= SWP_SHOW;
-  else pswp->fl |= SWP_HIDE;
+  if (w->isVisible())
+    pswp->fl |= SWP_SHOW;
+  else
+    pswp->fl |= SWP_HIDE;
   if (w->isMinimized()) pswp->fl |= SWP_MINIMIZE;
   if (w->isMaximized()) pswp->fl |= SWP_MAXIMIZE;
   return TRUE;
@@ -169,8 +178,10 @@ BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, PPOINTL prgptl, LONG cwpt) {
 BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
-  if (fShow) rec->style |= WS_VISIBLE;
-  else rec->style &= ~WS_VISIBLE;
+  if (fShow)
+    rec->style |= WS_VISIBLE;
+  else
+    rec->style &= ~WS_VISIBLE;
   if (rec->widget) rec->widget->setVisible(fShow);
   return TRUE;
 }
@@ -194,8 +205,10 @@ BOOL WinIsWindowShowing(HWND hwnd) {
 BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
-  if (fEnable) rec->style &= ~WS_DISABLED;
-  else rec->style |= WS_DISABLED;
+  if (fEnable)
+    rec->style &= ~WS_DISABLED;
+  else
+    rec->style |= WS_DISABLED;
   if (rec->widget) rec->widget->setEnabled(fEnable);
   winCall(hwnd, WM_ENABLE, MPFROMSHORT(fEnable ? TRUE : FALSE), 0);
   return TRUE;
@@ -246,9 +259,12 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return 0;
   switch (cmd) {
-    case QW_PARENT: return rec->parent;
-    case QW_OWNER: return rec->owner;
-    case QW_FRAMEOWNER: return rec->owner;
+    case QW_PARENT:
+      return rec->parent;
+    case QW_OWNER:
+      return rec->owner;
+    case QW_FRAMEOWNER:
+      return rec->owner;
     case QW_TOP:
     case QW_BOTTOM: {
       if (rec->children.empty()) return 0;
@@ -316,7 +332,8 @@ HWND WinWindowFromID(HWND hwndParent, ULONG id) {
   WindowRec *parent = winFind(hwndParent);
   if (!parent) return 0;
   // A dialog's title bar is made when it is first asked for; its text is the dialog's title.
-  if (id == FID_TITLEBAR && parent->kind == WinKind::Dialog && (parent->frameFlags & FCF_TITLEBAR) && !parent->fidTitleBar)
+  if (id == FID_TITLEBAR && parent->kind == WinKind::Dialog && (parent->frameFlags & FCF_TITLEBAR) &&
+      !parent->fidTitleBar)
     parent->fidTitleBar = frameControlCreate(parent, FID_TITLEBAR, WC_TITLEBAR);
   for (HWND child : parent->children)
     if (WindowRec *rec = winFind(child); rec && rec->id == id) return child;
@@ -341,10 +358,14 @@ ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return 0;
   switch (index) {
-    case QWL_USER: return rec->user;
-    case QWL_STYLE: return rec->style;
-    case QWS_ID: return rec->id;
-    case QWL_HMQ: return 1;
+    case QWL_USER:
+      return rec->user;
+    case QWL_STYLE:
+      return rec->style;
+    case QWS_ID:
+      return rec->id;
+    case QWL_HMQ:
+      return 1;
   }
   return 0;
 }
@@ -353,9 +374,12 @@ ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
 BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
   WindowRec *rec = winFind(hwnd);
   if (!rec) return FALSE;
-  if (index == QWL_USER) rec->user = ul;
-  else if (index == QWL_STYLE) rec->style = ul;
-  else return FALSE;
+  if (index == QWL_USER)
+    rec->user = ul;
+  else if (index == QWL_STYLE)
+    rec->style = ul;
+  else
+    return FALSE;
   return TRUE;
 }
 
@@ -383,19 +407,27 @@ BOOL WinSetWindowPtr(HWND hwnd, LONG index, PVOID p) {
 LONG WinQuerySysValue(HWND, LONG iSysValue) {
   pmEnsureApp();
   switch (iSysValue) {
-    case SV_CXSCREEN: return screenRect().width();
-    case SV_CYSCREEN: return screenRect().height();
+    case SV_CXSCREEN:
+      return screenRect().width();
+    case SV_CYSCREEN:
+      return screenRect().height();
     case SV_CXPOINTER:
     case SV_CYPOINTER:
     case SV_CXICON:
-    case SV_CYICON: return 32;
+    case SV_CYICON:
+      return 32;
     case SV_CXBORDER:
-    case SV_CYBORDER: return 1;
+    case SV_CYBORDER:
+      return 1;
     case SV_CYTITLEBAR:
-    case SV_CYMENU: return 24;
-    case SV_DBLCLKTIME: return QApplication::doubleClickInterval();
-    case SV_CXDBLCLK: return 4;
-    case SV_CMOUSEBUTTONS: return 3;
+    case SV_CYMENU:
+      return 24;
+    case SV_DBLCLKTIME:
+      return QApplication::doubleClickInterval();
+    case SV_CXDBLCLK:
+      return 4;
+    case SV_CMOUSEBUTTONS:
+      return 3;
   }
   return 0;
 }
@@ -432,8 +464,10 @@ BOOL WinUpdateWindow(HWND hwnd) {
 // Marks the window for WM_PAINT and schedules a QWidget::update (the whole window is repainted).
 BOOL WinInvalidateRect(HWND hwnd, const RECTL *, BOOL fIncludeChildren) {
   std::vector<HWND> targets;
-  if (hwnd == HWND_DESKTOP || hwnd == 0) targets = winTopLevels();
-  else targets.push_back(hwnd);
+  if (hwnd == HWND_DESKTOP || hwnd == 0)
+    targets = winTopLevels();
+  else
+    targets.push_back(hwnd);
   bool any = false;
   while (!targets.empty()) {
     HWND h = targets.back();
@@ -452,9 +486,12 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL *, BOOL fIncludeChildren) {
 // Enumeration takes a snapshot of the children (top levels for the desktop).
 HENUM WinBeginEnumWindows(HWND hwndParent) {
   std::vector<HWND> list;
-  if (hwndParent == HWND_DESKTOP) list = winTopLevels();
-  else if (WindowRec *rec = winFind(hwndParent)) list = rec->children;
-  else return 0;
+  if (hwndParent == HWND_DESKTOP)
+    list = winTopLevels();
+  else if (WindowRec *rec = winFind(hwndParent))
+    list = rec->children;
+  else
+    return 0;
   HENUM h = nextEnum++;
   enums[h] = {list, 0};
   return h;

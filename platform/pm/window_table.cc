@@ -91,8 +91,7 @@ std::vector<HWND> winTopLevels() {
   std::lock_guard<std::mutex> guard(tableLock);
   std::vector<HWND> out;
   for (Slot &slot : slotTable)
-    if (slot.rec && !slot.rec->destroying &&
-        (slot.rec->kind == WinKind::Frame || slot.rec->kind == WinKind::Dialog) &&
+    if (slot.rec && !slot.rec->destroying && (slot.rec->kind == WinKind::Frame || slot.rec->kind == WinKind::Dialog) &&
         (slot.rec->parent == HWND_DESKTOP || slot.rec->parent == 0))
       out.push_back(slot.rec->hwnd);
   return out;

@@ -40,8 +40,10 @@ class WindowTest : public PmTest {
 // handle of the tree is dead afterwards.
 TEST_F(WindowTest, CreateAndDestroyOrder) {
   HWND parent = makeRecorder(true);
-  HWND child = WinCreateWindow(parent, "TestRecorder", "child", WS_VISIBLE, 0, 0, 50, 20, parent, HWND_TOP, 12, nullptr, nullptr);
-  HWND grandchild = WinCreateWindow(child, WC_BUTTON, "b", WS_VISIBLE, 0, 0, 20, 10, child, HWND_TOP, 13, nullptr, nullptr);
+  HWND child = WinCreateWindow(parent, "TestRecorder", "child", WS_VISIBLE, 0, 0, 50, 20, parent, HWND_TOP, 12, nullptr,
+                               nullptr);
+  HWND grandchild =
+      WinCreateWindow(child, WC_BUTTON, "b", WS_VISIBLE, 0, 0, 20, 10, child, HWND_TOP, 13, nullptr, nullptr);
   ASSERT_TRUE(child && grandchild);
   std::vector<SeenMsg> creates = seenOf(WM_CREATE);
   ASSERT_EQ(creates.size(), 2u);
@@ -122,7 +124,8 @@ TEST_F(WindowTest, PaintThroughBeginAndEndPaint) {
     return 0;
   };
   ASSERT_TRUE(WinRegisterClass(hab_, "TestPainter", painter, CS_SIZEREDRAW, 0));
-  HWND hwnd = WinCreateWindow(HWND_DESKTOP, "TestPainter", "", WS_VISIBLE, 0, 0, 120, 80, 0, HWND_TOP, 1, nullptr, nullptr);
+  HWND hwnd =
+      WinCreateWindow(HWND_DESKTOP, "TestPainter", "", WS_VISIBLE, 0, 0, 120, 80, 0, HWND_TOP, 1, nullptr, nullptr);
   ASSERT_TRUE(PmTestPumpUntil([] { return painted > 0; }));
   EXPECT_NE(lastPs, 0u);
   int before = painted;
@@ -142,7 +145,8 @@ TEST_F(WindowTest, PaintThroughBeginAndEndPaint) {
 // WM_UPDATEFRAME) takes them off the window, all of them leaves a frameless face.
 TEST_F(WindowTest, FrameControlsHideAndShowAgain) {
   HWND client;
-  HWND frame = makeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_MENU, &client);
+  HWND frame =
+      makeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_MENU, &client);
   ASSERT_NE(client, 0u);
   EXPECT_EQ(WinQueryWindow(client, QW_PARENT), frame);
   EXPECT_EQ(WinWindowFromID(frame, FID_CLIENT), client);
@@ -200,7 +204,8 @@ TEST_F(WindowTest, MenusAcceleratorsAndSystemCommands) {
   EXPECT_EQ(WinWindowFromID(frame, FID_MENU), menu);
   EXPECT_EQ(WinLoadMenu(frame, module_, 4242), 0u);
   // Attributes, searching pull-downs.
-  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(9200, TRUE), MPFROMSHORT(MIA_DISABLED))), MIA_DISABLED);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(9200, TRUE), MPFROMSHORT(MIA_DISABLED))),
+            MIA_DISABLED);
   EXPECT_EQ(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(9200, FALSE), MPFROMSHORT(MIA_DISABLED)), nullptr);
   WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(9200, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
   EXPECT_EQ(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(9200, TRUE), MPFROMSHORT(MIA_DISABLED)), nullptr);
@@ -217,7 +222,9 @@ TEST_F(WindowTest, MenusAcceleratorsAndSystemCommands) {
   ASSERT_TRUE(WinSendMsg(sysMenu, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), MPFROMP(&item)));
   ASSERT_NE(item.hwndSubMenu, 0u);
   MENUITEM added = {MIT_END, MIS_TEXT, 0, 135, 0, 0};
-  EXPECT_GE(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(item.hwndSubMenu, MM_INSERTITEM, MPFROMP(&added), MPFROMP("Events menu")))), 0);
+  EXPECT_GE(static_cast<SHORT>(
+                SHORT1FROMMR(WinSendMsg(item.hwndSubMenu, MM_INSERTITEM, MPFROMP(&added), MPFROMP("Events menu")))),
+            0);
   seenMessages().clear();
   WinSendMsg(sysMenu, MM_SELECTITEM, MPFROM2SHORT(135, TRUE), 0);
   ASSERT_TRUE(PmTestPumpUntil([] { return !seenOf(WM_COMMAND).empty(); }));
@@ -292,8 +299,8 @@ TEST_F(WindowTest, KeysAndMouseBecomeMessages) {
   for (const Click &c : clicks) {
     seenMessages().clear();
     QPointF at(10, 20);
-    QMouseEvent e(c.type, at, w->mapToGlobal(at), c.button, c.type == QEvent::MouseButtonRelease ? Qt::NoButton : c.button,
-                  Qt::NoModifier);
+    QMouseEvent e(c.type, at, w->mapToGlobal(at), c.button,
+                  c.type == QEvent::MouseButtonRelease ? Qt::NoButton : c.button, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
     std::vector<SeenMsg> got = seenOf(c.msg);
     ASSERT_EQ(got.size(), 1u) << c.msg;
@@ -311,8 +318,8 @@ TEST_F(WindowTest, ResourcesFromTheModule) {
     LONG length;
     const char *text;
   };
-  const Str strings[] = {{10, 80, 7, "Tockley"}, {10, 4, 3, "Toc"}, {11, 80, 17, "Grüße aus Köln"},
-                         {11, 5, 4, "Gr\xC3\xBC"}, {12, 80, 0, ""}, {999, 80, 0, ""}};
+  const Str strings[] = {{10, 80, 7, "Tockley"},   {10, 4, 3, "Toc"}, {11, 80, 17, "Grüße aus Köln"},
+                         {11, 5, 4, "Gr\xC3\xBC"}, {12, 80, 0, ""},   {999, 80, 0, ""}};
   for (const Str &s : strings) {
     SCOPED_TRACE(s.id);
     char buffer[80] = "junk";
@@ -414,8 +421,10 @@ TEST_F(WindowTest, OwnerChoosesControlPointer) {
   };
   HWND parent = makeRecorder(true);
   WinSubclassWindow(parent, owner);
-  HWND designer = WinCreateWindow(parent, WC_STATIC, "", WS_VISIBLE | SS_FGNDRECT, 0, 0, 40, 40, parent, HWND_TOP, 200, nullptr, nullptr);
-  HWND other = WinCreateWindow(parent, WC_STATIC, "", WS_VISIBLE | SS_FGNDRECT, 50, 0, 40, 40, parent, HWND_TOP, 201, nullptr, nullptr);
+  HWND designer = WinCreateWindow(parent, WC_STATIC, "", WS_VISIBLE | SS_FGNDRECT, 0, 0, 40, 40, parent, HWND_TOP, 200,
+                                  nullptr, nullptr);
+  HWND other = WinCreateWindow(parent, WC_STATIC, "", WS_VISIBLE | SS_FGNDRECT, 50, 0, 40, 40, parent, HWND_TOP, 201,
+                               nullptr, nullptr);
   for (auto [hwnd, shape] : {std::pair{designer, Qt::SizeAllCursor}, std::pair{other, Qt::ArrowCursor}}) {
     QWidget *w = widgetOf(hwnd);
     QEvent enter(QEvent::Enter);

@@ -1,4 +1,5 @@
-// A program that shows one of the print module's dialogs and writes what it answered: the host the accessibility test drives.
+// A program that shows one of the print module's dialogs and writes what it answered: the host the accessibility test
+// drives.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>

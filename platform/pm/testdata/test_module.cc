@@ -15,8 +15,8 @@ static const TkDlgItem kItems[] = {
     {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_MARGIN, 302, 36, 24, 60, 8},
     {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_DEFAULT, 1, 4, 4, 40, 12},
 };
-extern "C" const TkDlgTemplate TkDialog300 = {"Module dialog", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE,
-                                              10, 10, 100, 40, nullptr, 3, kItems};
+extern "C" const TkDlgTemplate TkDialog300 = {
+    "Module dialog", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, WS_VISIBLE, 10, 10, 100, 40, nullptr, 3, kItems};
 
 static const TkMenuTemplate kHelp[] = {
     {MIS_TEXT, 0, 9100, "~Help index", nullptr},
