@@ -837,9 +837,15 @@ TEST_P(TockleyE2eTest, HotKeyLocksHoldsTheKeyboardAndOnlyThePasswordUnlocks) {
   ASSERT_TRUE(waitFor([&] { return !mainWindow().empty(); }, 20)) << "no main window";
   dismissMessageBoxes();
   EXPECT_EQ(foreignKeyboardGrab(), "0") << "the keyboard is grabbed before any lock";
-  run("xdotool key ctrl+alt+k");
+  // The input hook is installed a moment after the main window appears (later on a loaded machine),
+  // and a key before it is nobody's: the hot key is pressed again until a press locks within 2 s.
   std::string curtain;
-  ASSERT_TRUE(waitFor([&] { return !(curtain = window("Hide")).empty(); }, 2)) << "the hot key did not lock";
+  bool locked = false;
+  for (int press = 0; press < 10 && !locked; press++) {
+    run("xdotool key ctrl+alt+k");
+    locked = waitFor([&] { return !(curtain = window("Hide")).empty(); }, 2);
+  }
+  ASSERT_TRUE(locked) << "the hot key did not lock";
   EXPECT_TRUE(waitFor([&] { return foreignKeyboardGrab() == "1"; }, 5)) << "another client could grab the keyboard";
   Image image = grab(curtain);
   EXPECT_EQ(image.count(0x000000), image.width * image.height) << image.commonest();

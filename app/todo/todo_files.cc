@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "common/current_files.h"
+#include "common/file_exists.h"
 #include "common/messages.h"
 #include "dos_file.h"
 #include "dos_time.h"
@@ -12,17 +13,6 @@
 #include "tkstore.h"
 
 namespace {
-
-BOOL32 fileExists(const CHAR *name) {
-  HDIR dir = HDIR_CREATE;
-  FILEFINDBUF3 found;
-  ULONG count = 1;
-  if (DosFindFirst(name, &dir, FILE_NORMAL | FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED, &found,
-                   sizeof found, &count, FIL_STANDARD) != NO_ERROR)
-    return FALSE;
-  DosFindClose(dir);
-  return TRUE;
-}
 
 // The record file must have the nine fields of the schema with their lengths, so that no record of
 // another kind of file (a phone book chosen by mistake) is read into the item's fixed buffers.
@@ -87,7 +77,7 @@ int CreateTodoFiles(const CHAR *recordFile, const CHAR *indexFile) {
 SHORT OpenTodoPair(const CHAR *recordFile, const CHAR *indexFile, SHORT readWrite, BOOL32 createMissing, SHORT *db,
                    SHORT *ndx) {
   *db = DBOPEN(recordFile, readWrite);
-  if (*db < 0 && createMissing && !fileExists(recordFile)) {
+  if (*db < 0 && createMissing && !FileExists(recordFile)) {
     if (CreateTodoFiles(recordFile, indexFile) != 0) return TK_ERR_OPEN;  // the creation was reported
     *db = DBOPEN(recordFile, readWrite);
   }
