@@ -11,19 +11,9 @@
 
 #include "interchange/ics_events.h"
 #include "interchange/utf8.h"
+#include "interchange/whole_file.h"
 
 namespace {
-
-bool readWhole(PCSZ path, std::string *text) {
-  FILE *file = fopen(path, "rb");
-  if (!file) return false;
-  char buffer[8192];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, n);
-  const bool failed = ferror(file) != 0;
-  fclose(file);
-  return !failed;
-}
 
 // A complete calendar ends with its END:VCALENDAR line; a file cut short does not.
 bool endsCalendar(const std::string &text) {
@@ -137,7 +127,7 @@ int eventOf(icalcomponent *vevent, bool ourOwn, ICSEVENT *event) {
 
 int ReadIcsFile(PCSZ path, PFNICSTAKEN taken, PFNICSSKIPPED skipped, void *context) {
   std::string text;
-  if (!readWhole(path, &text)) return ICS_UNREADABLE;
+  if (!ReadWholeFile(path, &text)) return ICS_UNREADABLE;
   if (!IsUtf8(text)) return ICS_NOT_UTF8;
   if (!endsCalendar(text)) return ICS_NOT_A_CALENDAR;
   icalcomponent *root = icalparser_parse_string(text.c_str());

@@ -8,6 +8,7 @@
 #include <libical/ical.h>
 
 #include "interchange/ics_events.h"
+#include "interchange/whole_file.h"
 
 namespace {
 
@@ -78,17 +79,7 @@ int WriteIcsFile(PCSZ path, const ICSEVENT *events, ULONG count) {
   for (ULONG i = 0; i < count; ++i) icalcomponent_add_component(calendar, veventOf(&events[i], i, stamp));
   char *text = icalcomponent_as_ical_string_r(calendar);
   icalcomponent_free(calendar);
-  // Written beside the target and renamed over it, so a failed export never leaves half a file.
-  char staged[4200];
-  snprintf(staged, sizeof staged, "%s.tockley-new", path);
-  FILE *file = fopen(staged, "wb");
-  int error = file ? 0 : errno;
-  if (file) {
-    if (fwrite(text, 1, strlen(text), file) != strlen(text)) error = errno ? errno : EIO;
-    if (fclose(file) != 0 && !error) error = errno;
-    if (!error && rename(staged, path) != 0) error = errno;
-    if (error) remove(staged);
-  }
+  const int error = WriteWholeFile(path, text);
   free(text);
   return error;
 }

@@ -10,6 +10,7 @@
 
 #include "common/current_files.h"
 #include "interchange/vcard.h"
+#include "interchange/whole_file.h"
 #include "phone/phone_notes.h"
 #include "phone/phone_store.h"
 #include "tkstore.h"
@@ -72,28 +73,6 @@ std::string writeNote(const PHONEBOOK &book, const std::string &note, PHONEENTRY
   return "";
 }
 
-bool readWhole(PCSZ path, std::string *text) {
-  FILE *file = fopen(path, "rb");
-  if (!file) return false;
-  char buffer[8192];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, n);
-  const bool failed = ferror(file) != 0;
-  fclose(file);
-  return !failed;
-}
-
-int writeWhole(PCSZ path, const std::string &text) {
-  const std::string staged = std::string(path) + ".tockley-new";
-  FILE *file = fopen(staged.c_str(), "wb");
-  if (!file) return errno;
-  int error = fwrite(text.data(), 1, text.size(), file) == text.size() ? 0 : (errno ? errno : EIO);
-  if (fclose(file) != 0 && !error) error = errno;
-  if (!error && rename(staged.c_str(), path) != 0) error = errno;
-  if (error) remove(staged.c_str());
-  return error;
-}
-
 }  // namespace
 
 BOOL32 ExportVcf(PCSZ path, FILE *report) {
@@ -108,7 +87,7 @@ BOOL32 ExportVcf(PCSZ path, FILE *report) {
     if (ReadPhoneEntry(&book, record, &entry) == 0) cards.push_back(cardOf(book, entry));
   }
   ClosePhoneBookFiles(&book);
-  const int error = writeWhole(path, WriteVCards(cards));
+  const int error = WriteWholeFile(path, WriteVCards(cards));
   if (error)
     fprintf(report, "tockley: %s could not be written: %s\n", path, strerror(error));
   else
@@ -120,7 +99,7 @@ BOOL32 ImportVcf(PCSZ path, FILE *report) {
   std::string text;
   std::vector<VCardEntry> cards;
   std::vector<std::pair<int, int>> unread;
-  const int refused = readWhole(path, &text) ? ReadVCards(text, &cards, &unread) : VCARD_NOT_VCARD;
+  const int refused = ReadWholeFile(path, &text) ? ReadVCards(text, &cards, &unread) : VCARD_NOT_VCARD;
   if (refused) {
     fprintf(report, "tockley: %s was not imported: %s.\n", path, VCardReasonText(refused));
     return FALSE;
