@@ -140,15 +140,6 @@ bool initMutex(pthread_mutex_t *mutex) {
   return ok;
 }
 
-// The file that holds the semaphore of a \sem32\ name.
-APIRET namePath(PCSZ name, std::string *path) {
-  std::string leaf, dir;
-  APIRET rc = TkObjectLeaf(name, "sem32", &leaf);
-  if (rc == NO_ERROR) rc = TkObjectDir(&dir);
-  if (rc == NO_ERROR) *path = dir + "/" + leaf;
-  return rc;
-}
-
 // Sets up the page of a new semaphore of the given kind.
 bool initPage(SharedPage *page, uint32_t magic, uint32_t state) {
   if (magic == kMutexMagic && !initMutex(&page->mutex)) return false;
@@ -186,8 +177,8 @@ APIRET createSemaphore(PCSZ name, uint32_t magic, uint32_t state, std::shared_pt
     return NO_ERROR;
   }
   std::string path, dir;
-  APIRET rc = namePath(name, &path);
-  if (rc == NO_ERROR) rc = TkObjectDir(&dir);
+  APIRET rc = TkObjectPath(name, "sem32", &path);
+  if (rc == NO_ERROR) rc = TkObjectSpaceDir("sem32", &dir);
   if (rc != NO_ERROR) return rc;
   std::string temp = dir + "/.new-XXXXXX";
   sem->fd = mkostemp(&temp[0], O_CLOEXEC);
@@ -216,7 +207,7 @@ APIRET openSemaphore(PCSZ name, uint32_t magic, ULONG *handle) {
     return NO_ERROR;
   }
   std::string path;
-  APIRET rc = namePath(name, &path);
+  APIRET rc = TkObjectPath(name, "sem32", &path);
   if (rc != NO_ERROR) return rc;
   auto sem = std::make_shared<Semaphore>();
   sem->fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);

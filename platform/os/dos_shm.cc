@@ -1,4 +1,4 @@
-// Shared memory on shm_open and mmap, with open-file-description locks on the object marking its users.
+// Shared memory on files in the per-session object directory and mmap, with open-file-description locks on the object marking its users.
 #include "dos_shm.h"
 
 #include <errno.h>
@@ -20,7 +20,7 @@ namespace {
 struct Mapping {
   size_t size = 0;
   int fd = -1;       // -1 for anonymous memory
-  std::string name;  // the shm_open name, "" for anonymous memory
+  std::string name;  // the file of a named object, "" for anonymous memory
 };
 
 std::mutex tableMutex;
@@ -31,13 +31,8 @@ int protectionOf(ULONG flags) {
          ((flags & PAG_EXECUTE) ? PROT_EXEC : 0);
 }
 
-APIRET shmName(PCSZ name, std::string *out) {
-  std::string leaf;
-  APIRET rc = TkObjectLeaf(name, "sharemem", &leaf);
-  if (rc != NO_ERROR) return rc;
-  *out = "/tockley." + std::to_string(getuid()) + "." + leaf;
-  return NO_ERROR;
-}
+// The file that holds a \sharemem\ name, in the same per-session directory as the semaphores.
+APIRET shmPath(PCSZ name, std::string *out) { return TkObjectPath(name, "sharemem", out); }
 
 APIRET mapObject(int fd, size_t size, int prot, const std::string &name, PPVOID ppb) {
   void *base = mmap(nullptr, size, prot, MAP_SHARED | (fd < 0 ? MAP_ANONYMOUS : 0), fd, 0);
@@ -71,9 +66,9 @@ APIRET DosAllocSharedMem(PPVOID ppb, PCSZ name, ULONG size, ULONG flags) {
   if (!ppb || size == 0 || prot == 0) return ERROR_INVALID_PARAMETER;
   if (!name) return mapObject(-1, size, prot, "", ppb);
   std::string object;
-  APIRET rc = shmName(name, &object);
+  APIRET rc = shmPath(name, &object);
   if (rc != NO_ERROR) return rc;
-  int fd = shm_open(object.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int fd = open(object.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd >= 0) {
     // Another allocator that found the name a moment after it was made may have taken it over
     // (the lock is all that tells a live name from a crashed one): then the name is theirs.
@@ -83,7 +78,7 @@ APIRET DosAllocSharedMem(PPVOID ppb, PCSZ name, ULONG size, ULONG flags) {
     }
   } else if (errno == EEXIST) {
     // A name whose every user is gone (crashed) is free: take it over, else it is in use.
-    fd = shm_open(object.c_str(), O_RDWR | O_CLOEXEC, 0600);
+    fd = open(object.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
     if (!ownedByUs(fd))
       rc = ERROR_ACCESS_DENIED;
@@ -100,7 +95,7 @@ APIRET DosAllocSharedMem(PPVOID ppb, PCSZ name, ULONG size, ULONG flags) {
   }
   if (ftruncate(fd, size) != 0) {
     close(fd);
-    shm_unlink(object.c_str());
+    unlink(object.c_str());
     return ERROR_NOT_ENOUGH_MEMORY;
   }
   lockByte(fd, F_RDLCK);  // sized: others may map it now
@@ -111,9 +106,9 @@ APIRET DosGetNamedSharedMem(PPVOID ppb, PCSZ name, ULONG flags) {
   int prot = protectionOf(flags);
   if (!ppb || prot == 0) return ERROR_INVALID_PARAMETER;
   std::string object;
-  APIRET rc = shmName(name, &object);
+  APIRET rc = shmPath(name, &object);
   if (rc != NO_ERROR) return rc;
-  int fd = shm_open(object.c_str(), ((flags & PAG_WRITE) ? O_RDWR : O_RDONLY) | O_CLOEXEC, 0600);
+  int fd = open(object.c_str(), ((flags & PAG_WRITE) ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return errno == ENOENT ? ERROR_FILE_NOT_FOUND : TkErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   if (!ownedByUs(fd)) {
     close(fd);
@@ -143,7 +138,7 @@ APIRET DosFreeMem(PVOID pb) {
   }
   munmap(pb, mapping.size);
   if (mapping.fd >= 0) {
-    if (!heldByOthers(mapping.fd)) shm_unlink(mapping.name.c_str());  // the last user removes the name
+    if (!heldByOthers(mapping.fd)) unlink(mapping.name.c_str());  // the last user removes the name
     close(mapping.fd);
   }
   return NO_ERROR;

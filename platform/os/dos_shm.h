@@ -11,20 +11,21 @@
 #define OBJ_GIVEABLE 0x0200
 
 // Names begin with \SHAREMEM\ in either case and with either slash and are compared without
-// regard to case. A named object is a POSIX shared memory object "/tockley.<uid>.<name>",
-// readable and writable by its owner only. Every user holds a shared open-file-description lock
+// regard to case. A named object is the file "sharemem/<name>" in the per-session object
+// directory (named_object.h; $XDG_RUNTIME_DIR is usually memory-backed), readable and writable by its
+// owner only. Every user holds a shared open-file-description lock
 // on it; the last one to free it removes the name, and an object nobody holds any more (its users
 // crashed) counts as free. Memory is always committed. Any thread may call.
 
-// shm_open(O_CREAT|O_EXCL) + mmap of `size` zero bytes (name null: an anonymous shared mapping).
+// open(O_CREAT|O_EXCL) + mmap of `size` zero bytes (name null: an anonymous shared mapping).
 // Protection from PAG_READ/PAG_WRITE/PAG_EXECUTE; at least one is needed.
 // ERROR_INVALID_PARAMETER (no protection, size 0), ERROR_INVALID_NAME, ERROR_ALREADY_EXISTS (the
 // name is in use), ERROR_ACCESS_DENIED, ERROR_NOT_ENOUGH_MEMORY.
 APIRET DosAllocSharedMem(PPVOID ppb, PCSZ name, ULONG size, ULONG flags);
-// shm_open + mmap of a named object that exists and is in use, at its full size.
+// open + mmap of a named object that exists and is in use, at its full size.
 // ERROR_FILE_NOT_FOUND (no such name in use), ERROR_INVALID_NAME, ERROR_INVALID_PARAMETER,
 // ERROR_ACCESS_DENIED (the object belongs to another user), ERROR_NOT_ENOUGH_MEMORY.
 APIRET DosGetNamedSharedMem(PPVOID ppb, PCSZ name, ULONG flags);
-// munmap of memory from either call above; the last user of a name removes it (shm_unlink).
+// munmap of memory from either call above; the last user of a name removes it (unlink).
 // ERROR_INVALID_ADDRESS (not the base of such memory).
 APIRET DosFreeMem(PVOID pb);

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
+
+#include "test_temp_dir.h"
 
 namespace {
 
@@ -110,6 +113,35 @@ TEST(SharedMem, SimultaneousCreatorsGetTheNameOnce) {
     std::sort(both.begin(), both.end());
     ASSERT_EQ(both, "ny") << "round " << round;
   }
+}
+
+// A name belongs to one session's runtime directory: another session (or another test run) with
+// the same user and the same name gets a memory of its own.
+TEST(SharedMem, EachRuntimeDirectoryHasItsOwnNames) {
+  const char *name = "\\SHAREMEM\\SESSION.MEM";
+  const char *outer = getenv("XDG_RUNTIME_DIR");
+  std::string saved = outer ? outer : "";
+  TempDir first, second;
+  setenv("XDG_RUNTIME_DIR", first.path().c_str(), 1);
+  PVOID mine = nullptr;
+  ASSERT_EQ(DosAllocSharedMem(&mine, name, 4, kReadWrite), NO_ERROR);
+  *static_cast<ULONG *>(mine) = 1;
+  setenv("XDG_RUNTIME_DIR", second.path().c_str(), 1);
+  PVOID theirs = nullptr;
+  EXPECT_EQ(DosGetNamedSharedMem(&theirs, name, PAG_READ), ERROR_FILE_NOT_FOUND);
+  ASSERT_EQ(DosAllocSharedMem(&theirs, name, 4, kReadWrite), NO_ERROR);
+  EXPECT_EQ(*static_cast<ULONG *>(theirs), 0u);
+  EXPECT_EQ(DosFreeMem(theirs), NO_ERROR);
+  setenv("XDG_RUNTIME_DIR", first.path().c_str(), 1);
+  PVOID again = nullptr;
+  ASSERT_EQ(DosGetNamedSharedMem(&again, name, PAG_READ), NO_ERROR);
+  EXPECT_EQ(*static_cast<ULONG *>(again), 1u);
+  EXPECT_EQ(DosFreeMem(again), NO_ERROR);
+  EXPECT_EQ(DosFreeMem(mine), NO_ERROR);
+  if (outer)
+    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(SharedMem, BadArguments) {

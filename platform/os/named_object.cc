@@ -49,3 +49,19 @@ APIRET TkObjectLeaf(const char *name, const char *space, std::string *leaf) {
   *leaf = rest;
   return NO_ERROR;
 }
+
+APIRET TkObjectSpaceDir(const char *space, std::string *dir) {
+  std::string top;
+  APIRET rc = TkObjectDir(&top);
+  if (rc != NO_ERROR) return rc;
+  *dir = top + "/" + space;
+  return ensurePrivateDir(*dir);
+}
+
+APIRET TkObjectPath(const char *name, const char *space, std::string *path) {
+  std::string leaf, dir;
+  APIRET rc = TkObjectLeaf(name, space, &leaf);
+  if (rc == NO_ERROR) rc = TkObjectSpaceDir(space, &dir);
+  if (rc == NO_ERROR) *path = dir + "/" + leaf;
+  return rc;
+}

@@ -14,3 +14,12 @@ APIRET TkObjectDir(std::string *dir);
 // lower-cased (names are case-insensitive) and any further slashes become '!'.
 // ERROR_INVALID_NAME (wrong space, empty leaf, "." or ".."), ERROR_FILENAME_EXCED_RANGE.
 APIRET TkObjectLeaf(const char *name, const char *space, std::string *leaf);
+
+// The private directory of one name space inside the object directory ("<dir>/sem32"), created
+// like the object directory itself.
+APIRET TkObjectSpaceDir(const char *space, std::string *dir);
+
+// The file that holds the object `name` of name space `space`: "<dir>/<space>/<leaf>". Every kind
+// of object lives under the same per-session directory, so two sessions (or two test runs with
+// their own XDG_RUNTIME_DIR) never see each other's objects.
+APIRET TkObjectPath(const char *name, const char *space, std::string *path);
