@@ -1,4 +1,5 @@
-// Shared memory on files in the per-session object directory and mmap, with open-file-description locks on the object marking its users.
+// Shared memory on files in the per-session object directory and mmap, with open-file-description locks on the object
+// marking its users.
 #include "dos_shm.h"
 
 #include <errno.h>
