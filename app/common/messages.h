@@ -24,6 +24,8 @@
 #define UM_NOTIFYANSWER 0x1030
 #define UM_CHIMEPLAYED 0x1031  // alarm settings dialog: the chime of Test has been played
 #define UM_CLOCKSET 0x1032     // date and time dialog: the clock was set or refused; mp1 CLOCKSET_*
+#define UM_DRAWAREA 0x1033     // date and time dialog, sent by an area: draw mp1's fields into mp2 (HPS)
+#define UM_AREACLICK 0x1034    // date and time dialog, sent by an area: button 1 at mp1 (x, y in the area)
 
 // Sizes of the texts the helpers load and of the shared file-name buffer (terminator included).
 #define MESSAGE_TEXT_SIZE 181

@@ -11,8 +11,10 @@
 #include "common/national_settings.h"
 #include "common/preferences.h"
 #include "datetime/clock_set_report.h"
+#include "datetime/date_time_area.h"
 #include "datetime/date_time_fields.h"
 #include "datetime/date_time_ids.h"
+#include "datetime/date_time_layout.h"
 #include "dos_time.h"
 #include "pm_win.h"
 #include "res/string_ids.h"
@@ -21,7 +23,9 @@ namespace {
 
 typedef struct DATETIMESTATE {
   DATETIMEFIELDS fields;
-  BOOL32 setting;  // OK was pressed and the clock is being set: the dialog waits for the result
+  DATETIMELAYOUT layout;
+  BOOL32 setting;    // OK was pressed and the clock is being set: the dialog waits for the result
+  BOOL32 minimized;  // the fields take no input and are not drawn
 } DATETIMESTATE;
 
 HWND area(HWND hwnd, BOOL32 time) {
@@ -44,21 +48,30 @@ void followClock(DATETIMEFIELDS *f) {
   }
 }
 
-// Shows an area's text; a screen reader hears what the area is and what it shows.
+// Gives an area its text, the selected field in brackets, and has it drawn again; a screen reader
+// hears what the area is and what it shows.
 void showArea(HWND hwnd, BOOL32 time, PCSZ text) {
   CHAR name[48];
   snprintf(name, sizeof name, "%s %s", time ? "Time" : "Date", text);
   WinSetWindowText(area(hwnd, time), text);
   WinSetAccessibleName(area(hwnd, time), name);
+  WinInvalidateRect(area(hwnd, time), nullptr, FALSE);
 }
 
 void draw(HWND hwnd, const DATETIMESTATE *state) {
+  if (state->minimized) return;
   const BOOL32 zero = National.leadingZero != 0;
   CHAR text[40];
   TimeAreaText(&state->fields, zero, National.timeSeparator[0], National.am, National.pm, text, sizeof text);
   showArea(hwnd, TRUE, text);
   DateAreaText(&state->fields, zero, National.dateSeparator[0], text, sizeof text);
   showArea(hwnd, FALSE, text);
+}
+
+void drawArea(HWND hwnd, const DATETIMESTATE *state, HWND which, HPS hps) {
+  RECTL rect;
+  WinQueryWindowRect(which, &rect);
+  DrawDateTimeArea(hps, &rect, &state->layout, &state->fields, which == area(hwnd, TRUE));
 }
 
 // Selects a field; the focus goes to its group's area when it was elsewhere in this dialog.
@@ -175,11 +188,19 @@ void ok(HWND hwnd, DATETIMESTATE *state) {
   WinEnableWindow(WinWindowFromID(hwnd, DID_CANCEL), FALSE);
 }
 
+// Minimizing hides OK, so the clock cannot be set from a dialog nobody sees; restoring shows it.
+void minimize(HWND hwnd, DATETIMESTATE *state, BOOL32 minimized) {
+  state->minimized = minimized;
+  WinShowWindow(WinWindowFromID(hwnd, DID_OK), !minimized);
+  draw(hwnd, state);
+}
+
 void init(HWND hwnd, DATETIMESTATE *state) {
   HwndDateTimeDialog = hwnd;
   DATETIMEFIELDS *f = &state->fields;
   f->current = f->digitField = DTF_NONE;
   f->dateOrder = National.dateOrder;
+  LayOutDateTimeFields(hwnd, f->dateOrder, &state->layout);
   f->twelveHour = !Preferences.use24Hour;
   followClock(f);
   // The scroll bars work as up and down arrows: range 1-3, always back at 2.
@@ -222,7 +243,7 @@ MRESULT DateTimeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return 0;
     case WM_CHAR: {
-      if (!state) break;
+      if (!state || state->minimized) break;
       if (key(hwnd, state, mp1, mp2)) return MRFROMSHORT(TRUE);
       const HWND before = WinQueryFocus(HWND_DESKTOP);
       MRESULT used = WinDefDlgProc(hwnd, msg, mp1, mp2);
@@ -236,11 +257,28 @@ MRESULT DateTimeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       const USHORT how = SHORT2FROMMP(mp2);
       const BOOL32 up = how == SB_LINEUP || how == SB_PAGEUP;
       const USHORT id = SHORT1FROMMP(mp1);
-      if (state && (up || how == SB_LINEDOWN || how == SB_PAGEDOWN))
+      if (state && !state->minimized && (up || how == SB_LINEDOWN || how == SB_PAGEDOWN))
         step(hwnd, state, id == DATE_TIME_TIME_SCROLL_ID, up);
       WinSendDlgItemMsg(hwnd, id, SBM_SETPOS, MPFROMSHORT(2), MPVOID);  // back in the middle for the next step
       return 0;
     }
+    case UM_DRAWAREA:
+      if (state && !state->minimized) drawArea(hwnd, state, HWNDFROMMP(mp1), (HPS)LONGFROMMP(mp2));
+      return 0;
+    // A click selects the field under it; anywhere else in the dialog it deselects.
+    case UM_AREACLICK:
+      if (state && !state->minimized) {
+        const HWND which = HWNDFROMMP(mp1);
+        const POINTL at = {SHORT1FROMMP(mp2), SHORT2FROMMP(mp2)};
+        pick(hwnd, state, FieldAtPoint(&state->layout, which == area(hwnd, TRUE), at));
+      }
+      return 0;
+    case WM_BUTTON1DOWN:
+      if (state && !state->minimized) pick(hwnd, state, DTF_NONE);
+      break;
+    case WM_MINMAXFRAME:
+      if (state) minimize(hwnd, state, (((PSWP)PVOIDFROMMP(mp1))->fl & SWP_MINIMIZE) != 0);
+      break;
     case UM_CLOCKSET:
       if (state && state->setting) {
         const USHORT message = ClockSetMessage(LONGFROMMP(mp1));
@@ -260,5 +298,6 @@ MRESULT DateTimeDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 ULONG DateTimeDialog(HWND hwndOwner) {
+  RegisterDateTimeArea(Hab);
   return WinDlgBox(HWND_DESKTOP, hwndOwner, DateTimeDlgProc, HmodResources, DATE_TIME_DIALOG_ID, nullptr);
 }

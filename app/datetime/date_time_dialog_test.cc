@@ -10,11 +10,13 @@
 
 #include "clock_hook.h"
 #include "common/main_state.h"
+#include "common/messages.h"
 #include "common/national_settings.h"
 #include "common/preferences.h"
 #include "datetime/date_time_dialog.h"
 #include "datetime/date_time_ids.h"
 #include "dos_module.h"
+#include "pm_gpi.h"
 #include "pm_test_hooks.h"
 #include "pm_win.h"
 #include "res/string_ids.h"
@@ -41,6 +43,33 @@ int64_t utcOf(int year, int month, int day, int hours, int minutes, int seconds)
 std::string setTimeCall(int64_t utcSeconds) {
   return "SetTime (" + std::to_string(utcSeconds * 1000000) + ", False, True)\n";
 }
+
+// A memory bitmap of w × h pels and an RGB presentation space on it, to draw an area into.
+struct MemoryCanvas {
+  HDC dc = DevOpenDC(Hab, OD_MEMORY, "*", 0, nullptr, 0);
+  HPS hps = 0;
+  HBITMAP bitmap = 0;
+  MemoryCanvas(LONG w, LONG h) {
+    SIZEL page = {0, 0};
+    hps = GpiCreatePS(Hab, dc, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+    BITMAPINFOHEADER2 info = {};
+    info.cbFix = sizeof info;
+    info.cx = (ULONG)w;
+    info.cy = (ULONG)h;
+    info.cPlanes = 1;
+    info.cBitCount = 24;
+    bitmap = GpiCreateBitmap(hps, &info, 0, nullptr, nullptr);
+    GpiSetBitmap(hps, bitmap);
+  }
+  ~MemoryCanvas() {
+    GpiSetBitmap(hps, 0);
+    GpiDeleteBitmap(bitmap);
+    GpiDestroyPS(hps);
+    DevCloseDC(dc);
+  }
+  LONG at(POINTL p) const { return GpiQueryPel(hps, &p); }
+};
 
 class DateTimeDialogTest : public testing::Test {
  protected:
@@ -137,6 +166,16 @@ class DateTimeDialogTest : public testing::Test {
     return buffer;
   }
   static ULONG warnings() { return TkToneRecorded(nullptr, 0); }
+  // A point given in dialog units from an area's lower-left corner, in the area's pels.
+  static POINTL inArea(HWND dlg, LONG x, LONG y) {
+    POINTL at = {x, y};
+    WinMapDlgPoints(dlg, &at, 1, TRUE);
+    return at;
+  }
+  static void click(HWND dlg, ULONG areaId, POINTL at) {
+    WinSendMsg(WinWindowFromID(dlg, areaId), WM_BUTTON1DOWN, MPFROM2SHORT(at.x, at.y), MPVOID);
+    PmTestPumpEvents();
+  }
 
   TimedatedStandIn timedated;
   std::vector<std::string> boxes;
@@ -234,6 +273,70 @@ TEST_F(DateTimeDialogTest, FieldsFollowTheClockUntilSelected) {
     WinSendMsg(dlg, WM_TIMER, MPFROMSHORT(99), MPVOID);
     EXPECT_EQ(text(dlg, DATE_TIME_TIME_AREA_ID), "[09]:30:16");
     EXPECT_EQ(text(dlg, DATE_TIME_DATE_AREA_ID), "12/15/26");
+    keys(dlg, "C");
+  });
+}
+
+// A click selects the field under it (and freezes its group: OK sets the time shown, not the
+// clock's); a click beside the fields selects none. With the year on the left, the left date
+// place is the year.
+TEST_F(DateTimeDialogTest, AClickSelectsTheFieldUnderIt) {
+  ASSERT_TRUE(timedated.start(""));
+  National.dateOrder = 2;
+  const ULONG result = run([&](HWND dlg) {
+    click(dlg, DATE_TIME_TIME_AREA_ID, inArea(dlg, 42, 9));  // the seconds
+    EXPECT_EQ(text(dlg, DATE_TIME_TIME_AREA_ID), "09:30:[15]");
+    click(dlg, DATE_TIME_DATE_AREA_ID, inArea(dlg, 10, 9));  // the left place: the year
+    EXPECT_EQ(text(dlg, DATE_TIME_DATE_AREA_ID), "[26]/12/14");
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dlg, DATE_TIME_DATE_AREA_ID));
+    click(dlg, DATE_TIME_DATE_AREA_ID, inArea(dlg, 60, 9));  // beside the fields
+    EXPECT_EQ(text(dlg, DATE_TIME_DATE_AREA_ID), "26/12/14");
+    TkFakeClockSetTo(2026, 12, 14, 9, 30, 40);
+    WinSendMsg(dlg, WM_TIMER, MPFROMSHORT(99), MPVOID);
+    EXPECT_EQ(text(dlg, DATE_TIME_TIME_AREA_ID), "09:30:15");
+    keys(dlg, "O");
+  });
+  EXPECT_EQ(result, (ULONG)DID_OK);
+  EXPECT_EQ(timedated.calls(), setTimeCall(utcOf(2026, 12, 14, 9, 30, 15)));
+}
+
+// The fields are drawn over the area in the window colour, the selected one inverted.
+TEST_F(DateTimeDialogTest, TheSelectedFieldIsDrawnInverted) {
+  run([&](HWND dlg) {
+    keys(dlg, "R");  // the minutes
+    const HWND area = WinWindowFromID(dlg, DATE_TIME_TIME_AREA_ID);
+    RECTL size;
+    WinQueryWindowRect(area, &size);
+    MemoryCanvas canvas(size.xRight, size.yTop);
+    RECTL all = size;
+    WinFillRect(canvas.hps, &all, 0x123456);
+    WinSendMsg(dlg, UM_DRAWAREA, MPFROMHWND(area), MPFROMLONG(canvas.hps));
+    const LONG window = canvas.at(inArea(dlg, 2, 1));
+    EXPECT_NE(window, 0x123456);                                   // the whole area was filled
+    EXPECT_EQ(canvas.at(inArea(dlg, 5, 4)), window);               // the hours' corner
+    EXPECT_EQ(canvas.at(inArea(dlg, 21, 4)), ~window & 0xFFFFFF);  // the minutes' corner
+    int ink = 0;  // the digits: pels in the hours' place that are neither colour
+    for (LONG x = 4; x < 16; ++x)
+      for (LONG y = 3; y < 15; ++y) ink += canvas.at(inArea(dlg, x, y)) != window;
+    EXPECT_GT(ink, 0);
+    keys(dlg, "C");
+  });
+}
+
+// Minimized, the dialog hides OK and its fields take no keys; restored, both come back.
+TEST_F(DateTimeDialogTest, MinimizedTheDialogHidesOkAndTakesNoKeys) {
+  run([&](HWND dlg) {
+    SWP swp = {};
+    swp.fl = SWP_MINIMIZE;
+    WinSendMsg(dlg, WM_MINMAXFRAME, MPFROMP(&swp), MPVOID);
+    EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(dlg, DID_OK)));
+    keys(dlg, "U");
+    EXPECT_EQ(text(dlg, DATE_TIME_TIME_AREA_ID), "09:30:15");
+    swp.fl = SWP_RESTORE;
+    WinSendMsg(dlg, WM_MINMAXFRAME, MPFROMP(&swp), MPVOID);
+    EXPECT_TRUE(WinIsWindowVisible(WinWindowFromID(dlg, DID_OK)));
+    keys(dlg, "U");
+    EXPECT_EQ(text(dlg, DATE_TIME_TIME_AREA_ID), "[09]:30:15");
     keys(dlg, "C");
   });
 }

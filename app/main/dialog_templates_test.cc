@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "dos_module.h"
 #include "common/main_state.h"
+#include "datetime/date_time_area.h"
+#include "dos_module.h"
 #include "pm_test_hooks.h"
 #include "pm_win.h"
 
@@ -20,6 +21,7 @@ std::string joined(const std::vector<std::string> &texts) {
 TEST(DialogTemplates, EveryTextFitsItsControl) {
   HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 0);
+  RegisterDateTimeArea(hab);  // the one class of its own a template names
   CHAR failed[40];
   if (!HmodResources) {
     ASSERT_EQ(DosLoadModule(failed, sizeof failed, "TOCKLEY", &HmodResources), NO_ERROR) << failed;

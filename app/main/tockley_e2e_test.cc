@@ -31,6 +31,7 @@
 #include "phone/phone_store.h"
 #include "pm_prf.h"
 #include "test_temp_dir.h"
+#include "timedated_test_util.h"
 #include "tkstore.h"
 #include "todo/todo_files.h"
 #include "todo/todo_store.h"
@@ -862,6 +863,34 @@ TEST_P(TockleyE2eTest, HotKeyLocksHoldsTheKeyboardAndOnlyThePasswordUnlocks) {
   run("xdotool key Return");
   EXPECT_TRUE(waitFor([&] { return window("Hide").empty(); }, 10)) << "the right password did not unlock";
   EXPECT_TRUE(waitFor([&] { return foreignKeyboardGrab() == "0"; }, 5)) << "the keyboard stayed grabbed";
+}
+
+// The date and time typed into dialog 2300 reach timedated as one SetTime call: Ctrl+D opens the
+// dialog on the program's fake day, Up selects the hours, 11 Right 05 Right 30 fills the time and
+// Enter sets it. The program's zone is one hour east of UTC.
+TEST_P(TockleyE2eTest, TheTimeTypedIntoTheDateAndTimeDialogIsSetThroughTimedated) {
+  if (!TimedatedStandIn::available()) GTEST_SKIP() << "needs python3-gi and dbus-daemon";
+  TimedatedStandIn timedated;
+  ASSERT_TRUE(timedated.startBus());
+  ASSERT_TRUE(timedated.start(""));
+  setenv("TZ", "CET-1", 1);
+  setenv("TOCKLEY_FAKE_CLOCK", "2026-12-10 10:58:20", 1);
+  const std::string main = startAndWait();
+  unsetenv("TOCKLEY_FAKE_CLOCK");
+  unsetenv("TZ");
+  ASSERT_FALSE(main.empty()) << "no main window";
+  run("xdotool windowfocus --sync " + main + " key ctrl+d");
+  std::string dialog;
+  ASSERT_TRUE(waitFor([&] { return !(dialog = window("^Date and Time$")).empty(); }, kAnswerSeconds)) << "no dialog";
+  run("xdotool windowfocus --sync " + dialog + " key --delay 60 Up 1 1 Right 0 5 Right 3 0 Return");
+  std::string calls;
+  ASSERT_TRUE(waitFor([&] { return !(calls = timedated.calls()).empty(); }, kAnswerSeconds))
+      << "timedated was not called";
+  // "SetTime (microseconds, False, True)": the hundredths are the clock's, so only whole seconds count.
+  const long long microseconds = atoll(calls.c_str() + strlen("SetTime ("));
+  EXPECT_EQ(microseconds / 1000000, 1796897130LL) << calls;  // 2026-12-10 10:05:30 UTC
+  EXPECT_NE(calls.find(", False, True)"), std::string::npos) << calls;
+  EXPECT_TRUE(waitFor([&] { return window("^Date and Time$").empty(); }, kAnswerSeconds)) << "the dialog stayed";
 }
 
 }  // namespace
