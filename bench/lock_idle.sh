@@ -2,7 +2,8 @@
 # Idle cost of an armed screen lock: wake-ups per second of Tockley running with its idle lock on
 # (the input hook reading the display's raw input) beside xss-lock with a locker that does nothing
 # and xautolock, each alone on a fresh Xvfb with no input for the same period; and the threads of
-# Tockley that woke.
+# Tockley that woke. A stand-in logind on a private system bus serves both (xss-lock asks it for its
+# session, Tockley for the suspend signal).
 # Usage: bench/lock_idle.sh [build dir] [seconds measured, default 120]
 set -eu
 BUILD=${1:-build}
@@ -38,7 +39,8 @@ measure() {
   sh -c "$setup"
   "$@" >/dev/null 2>&1 &
   pid=$!
-  BENCH_PIDS=$pid
+  keep=$BENCH_PIDS
+  BENCH_PIDS="$BENCH_PIDS $pid"
   sleep 20
   thread_switches "$pid" >"$WORK/threads.before"
   sleep "$SECONDS_MEASURED"
@@ -46,7 +48,7 @@ measure() {
   rss=$(awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  BENCH_PIDS=
+  BENCH_PIDS=$keep
   awk -v n="$name" -v s="$SECONDS_MEASURED" -v kb="$rss" -v pid="$pid" '
     FNR == NR { before[$1] = $3; next }
     { woke = $3 - before[$1]; total += woke; byName[$1 == pid ? "main" : $2] += woke; threads++ }
@@ -59,6 +61,7 @@ measure() {
     }' "$WORK/threads.before" "$WORK/threads.after"
 }
 
+start_logind_stand_in
 printf "%-34s %10s %10s   (%s s without input)\n" "idle lock" "wakeups/s" "RSS MiB" "$SECONDS_MEASURED"
 write_profile 1 "$IDLE_MINUTES" l ""
 measure "tockley, idle lock $IDLE_MINUTES min" true "$PROGRAM"

@@ -10,7 +10,7 @@ Usage: lock_probe.py lock hotkey CHAR   Ctrl+Alt+CHAR, after a random pause of u
 
 The random pause spreads the triggers over a second, so a program that looks at its hot key once a
 second is met at every phase; its seed comes from LOCK_BENCH_SEED (the
-caller varies and prints it). The corner must not be black before a lock: Xvfb's root window is a grey weave. Polling
+caller varies and prints it). The corner must not be black before a lock (the caller paints the root window grey). Polling
 sleeps 2 ms between looks, so figures are good to about 2 ms and the probe takes little CPU.
 """
 import ctypes

@@ -12,7 +12,7 @@ bench_cleanup() {
 trap bench_cleanup EXIT
 trap 'exit 1' INT TERM
 export XDG_RUNTIME_DIR="$WORK" HOME="$WORK" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
-export TOCKLEY_TONE_FILE="$WORK/tones.wav"
+export TOCKLEY_TONE_FILE="$WORK/tones.wav" DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-session-bus"
 
 # A fresh private display, the previous one (if any) stopped: Xvfb picks a free number and writes
 # it to the pipe. -noreset keeps the server as it is when its last client leaves.
@@ -46,12 +46,32 @@ switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
-# The peers the lock benchmarks compare with, and xset to drive the screen saver, installed when missing.
+# The peers the lock benchmarks compare with, and xset and xsetroot for the screen saver and the
+# root window's colour, installed when missing.
 install_lock_peers() {
-  for tool in i3lock xss-lock xautolock xset; do
+  for tool in i3lock xss-lock xautolock xset xsetroot; do
     command -v "$tool" >/dev/null && continue
     apt-get install -y i3lock xss-lock xautolock x11-xserver-utils >/dev/null 2>&1 ||
-      { echo "could not install i3lock, xss-lock, xautolock and xset" >&2; return 1; }
+      { echo "could not install i3lock, xss-lock, xautolock and x11-xserver-utils" >&2; return 1; }
     return 0
   done
+}
+
+# A private bus with a stand-in logind (xss-lock asks logind for its session and takes a sleep
+# inhibitor), made the system bus of what runs after; its processes join BENCH_PIDS.
+start_logind_stand_in() {
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    { echo "no private bus (dbus-daemon)" >&2; return 1; }
+  DBUS_SYSTEM_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+  export DBUS_SYSTEM_BUS_ADDRESS
+  BENCH_PIDS="$BENCH_PIDS $(echo "$bus" | sed -n 2p)"
+  /usr/bin/python3 "$BENCH_LIB/logind_stand_in.py" "$DBUS_SYSTEM_BUS_ADDRESS" &
+  BENCH_PIDS="$BENCH_PIDS $!"
+  for _ in $(seq 50); do
+    dbus-send --bus="$DBUS_SYSTEM_BUS_ADDRESS" --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 2>/dev/null | grep -q true && return 0
+    sleep 0.1
+  done
+  echo "the stand-in logind did not start" >&2
+  return 1
 }
