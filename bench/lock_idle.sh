@@ -2,7 +2,7 @@
 # Idle cost of an armed screen lock: wake-ups per second of Tockley running with its idle lock on
 # (the input hook reading the display's raw input) beside xss-lock with a locker that does nothing
 # and xautolock, each alone on a fresh Xvfb with no input for the same period; and the threads of
-# Tockley that woke. A stand-in logind on a private system bus serves both (xss-lock asks it for its
+# Tockley that woke, and Tockley with the lock off, so that the clock's own share shows. A stand-in logind on a private system bus serves both (xss-lock asks it for its
 # session, Tockley for the suspend signal).
 # Usage: bench/lock_idle.sh [build dir] [seconds measured, default 120]
 set -eu
@@ -65,5 +65,7 @@ start_logind_stand_in
 printf "%-34s %10s %10s   (%s s without input)\n" "idle lock" "wakeups/s" "RSS MiB" "$SECONDS_MEASURED"
 write_profile 1 "$IDLE_MINUTES" l ""
 measure "tockley, idle lock $IDLE_MINUTES min" true "$PROGRAM"
+write_profile 1
+measure "tockley, lock off (the clock alone)" true "$PROGRAM"
 measure "xss-lock -- true (saver $IDLE_MINUTES min)" "xset s $((IDLE_MINUTES * 60))" xss-lock -- true
 measure "xautolock -time $IDLE_MINUTES" true xautolock -time "$IDLE_MINUTES" -locker true

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Screen lock latency and memory: Tockley's hot key (Ctrl+Alt+k) to a black screen and its password
 # plus Enter to the screen shown again (the password's hash checked on the way), beside i3lock
-# started by xss-lock when the screen saver is activated; then the memory of each while locked.
+# started by xss-lock when the screen saver is activated; then the memory of each while locked (and
+# Tockley's before it first locked: the whole organiser is resident, not only its lock).
 # Each runs alone on a fresh Xvfb; figures are the median and range of the runs.
 # Usage: bench/lock_latency.sh [build dir] [runs, default 10]
 # LOCK_BENCH_SEED sets the random pauses before the triggers (printed).
@@ -60,6 +61,7 @@ pid=$!
 BENCH_PIDS="$BENCH_PIDS $pid"
 for _ in $(seq 100); do [ -n "$(xdotool search --onlyvisible --class tockley 2>/dev/null)" ] && break; sleep 0.2; done
 sleep 3
+unlocked=$(memory "$pid")
 warm=timeout
 for attempt in 1 2 3 4 5; do
   warm=$(lock_once "-$attempt" hotkey k)
@@ -69,11 +71,14 @@ done
 python3 "$PROBE" unlock "$PASSWORD" >/dev/null
 : >"$WORK/lock.ms"
 : >"$WORK/unlock.ms"
+ours="- -"
 for run in $(seq "$RUNS"); do
-  lock_once "$run" hotkey k >>"$WORK/lock.ms"
+  took=$(lock_once "$run" hotkey k || echo timeout)
+  echo "$took" >>"$WORK/lock.ms"
+  [ "$took" != timeout ] || continue
   sleep 0.5
-  [ "$run" = "$RUNS" ] && ours=$(memory "$pid")
-  python3 "$PROBE" unlock "$PASSWORD" >>"$WORK/unlock.ms"
+  ours=$(memory "$pid")
+  python3 "$PROBE" unlock "$PASSWORD" >>"$WORK/unlock.ms" || break  # still locked: no more runs
   sleep 0.5
 done
 printf "%-40s %s\n" "tockley: hot key to black" "$(summary "$WORK/lock.ms")"
@@ -92,12 +97,13 @@ xss=$!
 BENCH_PIDS="$BENCH_PIDS $xss"
 sleep 2
 : >"$WORK/i3lock.ms"
+theirs="- -"
 for run in $(seq "$RUNS"); do
-  lock_once "$run" activate >>"$WORK/i3lock.ms"
+  lock_once "$run" activate >>"$WORK/i3lock.ms" || echo timeout >>"$WORK/i3lock.ms"
   sleep 0.5
   locker=$(cat /proc/"$xss"/task/*/children 2>/dev/null | awk '{ print $1 }')
   [ -n "$locker" ] || { echo "lock_latency: xss-lock started no i3lock" >&2; cat "$WORK/xss-lock.log" >&2; exit 1; }
-  [ "$run" = "$RUNS" ] && theirs=$(memory "$locker")
+  theirs=$(memory "$locker")
   kill "$locker"
   python3 "$PROBE" cleared
   xset s reset
@@ -110,4 +116,5 @@ wait "$xss" 2>/dev/null || true
 echo
 printf "%-40s %10s %10s\n" "memory while locked" "RSS MiB" "PSS MiB"
 printf "%-40s %10s %10s\n" "tockley" ${ours}
+printf "%-40s %10s %10s\n" "tockley before its first lock" ${unlocked}
 printf "%-40s %10s %10s\n" "i3lock" ${theirs}

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes a Tockley user profile for the benchmarks: the Preferences record (analog or digital
-clock, a data directory) and, when asked, the "LOCK" record with its password hash.
+clock, a data directory), no start-up logo and, when asked, the "LOCK" record with its password hash.
 
 Usage: profile.py PROFILE_FILE DATA_DIR ANALOG [IDLE_MINUTES HOT_KEY PASSWORD]
 
@@ -49,13 +49,17 @@ def main():
         keys[b'LOCK'] = lock_record(idle_minutes, hot_key, len(password))
         if password:
             keys[b'LOCK PASSWORD'] = yescrypt(password)
+    # No start-up logo: it would close (and redraw) in the middle of a measurement.
+    applications = {b'PM_ControlPanel': {b'LogoDisplayTime': b'0\0'}, b'TOCKLEY': keys}
 
-    def item(name, value):
-        return struct.pack('<I', len(name)) + name + struct.pack('<I', len(value)) + value
+    def named(name):
+        return struct.pack('<I', len(name)) + name
 
-    out = b'TKPRF001' + struct.pack('<I', 1) + struct.pack('<I', 7) + b'TOCKLEY' + struct.pack('<I', len(keys))
-    for name in sorted(keys):
-        out += item(name, keys[name])
+    out = b'TKPRF001' + struct.pack('<I', len(applications))
+    for application in sorted(applications):
+        out += named(application) + struct.pack('<I', len(applications[application]))
+        for name, value in sorted(applications[application].items()):
+            out += named(name) + named(value)
     with open(path, 'wb') as f:
         f.write(out)
 
