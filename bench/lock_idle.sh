@@ -1,9 +1,10 @@
 #!/bin/sh
 # Idle cost of an armed screen lock: wake-ups per second of Tockley running with its idle lock on
 # (the input hook reading the display's raw input) beside xss-lock with a locker that does nothing
-# and xautolock, each alone on a fresh Xvfb with no input for the same period; and the threads of
-# Tockley that woke, and Tockley with the lock off, so that the clock's own share shows. A stand-in logind on a private system bus serves both (xss-lock asks it for its
-# session, Tockley for the suspend signal).
+# and xautolock, each alone on a fresh Xvfb with no input for the same period; the threads of
+# Tockley that woke; Tockley with the lock off, so that the clock's own share shows. A stand-in
+# logind on a private system bus serves all (xss-lock asks it for its session, Tockley for the
+# suspend signal).
 # Usage: bench/lock_idle.sh [build dir] [seconds measured, default 120]
 set -eu
 BUILD=${1:-build}
