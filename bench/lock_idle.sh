@@ -20,7 +20,8 @@ for file in "$PROGRAM" "$BUILD/bin/libtockley.so" "$BUILD/bin/libtkprint.so"; do
   [ -e "$file" ] || { echo "lock_idle: no $file (build tockley, tockley_res and tkprint)" >&2; exit 1; }
 done
 
-# Voluntary context switches per thread of process $1, as "id name switches" lines.
+# Wake-ups per thread of process $1 so far, as "id name switches" lines: the voluntary context
+# switches (each is a sleep that something ended; switches forced by other load are not counted).
 thread_switches() {
   for task in /proc/"$1"/task/*; do
     echo "${task##*/}" "$(cat "$task/comm" 2>/dev/null)" \

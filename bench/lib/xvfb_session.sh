@@ -1,7 +1,8 @@
 # Sourced by the benchmarks that run programs on a private Xvfb: a work directory and the
-# processes named in BENCH_PIDS, both removed at exit; the display; the profile writer; wake-ups.
+# processes named in BENCH_PIDS, both removed at exit; the display; the profile writer; the peers
+# of the screen lock and a stand-in logind.
 # Sets WORK and BENCH_LIB and exports the variables that keep everything inside WORK.
-BENCH_LIB=${BENCH_LIB:-$(cd "$(dirname "$0")/lib" && pwd)}
+BENCH_LIB=$(cd "$(dirname "$0")/lib" && pwd)
 WORK=$(mktemp -d /tmp/tockley-bench-XXXXXX)
 BENCH_PIDS=
 XVFB_PID=
@@ -38,12 +39,6 @@ stop_xvfb() {
 write_profile() {
   mkdir -p "$XDG_CONFIG_HOME/tockley" "$XDG_DATA_HOME/tockley"
   python3 "$BENCH_LIB/profile.py" "$XDG_CONFIG_HOME/tockley/user.profile" "$XDG_DATA_HOME/tockley" "$@"
-}
-
-# Wake-ups of process $1 so far: the voluntary context switches of all its threads (each is a sleep
-# that something ended; switches forced by other load on the machine are not counted).
-switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
 # The peers the lock benchmarks compare with, and xset and xsetroot for the screen saver and the
