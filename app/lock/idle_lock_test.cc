@@ -1,5 +1,5 @@
-// End to end on a private Xvfb: the input hook resets the idle count, the idle minutes lock the
-// screen, a key ends the lock, and a lock Lock now started releases its hook when it ends.
+// End to end on a private Xvfb: the input hook resets the idle count, the idle minutes and the hot
+// key lock the screen, a key ends the lock, and a lock Lock now started releases its hook when it ends.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -21,6 +21,7 @@
 #include "lock/lock_hook.h"
 #include "lock/lock_window.h"
 #include "pm_win.h"
+#include "res/command_ids.h"
 #include "res/string_ids.h"
 #include "test_temp_dir.h"
 
@@ -31,10 +32,14 @@ HAB hab = 0;
 HWND client = 0;
 USHORT warningShown = 0;  // the last UM_WARNINGBOX's string
 
-// The main window's part in the lock: it installs and releases the hook.
+// The main window's part in the lock: it releases the hook and answers Lock now.
 MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == UM_HOOKOFF) {
     ReleaseLockHook(hwnd);
+    return 0;
+  }
+  if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == CMD_LOCK_NOW) {
+    LockNow();
     return 0;
   }
   if (msg == UM_WARNINGBOX) warningShown = SHORT1FROMMP(mp1);
@@ -120,6 +125,14 @@ TEST_F(IdleLockTest, KeysButtonsAndTheWheelHoldOffTheIdleLockWhichAKeyEnds) {
   xdotool("key space");
   EXPECT_TRUE(pumpUntil([] { return !ScreenLocked && !curtainShown(); })) << "a key did not end the lock";
   EXPECT_TRUE(LockHookInstalled()) << "the lock is enabled: the hook stays";
+}
+
+// The hot key used to wait for the clock's next one-second tick; here no tick comes at all.
+TEST_F(IdleLockTest, TheHotKeyLocksWithoutWaitingForTheClockTick) {
+  xdotool("key ctrl+alt+l");
+  EXPECT_TRUE(pumpUntil([] { return ScreenLocked && curtainShown(); })) << "the hot key did not lock";
+  xdotool("key space");
+  EXPECT_TRUE(pumpUntil([] { return !ScreenLocked && !curtainShown(); })) << "a key did not end the lock";
 }
 
 TEST_F(IdleLockTest, LockNowWithTheLockDisabledReleasesTheHookWhenItEnds) {

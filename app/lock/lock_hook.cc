@@ -1,14 +1,18 @@
 // The screen lock's input hook: the named semaphore and shared memory, WinSetHook and the hookup.
 #include "lock/lock_hook.h"
 
+#include <atomic>
+
 #include "common/lock_hookup.h"
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/preferences.h"
 #include "dos_module.h"
 #include "dos_shm.h"
+#include "dos_thread.h"
 #include "lock/lock_window.h"
 #include "pm_win.h"
+#include "res/command_ids.h"
 
 // The names TKPRINT's input hook opens (its header is not below this folder).
 #define TKHOOK_MEM_NAME "\\SHAREMEM\\TKHOOK.MEM"
@@ -21,6 +25,8 @@ HEV hotKeySem = 0;
 PVOID sharedBase = nullptr;
 PFN hookProc = nullptr;
 HWND client = 0;
+TID hotKeyWaiter = 0;  // 0 when not running; the one-second tick then looks at the semaphore
+std::atomic<bool> stopWaiting{false};
 
 // The memory shared with the hook: a new one, or the one another instance made.
 APIRET openSharedMemory(void) {
@@ -38,6 +44,27 @@ void closeSemaphore(void) {
 void freeSharedMemory(void) {
   if (sharedBase) DosFreeMem(sharedBase);
   sharedBase = nullptr;
+}
+
+// Sleeps on the hot-key semaphore and asks the client to lock as soon as the input hook posts it.
+// The clock's one-second tick looks at the semaphore too, but would leave up to a second between
+// the key and the curtain.
+void waitForHotKey(uintptr_t) {
+  for (;;) {
+    if (DosWaitEventSem(hotKeySem, SEM_INDEFINITE_WAIT) != NO_ERROR || stopWaiting) return;
+    ULONG posts = 0;
+    DosResetEventSem(hotKeySem, &posts);
+    WinPostMsg(client, WM_COMMAND, MPFROMSHORT(CMD_LOCK_NOW), MPVOID);
+  }
+}
+
+void stopHotKeyWaiter(void) {
+  if (!hotKeyWaiter) return;
+  stopWaiting = true;
+  DosPostEventSem(hotKeySem);
+  DosWaitThread(&hotKeyWaiter, DCWW_WAIT);
+  hotKeyWaiter = 0;
+  stopWaiting = false;
 }
 
 }  // namespace
@@ -77,10 +104,12 @@ void InstallLockHook(HWND hwndClient) {
   LockHookup.idleCounter = (volatile SHORT *)shared;
   LockHookup.locked = &ScreenLocked;
   LockHookup.createLockWindow = CreateLockWindow;
+  if (DosCreateThread(&hotKeyWaiter, waitForHotKey, 0, 0, 0) != NO_ERROR) hotKeyWaiter = 0;
 }
 
 void ReleaseLockHook(HWND hwndClient) {
   if (!installed) return;
+  stopHotKeyWaiter();
   closeSemaphore();
   installed = FALSE;
   WinReleaseHook(WinQueryAnchorBlock(hwndClient), 0, HK_INPUT, hookProc, HmodPrint);

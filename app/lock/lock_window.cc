@@ -49,7 +49,6 @@ void endLock(HWND hwnd, LockState *state) {
 }
 
 void lockStart(HWND hwnd, LockState *state) {
-  WinAlarm(HWND_DESKTOP, WA_NOTE);
   state->pointer = WinLoadPointer(HWND_DESKTOP, HmodResources, LockSettings.passwordRequired ? 98 : 99);
   if (state->pointer) WinSetPointer(HWND_DESKTOP, state->pointer);
   state->screen = {0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
@@ -60,6 +59,9 @@ void lockStart(HWND hwnd, LockState *state) {
     PostWarningBox(WinLockSession() ? STR_LOCK_BY_SESSION : STR_LOCK_IMPOSSIBLE);
     return;
   }
+  // The note sounds for its whole length before returning: the curtain is painted black first.
+  WinUpdateWindow(hwnd);
+  WinAlarm(HWND_DESKTOP, WA_NOTE);
   state->dx = state->dy = 1;
   POINTL at = {0, 0};
   WinQueryPointerPos(HWND_DESKTOP, &at);
