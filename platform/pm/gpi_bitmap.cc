@@ -172,10 +172,15 @@ bool copyRowsAcross(const QImage &source, QRect fromQt, QImage *target, QRect to
       fromQt.size() != toQt.size() || !source.rect().contains(fromQt))
     return false;
   QPoint shift = fromQt.topLeft() - toQt.topLeft();
+  // The rows are reached from the first pel of each image: asking the target for every row would
+  // check whether it is shared once per row.
+  uchar *out = target->bits();
+  const uchar *in = source.constBits();
+  const qsizetype outStride = target->bytesPerLine(), inStride = source.bytesPerLine();
   for (const QRect &r : visible)
     for (int y = r.top(); y <= r.bottom(); ++y)
-      std::memcpy(reinterpret_cast<QRgb *>(target->scanLine(y)) + r.left(),
-                  reinterpret_cast<const QRgb *>(source.constScanLine(y + shift.y())) + r.left() + shift.x(),
+      std::memcpy(reinterpret_cast<QRgb *>(out + y * outStride) + r.left(),
+                  reinterpret_cast<const QRgb *>(in + (y + shift.y()) * inStride) + r.left() + shift.x(),
                   size_t(r.width()) * sizeof(QRgb));
   return true;
 }
