@@ -146,8 +146,9 @@ void updateLayout(HPS hps, const RECTL &timeRect, const CHAR text[9], LONG backg
   }
   RECTL cells[8];
   DigitalCells(&extent, text, National.timeSeparator[0], cells);
-  layout = {TRUE, glyphs.styleChanges(), timeRect, advanceSum, extent,
-            {cells[0].xLeft, extent.yBottom, cells[7].xRight, extent.yTop}};
+  layout = {TRUE,     glyphs.styleChanges(),
+            timeRect, advanceSum,
+            extent,   {cells[0].xLeft, extent.yBottom, cells[7].xRight, extent.yTop}};
 }
 
 // Redraws the cells of the full-size display whose character changed, each a copy of its image;
@@ -175,8 +176,8 @@ ULONG drawChangedCells(HPS hps, const RECTL &timeRect, const CHAR text[9], BOOL3
 
 // Draws the texts laid out whole in the window's own font: the AM/PM field when it changed and,
 // minimized, hours and minutes when they changed.
-void drawWholeTexts(HPS hps, const RECTL &timeRect, const RECTL &amPmRect, const CHAR text[9], const CHAR *amPm,
-                    BOOL32 minimized, LONG colour, LONG background) {
+void drawWholeTexts(HPS hps, RECTL timeRect, RECTL amPmRect, const CHAR text[9], const CHAR *amPm, BOOL32 minimized,
+                    LONG colour, LONG background) {
   BOOL32 amPmChanged = amPm[0] && strcmp(amPm, lastAmPm) != 0;
   BOOL32 timeChanged = minimized && strncmp(text, lastTime, 5) != 0;
   if (!amPmChanged && !timeChanged) return;
@@ -185,14 +186,13 @@ void drawWholeTexts(HPS hps, const RECTL &timeRect, const RECTL &amPmRect, const
   SIZEF box = charBoxFor(timeRect, minimized);
   GpiSetCharBox(hps, &box);
   if (amPmChanged) {
-    WinFillRect(hps, (PRECTL)&amPmRect, background);
-    WinDrawText(hps, -1, amPm, (PRECTL)&amPmRect, colour, background, DT_CENTER | DT_VCENTER);
+    WinFillRect(hps, &amPmRect, background);
+    WinDrawText(hps, -1, amPm, &amPmRect, colour, background, DT_CENTER | DT_VCENTER);
     amPmRedrawn = TRUE;
   }
   if (timeChanged) {
-    RECTL r = timeRect;
-    WinFillRect(hps, &r, background);
-    WinDrawText(hps, 5, text, &r, colour, background, DT_CENTER | DT_VCENTER);
+    WinFillRect(hps, &timeRect, background);
+    WinDrawText(hps, 5, text, &timeRect, colour, background, DT_CENTER | DT_VCENTER);
     cellsRedrawn = 0x1F;
   }
   if (fontMade) GpiDeleteSetId(hps, kFontId);

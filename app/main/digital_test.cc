@@ -234,12 +234,14 @@ TEST_F(DigitalWindowTest, ChangedFontSizeOrColourIsNotDrawnFromOldImages) {
   } changes[] = {
       {"text colour", [] { Preferences.colours[COLOUR_HOUR_HAND] = 0x10E010; }},
       {"background", [] { Preferences.colours[COLOUR_BACKGROUND] = 0x402000; }},
-      {"font", [] {
+      {"font",
+       [] {
          DigitalFontRecord[0] = 56;
          strcpy((char *)DigitalFontRecord + 8, "DejaVu Serif");
        }},
       {"underscore", [] { DigitalFontRecord[2] = FATTR_SEL_UNDERSCORE; }},
-      {"window size", [this] {
+      {"window size",
+       [this] {
          WinSetWindowPos(frame_, 0, 0, 0, 520, 400, SWP_SIZE);
          ClockSize(client_);
        }},

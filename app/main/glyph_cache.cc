@@ -52,7 +52,8 @@ LONG GlyphCache::advance(CHAR ch) {
 }
 
 void GlyphCache::measure(const CHAR *text, LONG count, RECTL *box) {
-  if (ready_) WinDrawText(hps_, count, text, box, style_.colour, style_.background, DT_QUERYEXTENT | DT_CENTER | DT_VCENTER);
+  if (ready_)
+    WinDrawText(hps_, count, text, box, style_.colour, style_.background, DT_QUERYEXTENT | DT_CENTER | DT_VCENTER);
 }
 
 BOOL32 GlyphCache::draw(HPS target, CHAR ch, const RECTL &cell) {
@@ -78,7 +79,7 @@ HBITMAP GlyphCache::render(CHAR ch, LONG width, LONG height) {
   info.cPlanes = 1;
   info.cBitCount = 24;
   HBITMAP bitmap = GpiCreateBitmap(hps_, &info, 0, nullptr, nullptr);
-  if (bitmap == GPI_ERROR || !bitmap) return 0;
+  if (!bitmap) return 0;
   if (GpiSetBitmap(hps_, bitmap) == HBM_ERROR) {
     GpiDeleteBitmap(bitmap);
     return 0;

@@ -1,16 +1,17 @@
-// Character images for the digital clock: each character drawn once per font, size and colours, then copied into place.
+// Character images for the digital clock: drawn once per font, size and colours, then copied into place.
 #pragma once
 #include "pm_gpi.h"
 
 // Everything that changes how a character cell looks. Compared byte by byte (no padding), so
 // start from a zeroed value.
 struct GlyphStyle {
-  FATTRS font;     // usRecordLength 0: the default font
-  SIZEF charBox;   // in pels
-  LONG charMode;   // CM_MODE*
-  LONG colour;     // text, RGB
-  LONG background; // RGB
+  FATTRS font;      // usRecordLength 0: the default font
+  SIZEF charBox;    // in pels
+  LONG charMode;    // CM_MODE*
+  LONG colour;      // text, RGB
+  LONG background;  // RGB
 };
+static_assert(sizeof(GlyphStyle) == sizeof(FATTRS) + sizeof(SIZEF) + 3 * sizeof(LONG), "GlyphStyle has padding");
 
 // The images live in bitmaps of a memory space of the cache's own, one bitmap for each character
 // and cell size asked for; the space draws in the style's font, so the cache also answers that
@@ -24,9 +25,9 @@ class GlyphCache {
   LONG advance(CHAR ch);
   // The rectangle WinDrawText answers for text centred in `box` (DT_QUERYEXTENT) in the style's font.
   void measure(const CHAR *text, LONG count, RECTL *box);
-  // Copies the cell `cell` (device pels of `target`) showing `ch` centred and
-  // clipped to it on the background, as WinDrawText would draw it there; the image is drawn first
-  // when the cache has none for this character and cell size.
+  // Copies into `cell` (device pels of `target`) the image of `ch` centred in a cell of that size
+  // on the background and clipped to it, as WinDrawText draws it there; the image is drawn first
+  // when the cache has none for this character and cell size. A character 0 gives the background.
   BOOL32 draw(HPS target, CHAR ch, const RECTL &cell);
   // Frees the images and the space (before the window system ends); the next use makes them again.
   void release();

@@ -137,7 +137,9 @@ TEST_F(Bitmaps, AnUnstretchedCopyPutsEachSourcePelInPlaceWithinTheClip) {
   ASSERT_EQ(GpiSetClipRegion(canvas.hps, clip, nullptr), RGN_COMPLEX);
   POINTL points[] = {{6, 3}, {16, 10}, {2, 1}};  // a 10 × 7 copy from source (2, 1)
   ASSERT_EQ(GpiBitBlt(canvas.hps, src, 3, points, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
-  auto inside = [](const RECTL &r, LONG x, LONG y) { return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop; };
+  auto inside = [](const RECTL &r, LONG x, LONG y) {
+    return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop;
+  };
   for (LONG y = 0; y < 20; ++y)
     for (LONG x = 0; x < 30; ++x) {
       bool copied = inside({6, 3, 16, 10}, x, y) && (inside(boxes[0], x, y) || inside(boxes[1], x, y));
