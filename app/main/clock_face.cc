@@ -132,6 +132,7 @@ void ClockReleaseResources(void) {
   if (res.windowPs) GpiDestroyPS(res.windowPs);
   if (res.windowDc) DevCloseDC(res.windowDc);
   res = {};
+  DigitalReleaseGlyphs();
 }
 
 void ClockSize(HWND hwndClient) {

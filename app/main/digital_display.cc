@@ -7,6 +7,7 @@
 #include "common/national_settings.h"
 #include "common/preferences.h"
 #include "main/clock_face.h"
+#include "main/glyph_cache.h"
 #include "pm_win.h"
 
 namespace {
@@ -65,6 +66,21 @@ void EncodeDigitalFont(const FATTRS *fat, BYTE out[DIG_FONT_SIZE]) {
 
 namespace {
 
+// The character images of the full-size display, drawn in its font, size and colours.
+GlyphCache glyphs;
+
+// Where the full-size display's cells lie: the extent of its time text, measured (text layout)
+// only when the window, the glyphs' style or the sum of the characters' advances changed, so a
+// second that changes digits of equal width costs no layout. `drawn` is the area its cells cover.
+struct TimeLayout {
+  BOOL32 valid;
+  ULONG styleChanges;
+  RECTL timeRect;
+  LONG advanceSum;
+  RECTL extent;
+  RECTL drawn;
+} layout;
+
 // Selects the chosen digital font, if there is one; answers whether logical font 100 was made.
 BOOL32 selectDigitalFont(HPS hps) {
   FATTRS fat;
@@ -85,10 +101,11 @@ void keepTextVisible() {
 
 LONG width(const RECTL &r) { return r.xRight - r.xLeft; }
 LONG height(const RECTL &r) { return r.yTop - r.yBottom; }
+bool sameRect(const RECTL &a, const RECTL &b) { return memcmp(&a, &b, sizeof a) == 0; }
 
 // The character box: minimized, a third of the width and 1.4 times the height, in whole units;
 // otherwise a sixth of the width (and a little) and two thirds of the height.
-void setCharBox(HPS hps, const RECTL &timeRect, BOOL32 minimized) {
+SIZEF charBoxFor(const RECTL &timeRect, BOOL32 minimized) {
   SIZEF box;
   if (minimized) {
     box.cx = MAKEFIXED(width(timeRect) / 3, 0);
@@ -97,39 +114,88 @@ void setCharBox(HPS hps, const RECTL &timeRect, BOOL32 minimized) {
     box.cx = MAKEFIXED(width(timeRect) / 6, 0) + 8000;
     box.cy = MAKEFIXED(height(timeRect) * 1000 / 1500, 0);
   }
-  GpiSetCharBox(hps, &box);
+  return box;
 }
 
-// The advance of one character in the current font; 0 for the end of a text.
-LONG advanceOf(HPS hps, CHAR ch) {
-  if (!ch) return 0;
-  POINTL box[TXTBOX_COUNT];
-  if (!GpiQueryTextBox(hps, 1, &ch, TXTBOX_COUNT, box)) return 0;
-  return box[TXTBOX_CONCAT].x;
+// How the full-size display's characters look: its font, character box and colours.
+GlyphStyle digitalStyle(const RECTL &timeRect, LONG colour, LONG background) {
+  GlyphStyle style;
+  memset(&style, 0, sizeof style);
+  decodeFontRecord(DigitalFontRecord, &style.font);
+  if (style.font.usRecordLength == 0) memset(&style.font, 0, sizeof style.font);
+  style.charBox = charBoxFor(timeRect, FALSE);
+  style.charMode = CM_MODE3;
+  style.colour = colour;
+  style.background = background;
+  return style;
 }
 
-LONG halfRoundedUp(LONG d) { return d >= 0 ? (d + 1) / 2 : d / 2; }
-
-// Redraws the cells of the full-size display whose character changed.
-void drawChangedCells(HPS hps, RECTL timeRect, const CHAR text[9], BOOL32 twelveHour, LONG colour, LONG background) {
+// Brings the layout up to date for `text`. When the cells moved while the display showed
+// something, their old area is cleared and every cell counts as changed.
+void updateLayout(HPS hps, const RECTL &timeRect, const CHAR text[9], LONG background) {
+  LONG advanceSum = 0;
+  for (int k = 0; k < 8; k++) advanceSum += glyphs.advance(text[k]);
+  if (layout.valid && layout.styleChanges == glyphs.styleChanges() && layout.advanceSum == advanceSum &&
+      sameRect(layout.timeRect, timeRect))
+    return;
   RECTL extent = timeRect;
-  WinDrawText(hps, 8, text, &extent, colour, background, DT_QUERYEXTENT | DT_CENTER | DT_VCENTER);
+  glyphs.measure(text, 8, &extent);
+  if (layout.valid && lastTime[0] && !sameRect(extent, layout.extent)) {
+    WinFillRect(hps, &layout.drawn, background);
+    memset(lastTime, 0, sizeof lastTime);
+  }
   RECTL cells[8];
   DigitalCells(&extent, text, National.timeSeparator[0], cells);
+  layout = {TRUE,     glyphs.styleChanges(),
+            timeRect, advanceSum,
+            extent,   {cells[0].xLeft, extent.yBottom, cells[7].xRight, extent.yTop}};
+}
+
+// Redraws the cells of the full-size display whose character changed, each a copy of its image;
+// answers the cells that could not be drawn (bit k for cell k).
+ULONG drawChangedCells(HPS hps, const RECTL &timeRect, const CHAR text[9], BOOL32 twelveHour, LONG colour,
+                       LONG background) {
+  if (!glyphs.use(digitalStyle(timeRect, colour, background))) return 0xFF;
+  updateLayout(hps, timeRect, text, background);
+  ULONG failed = 0;
+  RECTL cells[8];
+  DigitalCells(&layout.extent, text, National.timeSeparator[0], cells);
   for (int k = 0; k < 8; k++) {
     if (text[k] == lastTime[k]) continue;
-    cells[k].yBottom = extent.yBottom;
-    cells[k].yTop = extent.yTop;
-    // Erase the old character: it sat centred in the cell, so its right edge is about half the
-    // spare width plus its advance from the cell's start.
-    LONG advance = advanceOf(hps, lastTime[k]);
-    RECTL erase = cells[k];
-    erase.xRight = cells[k].xLeft + halfRoundedUp(width(cells[k]) - advance) + advance + 2;
-    WinFillRect(hps, &erase, background);
-    cellsRedrawn |= 1u << k;
-    if (twelveHour && k == 0 && text[0] == '0') continue;  // 12-hour times have no leading zero
-    WinDrawText(hps, 1, &text[k], &cells[k], colour, background, DT_CENTER | DT_VCENTER);
+    cells[k].yBottom = layout.extent.yBottom;
+    cells[k].yTop = layout.extent.yTop;
+    // 12-hour times have no leading zero: the cell shows the background only.
+    const CHAR shown = twelveHour && k == 0 && text[0] == '0' ? 0 : text[k];
+    if (glyphs.draw(hps, shown, cells[k]))
+      cellsRedrawn |= 1u << k;
+    else
+      failed |= 1u << k;
   }
+  return failed;
+}
+
+// Draws the texts laid out whole in the window's own font: the AM/PM field when it changed and,
+// minimized, hours and minutes when they changed.
+void drawWholeTexts(HPS hps, RECTL timeRect, RECTL amPmRect, const CHAR text[9], const CHAR *amPm, BOOL32 minimized,
+                    LONG colour, LONG background) {
+  BOOL32 amPmChanged = amPm[0] && strcmp(amPm, lastAmPm) != 0;
+  BOOL32 timeChanged = minimized && strncmp(text, lastTime, 5) != 0;
+  if (!amPmChanged && !timeChanged) return;
+  GpiSetCharMode(hps, CM_MODE3);
+  BOOL32 fontMade = selectDigitalFont(hps);
+  SIZEF box = charBoxFor(timeRect, minimized);
+  GpiSetCharBox(hps, &box);
+  if (amPmChanged) {
+    WinFillRect(hps, &amPmRect, background);
+    WinDrawText(hps, -1, amPm, &amPmRect, colour, background, DT_CENTER | DT_VCENTER);
+    amPmRedrawn = TRUE;
+  }
+  if (timeChanged) {
+    WinFillRect(hps, &timeRect, background);
+    WinDrawText(hps, 5, text, &timeRect, colour, background, DT_CENTER | DT_VCENTER);
+    cellsRedrawn = 0x1F;
+  }
+  if (fontMade) GpiDeleteSetId(hps, kFontId);
 }
 
 }  // namespace
@@ -191,30 +257,15 @@ void DigitalDisplay(HWND hwnd, BOOL32 minimized) {
     snprintf(amPm, sizeof amPm, "%.2s", now.hours >= 12 ? National.pm : National.am);
   }
 
-  GpiSetCharMode(hps, CM_MODE3);
-  BOOL32 fontMade = selectDigitalFont(hps);
-  setCharBox(hps, timeRect, minimized);
-
   cellsRedrawn = 0;
   amPmRedrawn = FALSE;
-  if (twelveHour && strcmp(amPm, lastAmPm) != 0) {
-    WinFillRect(hps, &amPmRect, background);
-    WinDrawText(hps, -1, amPm, &amPmRect, colour, background, DT_CENTER | DT_VCENTER);
-    amPmRedrawn = TRUE;
-  }
-  if (minimized) {
-    if (strncmp(text, lastTime, 5) != 0) {
-      WinFillRect(hps, &timeRect, background);
-      WinDrawText(hps, 5, text, &timeRect, colour, background, DT_CENTER | DT_VCENTER);
-      cellsRedrawn = 0x1F;
-    }
-  } else {
-    drawChangedCells(hps, timeRect, text, twelveHour, colour, background);
-  }
+  drawWholeTexts(hps, timeRect, amPmRect, text, amPm, minimized, colour, background);
+  ULONG failed = minimized ? 0 : drawChangedCells(hps, timeRect, text, twelveHour, colour, background);
 
-  if (fontMade) GpiDeleteSetId(hps, kFontId);
   WinReleasePS(hps);
   memcpy(lastTime, text, sizeof lastTime);
+  for (int k = 0; k < 8; k++)
+    if (failed & 1u << k) lastTime[k] = 0;  // tried again next second
   memcpy(lastAmPm, amPm, sizeof amPm);
 }
 
@@ -232,6 +283,11 @@ void DigitalPaint(HWND hwnd, BOOL32 minimized) {
   WinSetWindowText(WinQueryWindow(hwnd, QW_PARENT), date);
   DigitalDisplay(hwnd, minimized);
   WinEndPaint(hps);
+}
+
+void DigitalReleaseGlyphs(void) {
+  glyphs.release();
+  layout.valid = FALSE;
 }
 
 ULONG DigitalCellsRedrawn(void) { return cellsRedrawn; }

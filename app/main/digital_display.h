@@ -26,6 +26,9 @@ void DigitalDisplay(HWND hwnd, BOOL32 minimized);
 // display draws everything again, and sets the frame's title to the date text. Main thread.
 void DigitalPaint(HWND hwnd, BOOL32 minimized);
 
+// Frees the character images the display keeps (made again when next needed). Main thread.
+void DigitalReleaseGlyphs(void);
+
 // Which of the eight time cells the last DigitalDisplay drew or erased (bit k for cell k), and
 // whether it redrew the AM/PM field: what a redraw cost, for tests and benchmarks.
 ULONG DigitalCellsRedrawn(void);

@@ -1,5 +1,8 @@
 // Tests of the digital clock: time text, cell layout, and the cells and AM/PM field redrawn per second in a headless
 // window.
+#include <functional>
+#include <string.h>
+
 #include "main/clock_test_window.h"
 #include "main/digital_display.h"
 
@@ -184,6 +187,79 @@ TEST_F(DigitalWindowTest, ChosenFontRecordIsUsed) {
   const LONG underlined = ink();
   EXPECT_GT(underlined, plain + plain / 20) << "underlined text covers more pels";
   EXPECT_EQ(DigitalCellsRedrawn(), 0xFFu);
+}
+
+// Each second copies only the changed cells from the character images; what it leaves on the
+// screen must be exactly what a full paint of that second draws.
+TEST_F(DigitalWindowTest, TickShowsTheSamePelsAsAFullPaint) {
+  struct Case {
+    const char *what;
+    BOOL32 use24Hour;
+    bool chosenFont;
+    UCHAR from[3], to[3];
+  } cases[] = {
+      {"one digit", FALSE, false, {12, 34, 56}, {12, 34, 57}},
+      {"12:59:59 -> 01:00:00, leading zero blank", FALSE, false, {12, 59, 59}, {13, 0, 0}},
+      {"09:59:59 -> 10:00:00, blank becomes 1", FALSE, false, {9, 59, 59}, {10, 0, 0}},
+      {"AM -> PM", FALSE, false, {11, 59, 59}, {12, 0, 0}},
+      {"24-hour midnight", TRUE, false, {23, 59, 59}, {0, 0, 0}},
+      {"chosen font, every cell", TRUE, true, {19, 59, 59}, {20, 0, 0}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Preferences.use24Hour = c.use24Hour;
+    memset(DigitalFontRecord, 0, sizeof DigitalFontRecord);
+    if (c.chosenFont) {
+      DigitalFontRecord[0] = 56;
+      strcpy((char *)DigitalFontRecord + 8, "DejaVu Serif");
+    }
+    paintAt(c.from[0], c.from[1], c.from[2]);
+    tickAt(c.to[0], c.to[1], c.to[2]);
+    EXPECT_NE(DigitalCellsRedrawn(), 0u);
+    const std::vector<LONG> ticked = snapshot();
+    paintAt(c.to[0], c.to[1], c.to[2]);
+    const std::vector<LONG> painted = snapshot();
+    size_t differing = 0;
+    for (size_t i = 0; i < painted.size(); i++) differing += ticked[i] != painted[i];
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
+// The character images belong to one font, size and colour: after any of them changes, a paint
+// shows what a display drawing its images afresh shows, and differs from what it showed before.
+TEST_F(DigitalWindowTest, ChangedFontSizeOrColourIsNotDrawnFromOldImages) {
+  struct Change {
+    const char *what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"text colour", [] { Preferences.colours[COLOUR_HOUR_HAND] = 0x10E010; }},
+      {"background", [] { Preferences.colours[COLOUR_BACKGROUND] = 0x402000; }},
+      {"font",
+       [] {
+         DigitalFontRecord[0] = 56;
+         strcpy((char *)DigitalFontRecord + 8, "DejaVu Serif");
+       }},
+      {"underscore", [] { DigitalFontRecord[2] = FATTR_SEL_UNDERSCORE; }},
+      {"window size",
+       [this] {
+         WinSetWindowPos(frame_, 0, 0, 0, 520, 400, SWP_SIZE);
+         ClockSize(client_);
+       }},
+  };
+  DigitalFontRecord[0] = 56;
+  strcpy((char *)DigitalFontRecord + 8, "DejaVu Sans");
+  for (const Change &change : changes) {
+    SCOPED_TRACE(change.what);
+    paintAt(10, 8, 8);
+    const std::vector<LONG> before = snapshot();
+    change.apply();
+    paintAt(10, 8, 8);
+    const std::vector<LONG> fromCache = snapshot();
+    DigitalReleaseGlyphs();
+    paintAt(10, 8, 8);
+    EXPECT_TRUE(snapshot() == fromCache);
+    EXPECT_FALSE(before == fromCache) << "the change shows";
+  }
 }
 
 TEST_F(DigitalWindowTest, PaintSetsTheTitleToTheDate) {

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 
 #include "gpi_space.h"
 
@@ -100,7 +101,8 @@ bool indexColorRgb(LONG index, LONG *rgb) {
 
 void psResetColorTable(PresSpace &ps) {
   ps.rgbMode = false;
-  for (LONG i = 0; i < 256; ++i) defaultColorRgb(i < 16 ? i : CLR_NEUTRAL, &ps.logTable[i]);
+  for (LONG i = 0; i < 16; ++i) defaultColorRgb(i, &ps.logTable[i]);
+  std::fill(ps.logTable + 16, ps.logTable + 256, ps.logTable[CLR_NEUTRAL]);  // every space gets one: kept cheap
 }
 
 bool psColorToRgb(const PresSpace &ps, LONG color, LONG *rgb) {

@@ -164,6 +164,27 @@ QImage sampleSource(const QImage &source, QRect fromQt, QRect toQt, QRect part) 
   return pels;
 }
 
+// The plain copy of an unstretched source lying wholly on its image into another 32-bit image:
+// the rows are copied straight across, without a sampled image in between (a clock copies a few
+// small cells a second this way). Answers false, copying nothing, when another path must do it.
+bool copyRowsAcross(const QImage &source, QRect fromQt, QImage *target, QRect toQt, const QRegion &visible) {
+  if (!target || target == &source || target->depth() != 32 || source.format() != QImage::Format_RGB32 ||
+      fromQt.size() != toQt.size() || !source.rect().contains(fromQt))
+    return false;
+  QPoint shift = fromQt.topLeft() - toQt.topLeft();
+  // The rows are reached from the first pel of each image: asking the target for every row would
+  // check whether it is shared once per row.
+  uchar *out = target->bits();
+  const uchar *in = source.constBits();
+  const qsizetype outStride = target->bytesPerLine(), inStride = source.bytesPerLine();
+  for (const QRect &r : visible)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::memcpy(reinterpret_cast<QRgb *>(out + y * outStride) + r.left(),
+                  reinterpret_cast<const QRgb *>(in + (y + shift.y()) * inStride) + r.left() + shift.x(),
+                  size_t(r.width()) * sizeof(QRgb));
+  return true;
+}
+
 // Samples the source into an image of the visible target first (so a space may copy onto
 // itself), then combines per pel on 32-bit targets and by QPainter composition modes on others.
 LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LONG lRop, ULONG flOptions) {
@@ -204,6 +225,10 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlPoints, LO
   QRegion visible = out.clip & toQt;
   QRect part = visible.boundingRect();
   if (part.isEmpty()) return GPI_OK;
+  if (lRop == ROP_SRCCOPY && copyRowsAcross(*in.image, fromQt, out.image, toQt, visible)) {
+    psNotifyDrawn(*target, part);
+    return GPI_OK;
+  }
   QImage pels = withSource ? sampleSource(*in.image, fromQt, toQt, part) : QImage();
 
   QRgb pattern = QRgb(psForegroundRgb(*target));

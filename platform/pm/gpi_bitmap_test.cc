@@ -122,6 +122,33 @@ TEST_F(Bitmaps, CopyingMoreThanTheSourceHoldsLeavesTheRestOfTheTarget) {
   EXPECT_EQ(canvas.at(0, 0), 0x0000FFu) << "unchanged: the source has no pels there";
 }
 
+TEST_F(Bitmaps, AnUnstretchedCopyPutsEachSourcePelInPlaceWithinTheClip) {
+  // A source whose every pel differs, copied at an offset into a target clipped to two boxes:
+  // each pel inside both the target rectangle and the clip is its source pel, every other keeps
+  // the target's colour.
+  MemorySpace memory(12, 9);
+  HPS src = memory.hps;
+  GpiCreateLogColorTable(src, 0, LCOLF_RGB, 0, 0, nullptr);
+  for (LONG y = 0; y < 9; ++y)
+    for (LONG x = 0; x < 12; ++x) memory.fill(x, y, x + 1, y + 1, 0x100000 * y + 0x10 * x + 1);
+  Canvas canvas(30, 20, 0x00FF00);
+  RECTL boxes[] = {{5, 4, 11, 9}, {13, 2, 25, 7}};
+  HRGN clip = GpiCreateRegion(canvas.hps, 2, boxes);
+  ASSERT_EQ(GpiSetClipRegion(canvas.hps, clip, nullptr), RGN_COMPLEX);
+  POINTL points[] = {{6, 3}, {16, 10}, {2, 1}};  // a 10 × 7 copy from source (2, 1)
+  ASSERT_EQ(GpiBitBlt(canvas.hps, src, 3, points, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+  auto inside = [](const RECTL &r, LONG x, LONG y) {
+    return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop;
+  };
+  for (LONG y = 0; y < 20; ++y)
+    for (LONG x = 0; x < 30; ++x) {
+      bool copied = inside({6, 3, 16, 10}, x, y) && (inside(boxes[0], x, y) || inside(boxes[1], x, y));
+      LONG sx = x - 4, sy = y - 2;
+      QRgb expected = copied ? QRgb(0x100000 * sy + 0x10 * sx + 1) : 0x00FF00u;
+      ASSERT_EQ(canvas.at(x, y), expected) << x << "," << y;
+    }
+}
+
 TEST_F(Bitmaps, FarAndOutOfRangeCoordinatesAreSafe) {
   MemorySpace memory(4, 4);
   memory.fill(0, 0, 4, 4, CLR_RED);
