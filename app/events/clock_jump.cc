@@ -14,7 +14,11 @@ long long ClockMinute(const DATETIME *reading) {
 int CheckClockJump(const DATETIME *previous, const DATETIME *current) {
   ASSERT_MAIN_THREAD();
   if (previous->year == 0) return CLOCK_STEADY;  // no earlier reading: the first tick
-  const long long step = ClockMinute(current) - ClockMinute(previous);
+  // Within one day (nearly every tick) the minutes of the day suffice, without the day numbers.
+  const bool sameDay =
+      previous->year == current->year && previous->month == current->month && previous->day == current->day;
+  const long long step = sameDay ? (current->hours * 60 + current->minutes) - (previous->hours * 60 + previous->minutes)
+                                 : ClockMinute(current) - ClockMinute(previous);
   // 0: same minute; 1: the next minute, which the minute post of this tick wakes the scheduler for.
   if (step == 0 || step == 1) return CLOCK_STEADY;
   const USHORT missed = BuildAlarmQueue();
