@@ -55,11 +55,14 @@ void lockStart(HWND hwnd, LockState *state) {
   state->screen = {0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
   // Never a curtain that does not hold the keyboard: without the grabs the session's own locker
   // is asked instead, and the user is told.
+  // Either way the lock has done what it can: a sleep waiting for it may go on.
   if (!WinCoverScreens(lockFrame)) {
     endLock(hwnd, state);
     PostWarningBox(WinLockSession() ? STR_LOCK_BY_SESSION : STR_LOCK_IMPOSSIBLE);
+    WinAllowSleep();
     return;
   }
+  WinAllowSleep();
   state->dx = state->dy = 1;
   POINTL at = {0, 0};
   WinQueryPointerPos(HWND_DESKTOP, &at);
