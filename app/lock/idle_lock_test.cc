@@ -20,6 +20,7 @@
 #include "common/xvfb_test_util.h"
 #include "dos_module.h"
 #include "lock/lock_hook.h"
+#include "lock/lock_now.h"
 #include "lock/lock_window.h"
 #include "lock/sleep_lock.h"
 #include "logind_test_util.h"
@@ -34,10 +35,13 @@ HAB hab = 0;
 HWND client = 0;
 USHORT warningShown = 0;  // the last UM_WARNINGBOX's string
 
-// The main window's part in the lock: it releases the hook and locks before sleep.
+// The main window's part in the lock: it installs and releases the hook and locks before sleep.
 MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == UM_HOOKOFF) {
-    ReleaseLockHook(hwnd);
+  if (msg == UM_HOOKON || msg == UM_HOOKOFF) {
+    if (msg == UM_HOOKON)
+      InstallLockHook(hwnd);
+    else
+      ReleaseLockHook(hwnd);
     return 0;
   }
   if (msg == UM_SLEEP) {
@@ -149,6 +153,33 @@ TEST_F(IdleLockTest, TheIdleLockComesWhileTheProgramIsMinimized) {
   xdotool("key space");
   EXPECT_TRUE(pumpUntil([] { return !ScreenLocked; }));
   WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
+}
+
+// Where no input hook sees it (Wayland, or a hook that failed), the hot key typed in the window locks.
+TEST_F(IdleLockTest, TheHotKeyTypedInTheWindowLocksOnlyWhereNoHookSeesIt) {
+  const USHORT down = KC_CHAR | KC_CTRL | KC_ALT;
+  struct Case {
+    USHORT flags;
+    CHAR character;
+    ULONG enabled;
+    BOOL32 hooked, taken;
+  } cases[] = {
+      {down, 'l', 1, TRUE, FALSE},              // the input hook sees it itself
+      {down, 'l', 0, FALSE, FALSE},             // the lock is off
+      {down | KC_KEYUP, 'l', 1, FALSE, FALSE},  // only the press
+      {KC_CHAR | KC_CTRL, 'l', 1, FALSE, FALSE}, {down, 'k', 1, FALSE, FALSE}, {down, 'l', 1, FALSE, TRUE},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.flags << " " << c.character << " " << c.enabled << " " << c.hooked);
+    ReleaseLockHook(client);
+    if (c.hooked) InstallLockHook(client);
+    LockSettings.enabled = c.enabled;
+    EXPECT_EQ(LockHotKeyTyped(client, MPFROMSHORT(c.flags), MPFROMSHORT((UCHAR)c.character)), c.taken);
+    EXPECT_EQ(ScreenLocked, c.taken);
+  }
+  ASSERT_TRUE(pumpUntil(curtainShown));
+  xdotool("key space");
+  EXPECT_TRUE(pumpUntil([] { return !ScreenLocked; }));
 }
 
 // Another client holding the keyboard: grabs it, says so in a file, and keeps it.
