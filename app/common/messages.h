@@ -24,7 +24,7 @@
 #define UM_NOTIFYANSWER 0x1030
 #define UM_CHIMEPLAYED 0x1031  // alarm settings dialog: the chime of Test has been played
 #define UM_CLOCKSET 0x1032     // date and time dialog: the clock was set or refused; mp1 CLOCKSET_*
-#define UM_SLEEP 0x1033        // client window: the machine is about to sleep (mp1 TRUE) or woke (FALSE)
+#define UM_SLEEP 0x1035        // client window: the machine is about to sleep (mp1 TRUE) or woke (FALSE)
 
 // Sizes of the texts the helpers load and of the shared file-name buffer (terminator included).
 #define MESSAGE_TEXT_SIZE 181
