@@ -26,6 +26,7 @@
 #define UM_CLOCKSET 0x1032     // date and time dialog: the clock was set or refused; mp1 CLOCKSET_*
 #define UM_DRAWAREA 0x1033     // date and time dialog, sent by an area: draw mp1's fields into mp2 (HPS)
 #define UM_AREACLICK 0x1034    // date and time dialog, sent by an area: button 1 at mp1 (x, y in the area)
+#define UM_SLEEP 0x1035        // client window: the machine is about to sleep (mp1 TRUE) or woke (FALSE)
 
 // Sizes of the texts the helpers load and of the shared file-name buffer (terminator included).
 #define MESSAGE_TEXT_SIZE 181

@@ -1,5 +1,6 @@
 // End to end on a private Xvfb: the input hook resets the idle count, the idle minutes and the hot
-// key lock the screen, a key ends the lock, and a lock Lock now started releases its hook when it ends.
+// key lock the screen, a key ends the lock, a lock Lock now started releases its hook when it ends,
+// and the lock comes up before the machine sleeps.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -19,7 +20,10 @@
 #include "common/xvfb_test_util.h"
 #include "dos_module.h"
 #include "lock/lock_hook.h"
+#include "lock/lock_now.h"
 #include "lock/lock_window.h"
+#include "lock/sleep_lock.h"
+#include "logind_test_util.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -32,10 +36,17 @@ HAB hab = 0;
 HWND client = 0;
 USHORT warningShown = 0;  // the last UM_WARNINGBOX's string
 
-// The main window's part in the lock: it releases the hook and answers Lock now.
+// The main window's part in the lock: it installs and releases the hook and locks before sleep.
 MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == UM_HOOKOFF) {
-    ReleaseLockHook(hwnd);
+  if (msg == UM_HOOKON || msg == UM_HOOKOFF) {
+    if (msg == UM_HOOKON)
+      InstallLockHook(hwnd);
+    else
+      ReleaseLockHook(hwnd);
+    return 0;
+  }
+  if (msg == UM_SLEEP) {
+    LockBeforeSleep(hwnd, LONGFROMMP(mp1) != 0);
     return 0;
   }
   if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == CMD_LOCK_NOW) {
@@ -46,12 +57,12 @@ MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-// Runs the program's messages until done() holds or ten seconds pass.
-bool pumpUntil(const std::function<bool()> &done) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+// Runs the program's messages until done() holds or `seconds` pass; done() is asked after each.
+bool pumpUntil(const std::function<bool()> &done, int seconds = 10) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   QMSG qmsg;
   while (!done() && std::chrono::steady_clock::now() < end) {
-    while (WinPeekMsg(hab, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &qmsg);
+    while (!done() && WinPeekMsg(hab, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &qmsg);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return done();
@@ -96,6 +107,7 @@ class IdleLockTest : public ::testing::Test {
     ASSERT_TRUE(LockHookInstalled());
   }
   void TearDown() override {
+    WinStopSleepWatch();
     if (client) ReleaseLockHook(client);
   }
 };
@@ -156,23 +168,32 @@ TEST_F(IdleLockTest, TheIdleLockComesWhileTheProgramIsMinimized) {
   WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
 }
 
-// A stand-in for logind on a private system bus: answers LockSession and notes each call.
-const char kLogindStandIn[] = R"(
-import sys
-from gi.repository import Gio, GLib
-XML = """<node><interface name='org.freedesktop.login1.Manager'>
-<method name='LockSession'><arg type='s' direction='in'/></method></interface></node>"""
-def call(conn, sender, path, iface, method, params, invocation):
-    with open(sys.argv[1], 'a') as f:
-        f.write(method + ' ' + repr(params.unpack()) + '\n')
-    invocation.return_value(None)
-bus = Gio.DBusConnection.new_for_address_sync(sys.argv[2],
-    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-bus.register_object('/org/freedesktop/login1', Gio.DBusNodeInfo.new_for_xml(XML).interfaces[0], call, None, None)
-bus.call_sync('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus', 'RequestName',
-              GLib.Variant('(su)', ('org.freedesktop.login1', 4)), None, 0, -1, None)
-GLib.MainLoop().run()
-)";
+// Where no input hook sees it (Wayland, or a hook that failed), the hot key typed in the window locks.
+TEST_F(IdleLockTest, TheHotKeyTypedInTheWindowLocksOnlyWhereNoHookSeesIt) {
+  const USHORT down = KC_CHAR | KC_CTRL | KC_ALT;
+  struct Case {
+    USHORT flags;
+    CHAR character;
+    ULONG enabled;
+    BOOL32 hooked, taken;
+  } cases[] = {
+      {down, 'l', 1, TRUE, FALSE},              // the input hook sees it itself
+      {down, 'l', 0, FALSE, FALSE},             // the lock is off
+      {down | KC_KEYUP, 'l', 1, FALSE, FALSE},  // only the press
+      {KC_CHAR | KC_CTRL, 'l', 1, FALSE, FALSE}, {down, 'k', 1, FALSE, FALSE}, {down, 'l', 1, FALSE, TRUE},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.flags << " " << c.character << " " << c.enabled << " " << c.hooked);
+    ReleaseLockHook(client);
+    if (c.hooked) InstallLockHook(client);
+    LockSettings.enabled = c.enabled;
+    EXPECT_EQ(LockHotKeyTyped(client, MPFROMSHORT(c.flags), MPFROMSHORT((UCHAR)c.character)), c.taken);
+    EXPECT_EQ(ScreenLocked, c.taken);
+  }
+  ASSERT_TRUE(pumpUntil(curtainShown));
+  xdotool("key space");
+  EXPECT_TRUE(pumpUntil([] { return !ScreenLocked; }));
+}
 
 // Another client holding the keyboard: grabs it, says so in a file, and keeps it.
 const char kKeyboardHolder[] = R"(
@@ -184,11 +205,11 @@ if x.XGrabKeyboard(d, c.c_ulong(x.XDefaultRootWindow(d)), 1, 1, 1, 0) == 0:
 time.sleep(60)
 )";
 
-// Runs a Python script with its arguments; answers its pid.
-pid_t startPython(const std::string &script, const std::string &arg1, const std::string &arg2 = "") {
+// Runs a Python script with its argument; answers its pid.
+pid_t startPython(const std::string &script, const std::string &arg) {
   pid_t pid = fork();
   if (pid == 0) {
-    execl("/usr/bin/python3", "python3", script.c_str(), arg1.c_str(), arg2.empty() ? nullptr : arg2.c_str(), nullptr);
+    execl("/usr/bin/python3", "python3", script.c_str(), arg.c_str(), nullptr);
     _exit(127);
   }
   return pid;
@@ -201,42 +222,67 @@ void stop(pid_t pid) {
 }
 
 TEST_F(IdleLockTest, WithoutTheKeyboardNoCurtainIsFakedAndLogindLocksTheSession) {
-  if (system("/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null && command -v dbus-daemon >/dev/null") !=
-      0)
-    GTEST_SKIP() << "needs python3-gi and dbus-daemon";
+  if (!LogindStandIn::available()) GTEST_SKIP() << "needs python3-gi and dbus-daemon";
   TempDir dir;
-  dir.write("logind.py", kLogindStandIn);
   dir.write("holder.py", kKeyboardHolder);
-  // A private bus as the system bus: its address and pid on the first two lines.
-  FILE *daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
-  ASSERT_NE(daemon, nullptr);
-  char address[512] = {}, pid[32] = {};
-  ASSERT_NE(fgets(address, sizeof address, daemon), nullptr);
-  ASSERT_NE(fgets(pid, sizeof pid, daemon), nullptr);
-  pclose(daemon);
-  address[strcspn(address, "\n")] = 0;
-  setenv("DBUS_SYSTEM_BUS_ADDRESS", address, 1);
-  std::string calls = dir.file("calls"), held = dir.file("held");
-  pid_t logind = startPython(dir.file("logind.py"), calls, address);
+  LogindStandIn logind;
+  ASSERT_TRUE(logind.startBus());
+  ASSERT_TRUE(logind.start()) << "the stand-in did not start";
+  std::string held = dir.file("held");
   pid_t holder = startPython(dir.file("holder.py"), held);
-  std::string owned = std::string("dbus-send --bus='") + address +
-                      "' --print-reply --dest=org.freedesktop.DBus / "
-                      "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 2>/dev/null | grep -q true";
-  EXPECT_TRUE(pumpUntil([&] { return system(owned.c_str()) == 0; })) << "the stand-in did not start";
   EXPECT_TRUE(pumpUntil([&] { return dir.read("held") == "held"; })) << "the other client has no grab";
 
   warningShown = 0;
   ASSERT_TRUE(LockNow());
-  EXPECT_TRUE(pumpUntil([&] { return dir.read("calls").find("LockSession") != std::string::npos; }))
+  EXPECT_TRUE(pumpUntil([&] { return logind.calls().find("LockSession") != std::string::npos; }))
       << "logind was not asked";
   EXPECT_TRUE(pumpUntil([] { return warningShown != 0; }));
   EXPECT_EQ(warningShown, STR_LOCK_BY_SESSION);
   EXPECT_FALSE(ScreenLocked);
   EXPECT_FALSE(curtainShown()) << "a curtain without the keyboard";
-
   stop(holder);
-  stop(logind);
-  kill(atoi(pid), SIGTERM);
+}
+
+const char kInhibit[] = "Inhibit ('sleep', 'Tockley', 'Lock the screen before sleep', 'delay')\n";
+
+TEST_F(IdleLockTest, BeforeSleepTheLockComesUpAndOnlyThenTheSleepGoesOn) {
+  if (!LogindStandIn::available()) GTEST_SKIP() << "needs python3-gi and dbus-daemon";
+  LogindStandIn logind;
+  ASSERT_TRUE(logind.startBus());
+  ASSERT_TRUE(logind.start());
+  SleepLockFollowSettings(client);
+  ASSERT_TRUE(pumpUntil([&] { return logind.calls() == kInhibit; })) << logind.calls();
+
+  // The lock begins: its window is not up yet, so the sleep still waits.
+  logind.signal(SIGUSR1);
+  ASSERT_TRUE(pumpUntil([] { return ScreenLocked; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(logind.calls(), kInhibit) << "the sleep went on before the lock was up";
+  ASSERT_TRUE(pumpUntil([&] { return logind.calls() == std::string(kInhibit) + "released\n"; })) << logind.calls();
+  EXPECT_TRUE(curtainShown());
+  xdotool("key space");
+  EXPECT_TRUE(pumpUntil([] { return !ScreenLocked; }));
+
+  // Awake again: the next sleep is held back as well.
+  logind.signal(SIGUSR2);
+  EXPECT_TRUE(pumpUntil([&] { return logind.calls() == std::string(kInhibit) + "released\n" + kInhibit; }));
+  LockSettings.enabled = 0;
+  SleepLockFollowSettings(client);
+  EXPECT_TRUE(pumpUntil([&] { return logind.calls() == std::string(kInhibit) + "released\n" + kInhibit + "released\n"; }))
+      << "switching the lock off keeps the delay";
+}
+
+TEST_F(IdleLockTest, WithTheLockDisabledSleepTakesNoDelayAndLocksNothing) {
+  if (!LogindStandIn::available()) GTEST_SKIP() << "needs python3-gi and dbus-daemon";
+  LogindStandIn logind;
+  ASSERT_TRUE(logind.startBus());
+  ASSERT_TRUE(logind.start());
+  LockSettings.enabled = 0;
+  SleepLockFollowSettings(client);
+  logind.signal(SIGUSR1);
+  pumpUntil([] { return ScreenLocked; }, 2);
+  EXPECT_FALSE(ScreenLocked);
+  EXPECT_EQ(logind.calls(), "");
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "dos_shm.h"
 #include "dos_thread.h"
 #include "lock/lock_window.h"
+#include "pm_prf.h"
 #include "pm_win.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 
 // The names TKPRINT's input hook opens (its header is not below this folder).
 #define TKHOOK_MEM_NAME "\\SHAREMEM\\TKHOOK.MEM"
@@ -67,10 +69,23 @@ void stopHotKeyWaiter(void) {
   stopWaiting = false;
 }
 
+// Said once for good (the profile remembers it), so later starts stay quiet.
+void sayIdleLockUnavailable(void) {
+  static const char kKey[] = "IDLE_LOCK_UNAVAILABLE_SAID";
+  if (PrfQueryProfileInt(HINI_USERPROFILE, PROFILE_APP, kKey, 0) != 0) return;
+  PrfWriteProfileString(HINI_USERPROFILE, PROFILE_APP, kKey, "1");
+  PostWarningBox(STR_IDLE_LOCK_UNAVAILABLE);
+}
+
 }  // namespace
 
 void InstallLockHook(HWND hwndClient) {
   if (installed) return;
+  // No program sees the desktop's input here: no idle count and no hook to fail with an error.
+  if (WinQueryLockKind() == LOCKKIND_SESSION) {
+    sayIdleLockUnavailable();
+    return;
+  }
   if (DosCreateEventSem(LOCK_SEM_NAME, &hotKeySem, DC_SEM_SHARED, FALSE) != NO_ERROR) {
     hotKeySem = 0;
     PostErrorBox(5629);

@@ -53,14 +53,16 @@ void lockStart(HWND hwnd, LockState *state) {
   if (state->pointer) WinSetPointer(HWND_DESKTOP, state->pointer);
   state->screen = {0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
   // Never a curtain that does not hold the keyboard: without the grabs the session's own locker
-  // is asked instead, and the user is told.
+  // is asked instead, and the user is told. Either way a sleep waiting for the lock may then go on.
   if (!WinCoverScreens(lockFrame)) {
     endLock(hwnd, state);
     PostWarningBox(WinLockSession() ? STR_LOCK_BY_SESSION : STR_LOCK_IMPOSSIBLE);
+    WinAllowSleep();
     return;
   }
   // The note sounds for its whole length before returning: the curtain is painted black first.
   WinUpdateWindow(hwnd);
+  WinAllowSleep();
   WinAlarm(HWND_DESKTOP, WA_NOTE);
   state->dx = state->dy = 1;
   POINTL at = {0, 0};

@@ -10,6 +10,8 @@
 #include "events/event_program.h"
 #include "events/reminder_dialog.h"
 #include "lock/lock_hook.h"
+#include "lock/lock_now.h"
+#include "lock/sleep_lock.h"
 #include "main/clock_face.h"
 #include "main/commands.h"
 #include "main/dberror_dlg.h"
@@ -60,6 +62,7 @@ static void onCreate(HWND hwnd) {
 static void onDestroy(HWND hwnd) {
   WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, CLOCK_TIMER_ID);
   WinSendMsg(hwnd, UM_HOOKOFF, MPVOID, MPVOID);  // also the hook Lock now put in
+  WinStopSleepWatch();
   ClockReleaseResources();
 }
 
@@ -117,9 +120,14 @@ static MRESULT onUserMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case UM_HOOKON:
       InstallLockHook(hwnd);
+      SleepLockFollowSettings(hwnd);
       return 0;
     case UM_HOOKOFF:
       ReleaseLockHook(hwnd);
+      SleepLockFollowSettings(hwnd);
+      return 0;
+    case UM_SLEEP:
+      LockBeforeSleep(hwnd, LONGFROMMP(mp1) != 0);
       return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -162,6 +170,9 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON1DOWN:  // a drag anywhere on the face moves the whole window
       return WinSendMsg(WinQueryWindow(hwnd, QW_PARENT), WM_TRACKFRAME, MPFROMSHORT(SHORT1FROMMP(mp2) | TF_MOVE),
                         MPVOID);
+    case WM_CHAR:
+      if (LockHotKeyTyped(hwnd, mp1, mp2)) return (MRESULT)TRUE;
+      break;
     case WM_BUTTON1DBLCLK:
       AdvanceFrameMode(WinQueryWindow(hwnd, QW_PARENT));
       return 0;

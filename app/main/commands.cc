@@ -1,7 +1,6 @@
 // The menu command dispatch table of the main window.
 #include "main/commands.h"
 
-#include "common/lock_hookup.h"
 #include "common/main_state.h"
 #include "common/messages.h"
 #include "common/month_calendar.h"
@@ -16,6 +15,7 @@
 #include "events/missed_events.h"
 #include "events/new_event_dialogs.h"
 #include "events/queue_view.h"
+#include "lock/lock_now.h"
 #include "main/alarm_settings_ids.h"
 #include "main/clock_face.h"
 #include "main/display_settings_ids.h"
@@ -104,11 +104,6 @@ static void missedEvents(void) {
   } else {
     WarningBox(STR_NO_MISSED_EVENTS);
   }
-}
-
-static void lockNow(HWND hwndClient) {
-  if (LockHookup.idleCounter == 0) WinSendMsg(hwndClient, UM_HOOKON, MPVOID, MPVOID);
-  LockNow();
 }
 
 // Display settings: the clock takes the new colours, kind and font at once.
@@ -222,7 +217,7 @@ void DispatchCommand(HWND hwndClient, USHORT command, MPARAM mp2) {
       WinDlgBox(HWND_DESKTOP, hwndClient, AlarmSettingsDlgProc, HmodResources, ALARM_SETTINGS_DIALOG_ID, nullptr);
       break;
     case CMD_LOCK_NOW:
-      lockNow(hwndClient);
+      LockScreenNow(hwndClient);
       break;
     default:
       break;

@@ -93,3 +93,5 @@
 #define STR_CLOCK_NOT_SET 5649            // date and time: the clock could not be set for another reason
 #define STR_NOTIFY_SNOOZE 5650            // the Snooze action of a reminder's desktop notification
 #define STR_NOTIFY_DISMISS 5651           // the Dismiss action of a reminder's desktop notification
+#define STR_IDLE_LOCK_UNAVAILABLE 5652    // Wayland: no idle lock; Lock now and the hot key use the desktop's locker
+#define STR_SESSION_LOCK_FAILED 5653      // Wayland: the desktop's screen locker did not lock the session

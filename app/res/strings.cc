@@ -273,5 +273,9 @@ extern "C" const TkStringEntry TkStringTable[] = {
     {STR_CLOCK_NOT_SET, "The date and time could not be changed."},
     {STR_NOTIFY_SNOOZE, "Snooze"},
     {STR_NOTIFY_DISMISS, "Dismiss"},
+    {STR_IDLE_LOCK_UNAVAILABLE,
+     "The idle lock cannot work on this desktop: no program sees other programs' input. Lock now, the hot key in "
+     "Tockley's window and sleep use the desktop's own screen locker."},
+    {STR_SESSION_LOCK_FAILED, "The desktop's screen locker did not answer. The screen is NOT locked."},
     {0, nullptr},
 };

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "win_internal.h"
 #include "win_test_util.h"
 
 namespace {
@@ -93,6 +94,27 @@ TEST_F(InputHookTest, KeysAndButtonsReachTheHookOnce) {
   EXPECT_TRUE(hooked.empty());
   EXPECT_FALSE(WinSetHook(hab_, 0, 7, asPfn(recordingHook), 0));
   WinDestroyWindow(parent);
+}
+
+// Only a session whose input the program can see all of gets the curtain and the input hook.
+TEST_F(InputHookTest, AWaylandSessionGetsTheSessionLockAndNoHook) {
+  struct Case {
+    const char *platform;
+    bool waylandSession;
+    ULONG kind;
+  } cases[] = {
+      {"xcb", false, LOCKKIND_CURTAIN},     {"xcb", true, LOCKKIND_CURTAIN},          // X, also under XWayland
+      {"wayland", true, LOCKKIND_SESSION},  {"wayland-egl", false, LOCKKIND_SESSION},  // the session's display
+      {"offscreen", true, LOCKKIND_SESSION}, {"offscreen", false, LOCKKIND_CURTAIN},  // no display of its own
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(pmLockKindFor(c.platform, c.waylandSession), c.kind) << c.platform << " " << c.waylandSession;
+
+  qputenv("WAYLAND_DISPLAY", "wayland-0");
+  EXPECT_EQ(WinQueryLockKind(), (ULONG)LOCKKIND_SESSION);
+  EXPECT_FALSE(WinSetHook(hab_, 0, HK_INPUT, asPfn(recordingHook), 0));
+  qunsetenv("WAYLAND_DISPLAY");
+  EXPECT_EQ(WinQueryLockKind(), (ULONG)LOCKKIND_CURTAIN);
 }
 
 }  // namespace

@@ -942,6 +942,20 @@ void WinUncoverScreens(void);
 // Asks the login manager to lock this session with the desktop's own locker (logind
 // LockSession on the system bus); FALSE when there is no such service or it refused.
 BOOL WinLockSession(void);
+// How this session's screen can be locked (WinQueryLockKind).
+#define LOCKKIND_CURTAIN 0  // a window of ours over every screen; the input hook sees the desktop's input
+#define LOCKKIND_SESSION 1  // only the session's own locker: no program sees other programs' input (Wayland)
+ULONG WinQueryLockKind(void);
+// Watches logind for the machine going to sleep and holds a sleep delay meanwhile (a "delay"
+// inhibitor, taken again after each wake-up), so the program can act before the machine sleeps:
+// msg is posted to hwnd with mp1 TRUE as a sleep begins and FALSE after the wake-up. Signals only
+// from the owner of logind's name count. FALSE when there is no system bus; without logind
+// nothing is posted and no delay is held. Main thread.
+BOOL WinWatchSleep(HWND hwnd, ULONG msg);
+// Lets a sleep that has begun go on (closes the delay); nothing when no sleep is under way.
+void WinAllowSleep(void);
+// Stops watching and gives up the delay.
+void WinStopSleepWatch(void);
 
 // Results of WinSetSystemClock, posted as mp1.
 #define CLOCKSET_DONE 0

@@ -109,6 +109,10 @@ bool pmEnsureApp();
 // The system bus: DBUS_SYSTEM_BUS_ADDRESS when set, else the machine's (system_bus.cc).
 class QDBusConnection;
 QDBusConnection pmSystemBus();
+// The lock kind of a session on Qt platform `platformName` (lock_kind.cc): a Wayland platform, or
+// another one without X inside a Wayland session (waylandSession: WAYLAND_DISPLAY set), has no
+// system-wide input.
+ULONG pmLockKindFor(const char *platformName, bool waylandSession);
 
 // ---- Widgets (tk_widget.cc). ----
 // The widget of client, frame and dialog windows: turns Qt events into messages.
