@@ -23,7 +23,7 @@ BOOL32 LockNow(void) {
 void LockIdleTick(HWND hwndClient, UCHAR seconds, SHORT idleMinutes) {
   if (LockHookup.idleCounter == 0) return;
   ULONG posts = 0;
-  if (DosWaitEventSem(LockHookup.hotKey, SEM_IMMEDIATE_RETURN) == NO_ERROR) {
+  if (LockHookup.hotKey && DosWaitEventSem(LockHookup.hotKey, SEM_IMMEDIATE_RETURN) == NO_ERROR) {
     DosResetEventSem(LockHookup.hotKey, &posts);
     WinPostMsg(hwndClient, WM_COMMAND, MPFROMSHORT(CMD_LOCK_NOW), MPVOID);
     return;

@@ -6,7 +6,9 @@
 // Filled in by the screen lock when it installs the input hook and cleared when it releases it.
 // Main thread only. While idleCounter is 0 the hook is not installed and nothing is counted.
 typedef struct LOCKHOOKUP {
-  HEV hotKey;                      // "\SEM32\LOCK.SEM": posted by the input hook on the hot key
+  // "\SEM32\LOCK.SEM", posted by the input hook on the hot key, for the tick to look at; 0 while a
+  // thread of the lock waits on it instead.
+  HEV hotKey;
   volatile SHORT *idleCounter;     // idle minutes, in the memory shared with the input hook
   BOOL32 *locked;                  // the lock's locked flag
   void (*createLockWindow)(void);  // puts up the lock window

@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include "common/main_state.h"
@@ -51,6 +52,10 @@ void followClock(DATETIMEFIELDS *f) {
 // Gives an area its text, the selected field in brackets, and has it drawn again; a screen reader
 // hears what the area is and what it shows.
 void showArea(HWND hwnd, BOOL32 time, PCSZ text) {
+  // Most seconds change only the time: an area showing the same text is left alone.
+  CHAR shown[40] = "";
+  WinQueryWindowText(area(hwnd, time), sizeof shown, shown);
+  if (strcmp(shown, text) == 0) return;
   CHAR name[48];
   snprintf(name, sizeof name, "%s %s", time ? "Time" : "Date", text);
   WinSetWindowText(area(hwnd, time), text);

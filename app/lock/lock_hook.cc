@@ -27,7 +27,7 @@ HEV hotKeySem = 0;
 PVOID sharedBase = nullptr;
 PFN hookProc = nullptr;
 HWND client = 0;
-TID hotKeyWaiter = 0;  // 0 when not running; the one-second tick then looks at the semaphore
+TID hotKeyWaiter = 0;  // 0 when not running
 std::atomic<bool> stopWaiting{false};
 
 // The memory shared with the hook: a new one, or the one another instance made.
@@ -49,8 +49,8 @@ void freeSharedMemory(void) {
 }
 
 // Sleeps on the hot-key semaphore and asks the client to lock as soon as the input hook posts it.
-// The clock's one-second tick looks at the semaphore too, but would leave up to a second between
-// the key and the curtain.
+// Only when this thread cannot run does the clock's one-second tick look at the semaphore, which
+// would leave up to a second between the key and the curtain.
 void waitForHotKey(uintptr_t) {
   for (;;) {
     if (DosWaitEventSem(hotKeySem, SEM_INDEFINITE_WAIT) != NO_ERROR || stopWaiting) return;
@@ -115,11 +115,11 @@ void InstallLockHook(HWND hwndClient) {
   volatile BYTE *shared = (volatile BYTE *)sharedBase;
   *(volatile SHORT *)shared = 0;
   shared[2] = (BYTE)LockSettings.hotKey;
-  LockHookup.hotKey = hotKeySem;
   LockHookup.idleCounter = (volatile SHORT *)shared;
   LockHookup.locked = &ScreenLocked;
   LockHookup.createLockWindow = CreateLockWindow;
   if (DosCreateThread(&hotKeyWaiter, waitForHotKey, 0, 0, 0) != NO_ERROR) hotKeyWaiter = 0;
+  LockHookup.hotKey = hotKeyWaiter ? 0 : hotKeySem;  // without the waiter the tick looks
 }
 
 void ReleaseLockHook(HWND hwndClient) {
