@@ -11,42 +11,8 @@ for tool in Xvfb xdotool valgrind callgrind_control xclock python3; do
 done
 [ -x "$PROGRAM" ] || { echo "clock_idle: no program at $PROGRAM" >&2; exit 1; }
 
-WORK=$(mktemp -d /tmp/tockley-bench-XXXXXX)
-XVFB_PID=
-cleanup() {
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT INT TERM
-
-# A private display: Xvfb picks a free number and writes it to the pipe.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
-export XDG_RUNTIME_DIR="$WORK" HOME="$WORK" XDG_DATA_HOME="$WORK/data" TOCKLEY_TONE_FILE="$WORK/tones.wav"
-
-# Writes a profile holding a Preferences record with the analog flag set to $1 (1 analog, 0
-# digital), in the profile's file format: magic, then applications and keys with length-prefixed
-# names and values (little-endian 32-bit lengths).
-write_profile() {
-  mkdir -p "$XDG_CONFIG_HOME/tockley"
-  python3 - "$1" "$XDG_CONFIG_HOME/tockley/user.profile" "$XDG_DATA_HOME/tockley" <<'PY'
-import struct, sys
-analog, path, data = int(sys.argv[1]), sys.argv[2], sys.argv[3].encode()
-prefs = struct.pack('<5I I 9I HHHH I HHH', 0x008080, 0x008080, 0x0000FF, 0xFF0000, 0xCCCCCC, 0,
-                    0, 200, 200, 300, 100, 0, 0, 0, 0, 0, analog, 0, 0, 0, 454, 500, 2)
-prefs += data.ljust(260, b'\0')[:259] + b'\0' + bytes([5, 0])
-assert len(prefs) == 340
-def item(name, value):
-    return struct.pack('<I', len(name)) + name + struct.pack('<I', len(value)) + value
-out = b'TKPRF001' + struct.pack('<I', 1) + struct.pack('<I', 7) + b'TOCKLEY' + struct.pack('<I', 1)
-out += item(b'Preferences', prefs)
-open(path, 'wb').write(out)
-PY
-}
+. "$(dirname "$0")/lib/xvfb_session.sh"
+start_xvfb
 
 # Wake-ups of process $1 so far: the voluntary context switches of all its threads (each is a sleep
 # that something ended; switches forced by other load on the machine are not counted).

@@ -1,8 +1,6 @@
 // The places of the date and time dialog's fields and the drawing of its two areas.
 #include "datetime/date_time_layout.h"
 
-#include <string.h>
-
 #include "common/national_settings.h"
 #include "pm_win.h"
 

@@ -1,4 +1,4 @@
-# Sourced by the benchmarks that run programs on a private Xvfb: a work directory and the
+# Sourced by the benchmarks that run programs on a private Xvfb (the clock's and the lock's): a work directory and the
 # processes named in BENCH_PIDS, both removed at exit; the display; the profile writer; the peers
 # of the screen lock and a stand-in logind.
 # Sets WORK and BENCH_LIB and exports the variables that keep everything inside WORK.
